@@ -1,0 +1,63 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct AnimationSet;
+struct Element;
+
+/// Plays keyed clips on its node's descendants. Each clip is a state of the same name; timed events
+/// reach `OnAnimationEvent` of the components beside it. See docs/templates.md.
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    /// From its start. An unknown state is ignored, and so is a call while the node is inactive.
+    void Play(std::string_view state);
+    void CrossFade(std::string_view state, Seconds fade);
+
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
+    void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    float GetFloat(std::string_view name) const;
+
+    /// Empty while nothing plays.
+    std::string_view CurrentState() const;
+    std::vector<std::string> ClipNames() const;
+    /// 0 for an unknown clip.
+    Seconds ClipLength(std::string_view name) const;
+
+    void ReadChildren(const Element& element);
+    void CopyChildren(const Animator& source);
+
+    std::string defaultState;  ///< Played whenever the node becomes active.
+    float speed = 1;           ///< 0 freezes.
+
+private:
+    friend class AnimatorSystem;
+    struct Playback;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Advance(Seconds delta);
+    void TakeTransition();
+    void Enter(int clip, Seconds fade);
+    void FireEvents(Seconds from, Seconds to);
+
+    std::shared_ptr<const AnimationSet> animations;
+    std::unique_ptr<Playback> playback;
+    std::map<std::string, float, std::less<>> parameters;
+
+    BOOST_DESCRIBE_CLASS(Animator, (), (defaultState, speed), (), ())
+};
+
+}  // namespace engine

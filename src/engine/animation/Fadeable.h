@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+/// A component whose opacity a clip's `<fade>` can drive. The first on the node is taken.
+class Fadeable {
+public:
+    virtual float Opacity() const = 0;
+    virtual void SetOpacity(float opacity) = 0;
+
+protected:
+    ~Fadeable() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/DateTime.h"
+
+namespace engine {
+
+/// Texts under keys. Writes are read back at once, and become lasting together at `Commit`.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual std::optional<std::string> Read(std::string_view key) const = 0;
+    virtual void Write(std::string_view key, std::string value) = 0;
+    virtual void Erase(std::string_view key) = 0;
+    /// The world calls this once a frame.
+    virtual void Commit() = 0;
+};
+
+enum class Reachability { None, Local, Carrier };
+
+struct HttpReply {
+    std::string error;  ///< Empty on success.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+/// A request under way; dropping it abandons it.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+
+    /// Nothing until the reply, or the failure, has arrived.
+    virtual std::optional<HttpReply> Poll() = 0;
+};
+
+class Network {
+public:
+    virtual ~Network() = default;
+
+    virtual Reachability GetReachability() const = 0;
+    virtual std::unique_ptr<HttpRequest> BeginGet(const std::string& url) = 0;
+    /// Blocks for at most `limit`.
+    virtual HttpReply Get(const std::string& url, TimeSpan limit) = 0;
+};
+
+/// Plays clips. Whether a sound still plays is worked out by the engine, so a silent device will do.
+class AudioDevice {
+public:
+    using Voice = std::uint64_t;
+    struct Settings {
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    virtual ~AudioDevice() = default;
+
+    virtual Voice Play(const AssetPtr<AudioClip>& clip, const Settings& settings) = 0;
+    /// Both ignore a voice that has ended.
+    virtual void Change(Voice voice, const Settings& settings) = 0;
+    virtual void Stop(Voice voice) = 0;
+};
+
+/// The program as the operating system sees it.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual DateTime Now() const = 0;
+    /// The local reading of an instant given in UTC.
+    virtual DateTime ToLocalTime(DateTime utc) const = 0;
+    /// A language tag such as "en" or "zh_TW".
+    virtual std::string SystemLanguage() const = 0;
+    virtual std::filesystem::path ReadOnlyFolder() const = 0;
+    virtual std::filesystem::path WritableFolder() const = 0;
+
+    virtual void SetFrameRate(int framesPerSecond) = 0;
+    virtual void KeepScreenAwake() = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    /// Calls a method of the phone's host activity. A desktop has none and answers nothing.
+    virtual std::optional<std::string> CallHost(std::string_view method,
+                                                const std::vector<std::string>& arguments) = 0;
+    /// Both end the program after this frame; `Fail` tells the player why and exits with an error.
+    virtual void Quit() = 0;
+    virtual void Fail(std::string_view reason) = 0;
+};
+
+/// The settings file: service addresses, ad units, tokens and developer switches, by "section.name".
+struct Settings {
+    std::map<std::string, std::string, std::less<>> values;
+
+    /// Empty when it is not set.
+    std::string Text(std::string_view key) const {
+        const auto value = values.find(key);
+        return value != values.end() ? value->second : std::string();
+    }
+    bool Flag(std::string_view key) const { return Text(key) == "true"; }
+};
+
+/// The machine under a world. The host, the driver and the tests each put one together.
+struct Platform {
+    /// That of the running world.
+    static Platform& Current();
+
+    std::shared_ptr<Application> application;
+    std::shared_ptr<KeyValueStore> saves;
+    std::shared_ptr<KeyValueStore> preferences;
+    std::shared_ptr<Network> network;
+    std::shared_ptr<AudioDevice> audio;
+    Settings settings;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A subtree that can be put into the scene any number of times. See docs/templates.md.
+class Template : public Asset {
+public:
+    explicit Template(Element root) : root(std::move(root)) {}
+
+    /// A new copy, named after the template's root, as the last child of `parent` or as a scene root.
+    /// The creation hooks run before this returns, after the whole subtree is built.
+    Node& Instantiate(Ref<Node> parent = {}) const;
+
+private:
+    Element root;
+    mutable std::unique_ptr<Node> prototype;  ///< Built at first use, when its assets have been loaded.
+};
+
+}  // namespace engine

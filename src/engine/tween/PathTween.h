@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+BOOST_DEFINE_ENUM_CLASS(PathShape, Straight, CatmullRom)
+
+/// A line through points that is measured along its length. Repeated points count once.
+class Spline {
+public:
+    explicit Spline(const std::vector<Vec3>& points, PathShape shape = PathShape::CatmullRom,
+                    bool closed = false);
+
+    float Length() const { return distances.back(); }
+    Vec3 PointAt(float distance) const;
+    /// Of length 1; zero on a line without length.
+    Vec3 DirectionAt(float distance) const;
+    /// How far along the line the given one of the original points lies.
+    float DistanceOfPoint(std::size_t index) const { return pointDistances.at(index); }
+
+private:
+    std::pair<std::size_t, float> Locate(float distance) const;
+
+    std::vector<Vec3> samples;
+    std::vector<Vec3> directions;
+    std::vector<float> distances;
+    std::vector<float> pointDistances;
+};
+
+enum class Facing { Unchanged, Forward, Backward };
+
+struct PathMotion {
+    Facing facing = Facing::Forward;
+    float lookAhead = 0;  ///< A fraction of the whole line; 0 faces along it.
+    bool local = false;   ///< The points are in the parent's space.
+    glm::bvec3 lockPosition{false};
+    glm::bvec3 lockRotation{false};
+};
+
+/// Moves `node` along `path` at constant speed (the ease is linear unless set). For a speed, pass
+/// `path.Length() / speed`. To start from where the node stands, make that the first point.
+Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion = {});
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+/// Makes the game's components known to templates.
+void RegisterComponents(ComponentRegistry& registry);
+
+/// Starts the game in the running world: registers its components and puts up the launch scene.
+void Launch();
+
+}  // namespace game
