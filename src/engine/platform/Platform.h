@@ -14,6 +14,18 @@
 
 namespace engine {
 
+class AdService;
+class AnalyticsService;
+class AttributionService;
+class SocialService;
+
+/// Something about a store that the player must be told.
+enum class StoreNotice {
+    RestoredFromCopy,  ///< The file was damaged and is set aside; play goes on from the last good copy.
+    StartedAfresh,     ///< The same, but there was no good copy.
+    CannotWrite,       ///< A full disk or a read-only folder. Nothing is dropped, and commits are retried.
+};
+
 /// Texts under keys. Writes are read back at once, and become lasting together at `Commit`.
 class KeyValueStore {
 public:
@@ -22,8 +34,19 @@ public:
     virtual std::optional<std::string> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, std::string value) = 0;
     virtual void Erase(std::string_view key) = 0;
-    /// The world calls this once a frame.
+    /// The world calls this once a frame. Writing a value that the key already has costs nothing.
     virtual void Commit() = 0;
+    /// While held, `Commit` does nothing: writes wait, and are lost if the program ends meanwhile.
+    virtual void HoldCommits(bool /*held*/) {}
+
+    // Recovery, which a store without a file has no use for
+    /// The load succeeded: what has been committed so far becomes the last good copy.
+    virtual void KeepAsLastGood() {}
+    /// A value does not fit its reader. Sets the file aside and goes back to the last good copy, or, at
+    /// a second call, to nothing. The caller then starts its load again.
+    virtual void SetAsideAsDamaged(std::string_view /*reason*/) {}
+    /// The oldest notice that has not been taken yet.
+    virtual std::optional<StoreNotice> TakeNotice() { return std::nullopt; }
 };
 
 enum class Reachability { None, Local, Carrier };
@@ -120,6 +143,13 @@ struct Platform {
     std::shared_ptr<Network> network;
     std::shared_ptr<AudioDevice> audio;
     Settings settings;
+    std::string version;  ///< Of the program, such as "1.2.0".
+
+    // The outside services, declared in Services.h
+    std::shared_ptr<AdService> ads;  ///< Null without an ad network: the game then brings its own.
+    std::shared_ptr<SocialService> social;
+    std::shared_ptr<AnalyticsService> analytics;
+    std::shared_ptr<AttributionService> attribution;
 };
 
 }  // namespace engine

@@ -1,0 +1,9 @@
+#include "host/Version.h"
+
+namespace host {
+
+std::string Version() {
+    return FORECOURT_VERSION;
+}
+
+}  // namespace host
