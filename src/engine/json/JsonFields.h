@@ -1,0 +1,252 @@
+#pragma once
+
+#include <array>
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <charconv>
+#include <memory>
+#include <optional>
+
+#include "engine/core/DateTime.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+/// How a type is written as JSON and read back. Records described with `BOOST_DESCRIBE_STRUCT`,
+/// numbers, enums (as numbers), texts, date-times, lists, maps, optionals and shared pointers are
+/// covered; specialise it for anything else. `Read` throws `JsonError` on a value that does not fit.
+template <class T>
+struct JsonCodec;
+
+/// Writes straight into the text, without building a `Json` first.
+template <class T>
+std::string ToJsonText(const T& value) {
+    std::string text;
+    JsonCodec<T>::Write(text, value);
+    return text;
+}
+
+/// A field that `json` lacks keeps the value it has, and a member that names no field is ignored.
+template <class T>
+void ReadJson(const Json& json, T& value) {
+    JsonCodec<T>::Read(json, value);
+}
+
+namespace detail {
+
+template <class T>
+concept JsonMap = requires {
+    typename T::mapped_type;
+};
+
+template <class T>
+concept JsonRecord = boost::describe::has_describe_members<T>::value;
+
+/// Reads one member or item; an error gains its name, so that it ends up with the whole path.
+template <class T>
+void ReadJsonAt(std::string_view name, const Json& json, T& value) {
+    try {
+        ReadJson(json, value);
+    } catch (const JsonError& error) {
+        throw JsonError(std::string(name) + ": " + error.what());
+    }
+}
+
+template <class List>
+void WriteJsonList(std::string& out, const List& items) {
+    char opening = '[';
+    for (const auto& item : items) {
+        out += opening;
+        opening = ',';
+        JsonCodec<typename List::value_type>::Write(out, item);
+    }
+    out += items.empty() ? "[]" : "]";
+}
+
+}  // namespace detail
+
+template <>
+struct JsonCodec<bool> {
+    static void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
+    static void Read(const Json& json, bool& value) { value = json.AsBool(); }
+};
+
+template <std::integral T>
+struct JsonCodec<T> {
+    static void Write(std::string& out, T value) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    }
+    static void Read(const Json& json, T& value) {
+        const auto narrow = [&](auto whole) {
+            if (!std::in_range<T>(whole)) throw JsonError("the number is out of range");
+            value = static_cast<T>(whole);
+        };
+        std::is_signed_v<T> ? narrow(json.AsInteger()) : narrow(json.AsUnsigned());
+    }
+};
+
+template <std::floating_point T>
+struct JsonCodec<T> {
+    static void Write(std::string& out, T value) { AppendJsonNumber(out, value); }
+    static void Read(const Json& json, T& value) { value = static_cast<T>(json.AsNumber()); }
+};
+
+template <class E>
+requires std::is_enum_v<E>
+struct JsonCodec<E> {
+    using Number = std::underlying_type_t<E>;
+
+    static void Write(std::string& out, E value) {
+        JsonCodec<Number>::Write(out, static_cast<Number>(value));
+    }
+    /// An enum described with `BOOST_DESCRIBE_ENUM` takes only the values that it names.
+    static void Read(const Json& json, E& value) {
+        Number number{};
+        ReadJson(json, number);
+        value = static_cast<E>(number);
+        if constexpr (boost::describe::has_describe_enumerators<E>::value) {
+            if (!boost::describe::enum_to_string(value, nullptr)) throw JsonError("not one of the choices");
+        }
+    }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static void Write(std::string& out, const std::string& value) { AppendJsonText(out, value); }
+    static void Read(const Json& json, std::string& value) { value = json.AsText(); }
+};
+
+template <>
+struct JsonCodec<DateTime> {
+    static void Write(std::string& out, DateTime value) { AppendJsonText(out, value.ToString()); }
+    static void Read(const Json& json, DateTime& value) {
+        const std::optional<DateTime> parsed = DateTime::Parse(json.AsText());
+        if (!parsed) throw JsonError("expected a date and time");
+        value = *parsed;
+    }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static void Write(std::string& out, const std::optional<T>& value) {
+        if (value) return JsonCodec<T>::Write(out, *value);
+        out += "null";
+    }
+    static void Read(const Json& json, std::optional<T>& value) {
+        if (json.IsNull()) return value.reset();
+        ReadJson(json, value.emplace());
+    }
+};
+
+/// The pointee is written in place, so sharing is not kept. Null is read back only into a field
+/// whose default is null: a list item or a field that always has a value refuses it.
+template <class T>
+struct JsonCodec<std::shared_ptr<T>> {
+    static void Write(std::string& out, const std::shared_ptr<T>& value) {
+        if (value) return JsonCodec<T>::Write(out, *value);
+        out += "null";
+    }
+    static void Read(const Json& json, std::shared_ptr<T>& value) {
+        if (!value && json.IsNull()) return;
+        if (!value) value = std::make_shared<T>();
+        ReadJson(json, *value);
+    }
+};
+
+namespace detail {
+
+template <class T>
+struct FreshItem {
+    static T Make() { return T(); }
+};
+
+template <class T>
+struct FreshItem<std::shared_ptr<T>> {
+    static std::shared_ptr<T> Make() { return std::make_shared<T>(); }
+};
+
+}  // namespace detail
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static void Write(std::string& out, const std::vector<T>& items) { detail::WriteJsonList(out, items); }
+    static void Read(const Json& json, std::vector<T>& items) {
+        items.clear();
+        for (const Json& stored : json.AsArray()) {
+            T item = detail::FreshItem<T>::Make();
+            detail::ReadJsonAt(std::to_string(items.size()), stored, item);
+            items.push_back(std::move(item));
+        }
+    }
+};
+
+template <class T, std::size_t N>
+struct JsonCodec<std::array<T, N>> {
+    static void Write(std::string& out, const std::array<T, N>& items) { detail::WriteJsonList(out, items); }
+    static void Read(const Json& json, std::array<T, N>& items) {
+        const Json::Array& stored = json.AsArray();
+        if (stored.size() != N) throw JsonError("expected a list of " + std::to_string(N));
+        for (std::size_t i = 0; i < N; ++i) detail::ReadJsonAt(std::to_string(i), stored[i], items[i]);
+    }
+};
+
+/// An object; keys that are numbers or enums are written as their number's text.
+template <detail::JsonMap Map>
+struct JsonCodec<Map> {
+    using Key = typename Map::key_type;
+    using Value = typename Map::mapped_type;
+
+    static void Write(std::string& out, const Map& map) {
+        char opening = '{';
+        for (const auto& [key, value] : map) {
+            out += opening;
+            opening = ',';
+            if constexpr (std::same_as<Key, std::string>) {
+                AppendJsonText(out, key);
+            } else {
+                AppendJsonText(out, ToJsonText(key));
+            }
+            JsonCodec<Value>::Write(out += ':', value);
+        }
+        out += map.empty() ? "{}" : "}";
+    }
+
+    static void Read(const Json& json, Map& map) {
+        map.clear();
+        for (const auto& [name, stored] : json.AsObject()) {
+            Key key{};
+            detail::ReadJsonAt(name, std::same_as<Key, std::string> ? Json(name) : Json::Parse(name), key);
+            detail::ReadJsonAt(name, stored, map[key] = detail::FreshItem<Value>::Make());
+        }
+    }
+};
+
+template <detail::JsonRecord T>
+struct JsonCodec<T> {
+    using Fields =
+        boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+    static void Write(std::string& out, const T& record) {
+        out += '{';
+        const char* opening = "\"";
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            out.append(opening).append(field.name).append("\":");
+            opening = ",\"";
+            JsonCodec<std::remove_cvref_t<decltype(record.*field.pointer)>>::Write(out,
+                                                                                   record.*field.pointer);
+        });
+        out += '}';
+    }
+
+    static void Read(const Json& json, T& record) {
+        if (!json.IsObject()) throw JsonError("expected an object");
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            if (const Json* stored = json.Find(field.name)) {
+                detail::ReadJsonAt(field.name, *stored, record.*field.pointer);
+            }
+        });
+    }
+};
+
+}  // namespace engine
