@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// Whatever is lower than this counts as ground: it takes shadows and pools of light.
+inline constexpr float kGroundHeight = 0.2f;
+
+/// A box along the axes, empty until a point is added.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    void Add(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+};
+
+struct MeshVertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    glm::u8vec4 color{255};
+    glm::u8vec3 glow{0};  ///< Its colour at night, if it `glows`.
+    std::uint8_t glows = false;
+    std::uint8_t tinted = false;
+    std::uint8_t unlit = false;
+    std::uint8_t padding[2] = {};  ///< Spelt out, so that equal meshes have equal bytes.
+};
+
+/// Corners a, b, c, ordered so that cross(b - a, c - a) points outwards.
+using MeshTriangle = glm::u16vec3;
+
+/// The solids of a mesh that lie close together, and are culled together.
+struct MeshChunk {
+    Bounds bounds;
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshTriangle> opaque;
+    std::vector<MeshTriangle> translucent;
+    /// A coarser shape, which casts the shadow.
+    std::vector<Vec3> shadowPoints;
+    std::vector<MeshTriangle> shadow;
+};
+
+/// The coloured triangles of one model. See docs/models.md.
+class Mesh : public Asset {
+public:
+    /// Null when the bytes are no mesh.
+    static std::shared_ptr<Mesh> Decode(std::string_view bytes);
+    std::string Encode() const;
+
+    std::vector<MeshChunk> chunks;
+};
+
+}  // namespace engine
