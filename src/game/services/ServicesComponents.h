@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+void RegisterServicesComponents(ComponentRegistry& registry);
+
+}  // namespace game
