@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -41,8 +43,9 @@ public:
     Vec2 MouseDelta() const;
     bool MousePressed() const;  ///< In this frame.
     bool MouseHeld() const;
-    bool MouseReleased() const;  ///< In this frame.
-    float Wheel() const;         ///< Notches in this frame; positive is away from the player.
+    bool MouseReleased() const;   ///< In this frame.
+    bool MouseCancelled() const;  ///< The release of this frame was not the player's doing.
+    float Wheel() const;          ///< Notches in this frame; positive is away from the player.
     const std::vector<Touch>& Touches() const;
     bool KeyPressed(Key key) const;
     const std::string& TypedText() const;
@@ -58,6 +61,54 @@ public:
 
     /// Makes what was fed in the state of a new frame.
     void BeginFrame();
+    /// False while something that was fed in still waits for a frame of its own.
+    bool IsSettled() const;
+
+private:
+    struct Event {
+        enum class Kind { Press, Move, Release, Cancel, Wheel, Key, Text };
+
+        Kind kind;
+        int finger = 0;
+        Vec2 position{0};
+        float notches = 0;
+        Key key{};
+        std::string text;
+    };
+
+    struct Finger {
+        Touch touch;
+        bool isMouse = false;
+        bool hasLeftPress = false;
+    };
+
+    /// The two fingers that stand for the wheel.
+    struct Pinch {
+        float distance = 0;  ///< Between them; 0 while they are up.
+        float owed = 0;      ///< Notches that they have not shown yet.
+    };
+
+    // Each of these returns false when the event has to wait for the next frame.
+    bool Apply(const Event& event);
+    bool ApplyPress(int id, Vec2 position);
+    bool ApplyMove(int id, Vec2 position);
+    bool ApplyRelease(int id, TouchPhase phase);
+    bool ApplyCancel();
+    bool ApplyKey(Key key);
+
+    void AdvancePinch();
+    Finger* FindFinger(int id);
+    bool MouseIs(TouchPhase phase) const;
+
+    std::deque<Event> events;
+    std::vector<Finger> fingers;
+    std::vector<Touch> touches;
+    Pinch pinch;
+    Vec2 mousePosition{0};
+    Vec2 mouseDelta{0};
+    float wheel = 0;
+    std::vector<Key> keys;
+    std::string typed;
 };
 
 }  // namespace engine

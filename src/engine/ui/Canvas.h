@@ -20,6 +20,8 @@ public:
     static std::optional<Vec2> ScreenToLocal(const Node& widget, Vec2 screen);
     static Rect ScreenRect(const Node& widget);
 
+    /// The running canvases, back to front.
+    static std::vector<Canvas*> All();
     /// The node of the topmost graphic that takes a hit at `screen`; empty over the bare scene.
     static Ref<Node> HitTest(Vec2 screen);
     /// Every canvas as it looks now.

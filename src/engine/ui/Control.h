@@ -14,6 +14,9 @@ public:
     /// Enabled, interactable, and under no group that forbids it.
     bool Answers() const;
 
+    /// Whether the pointer is being held on it.
+    bool IsPressed() const;
+
     virtual void OnClick() {}
 
     bool interactable = true;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// A component beside a graphic that lets some hits through it.
 class HitFilter {
 public:
@@ -20,6 +22,8 @@ protected:
 /// Something drawn in its node's rectangle. It takes a hit there even at alpha 0.
 class Graphic : public Component {
 public:
+    virtual void Paint(Painter& painter) const = 0;
+
     Color color;
     bool takesHits = true;
 

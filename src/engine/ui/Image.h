@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <optional>
 
 #include "engine/assets/Sprite.h"
@@ -16,6 +17,7 @@ public:
     const AssetPtr<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     /// Gives the node the shown sprite's own size.
     void SetNativeSize();
+    void Paint(Painter& painter) const override;
 
     AssetPtr<Sprite> sprite;
     AssetPtr<Sprite> overrideSprite;  ///< Shown instead of `sprite` while set.

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-BOOST_DEFINE_ENUM_CLASS(TextAlign, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight)
 
 /// UTF-8 text with `<color=...>` and `<b>`. Unlike other graphics it takes no hits unless told to.
 class Text : public Graphic {
@@ -19,6 +17,10 @@ public:
     float PreferredHeight() const;
     /// False when the text spills out of its rectangle even at its smallest size.
     bool Fits() const;
+    /// As it is shown in the node's rectangle.
+    const TextLayout& Shown() const;
+
+    void Paint(Painter& painter) const override;
 
     std::string text;
     float fontSize = 28;
@@ -26,12 +28,31 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    bool richText = true;  ///< Off, tags are shown as they stand.
     float lineSpacing = 1;
     float outline = 0;  ///< Its width in canvas units.
     Color outlineColor{0, 0, 0};
 
+private:
+    /// A layout, kept until what it was made from changes.
+    struct Cached {
+        const TextLayout& For(const std::string& newText, const TextStyle& newStyle, Vec2 newBox);
+
+        std::string text;
+        TextStyle style;
+        Vec2 box{0};
+        TextLayout layout;
+    };
+
+    TextStyle Style() const;
+
+    mutable Cached shown;
+    mutable Cached unwrapped;
+    mutable Cached unshrunk;
+
     BOOST_DESCRIBE_CLASS(Text, (Graphic),
-                         (text, fontSize, minFontSize, alignment, wrap, bold, lineSpacing, outline, outlineColor),
+                         (text, fontSize, minFontSize, alignment, wrap, bold, richText, lineSpacing, outline,
+                          outlineColor),
                          (), ())
 };
 
