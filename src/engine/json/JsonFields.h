@@ -171,7 +171,9 @@ struct FreshItem<std::shared_ptr<T>> {
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Write(std::string& out, const std::vector<T>& items) { detail::WriteJsonList(out, items); }
+    /// Null stands for an absent list, which only a list that starts empty may be.
     static void Read(const Json& json, std::vector<T>& items) {
+        if (json.IsNull() && items.empty()) return;
         items.clear();
         for (const Json& stored : json.AsArray()) {
             T item = detail::FreshItem<T>::Make();

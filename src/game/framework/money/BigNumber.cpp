@@ -60,6 +60,14 @@ bool BigNumber::IsZero() const {
     return std::ranges::all_of(groups, [](int group) { return group == 0; });
 }
 
+bool BigNumber::IsWellFormed() const {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int lowest = i + 1 == groups.size() ? -kBase : 0;
+        if (groups[i] < lowest || groups[i] >= kBase) return false;
+    }
+    return true;
+}
+
 namespace GameUtils {
 
 BigNumber StrToList(std::string_view digits) {

@@ -16,6 +16,8 @@ struct BigNumber {
 
     bool IsNegative() const { return !groups.empty() && groups.back() < 0; }
     bool IsZero() const;
+    /// Whether every group is in its range.
+    bool IsWellFormed() const;
 
     /// Group for group, so "0001" differs from "1". `GameUtils::Compare` compares values.
     bool operator==(const BigNumber&) const = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// A car that the player has obtained.
+struct TaskFinshInfo {
+    int carId = 0;
+    DateTime finshTime;
+    bool bookListItemState = false;  ///< It has been opened in the car book.
+    std::string TaskId;              ///< The `TaskConfig` id that gave it, or "999".
+};
+BOOST_DESCRIBE_STRUCT(TaskFinshInfo, (), (carId, finshTime, bookListItemState, TaskId))
+
+/// The progress of the main story, and with it the player's cars.
+struct TaskData {
+    std::vector<std::shared_ptr<TaskFinshInfo>> tasks;  ///< In the order obtained.
+    int taskId = 1;                                     ///< The task that the player is on.
+    int nActive = 0;                                    ///< Chats played to the end, for analytics.
+};
+BOOST_DESCRIBE_STRUCT(TaskData, (), (tasks, taskId, nActive))
+
+}  // namespace game
