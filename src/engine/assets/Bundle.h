@@ -40,7 +40,7 @@ public:
 
     /// A new asset of the kind that the name's ending says; null when it is absent or damaged.
     /// What it is made of (a sprite's atlas, an atlas's pages) comes from `library`, or else from this
-    /// bundle, and then joins `library`. Templates and pictures are decoded only at their first use.
+    /// bundle, and then joins `library`. Pictures are decoded only at their first use.
     AssetPtr<Asset> LoadAsset(std::string_view name, AssetLibrary& library) const;
 
 private:

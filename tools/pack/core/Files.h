@@ -21,7 +21,7 @@ std::string PathBelow(const std::filesystem::path& folder, const std::filesystem
 
 /// Reads an XML source. Every element's `origin` is its file and line.
 engine::Element ReadXml(const std::filesystem::path& file);
-/// Without origins and blanks.
+/// One element to a line, without origins.
 std::string WriteXml(const engine::Element& root);
 
 }  // namespace pack

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace pack {
 
 /// A mistake in the content. Its message begins with "file:line".
 class SourceError : public std::runtime_error {
 public:
-    SourceError(const std::string& origin, const std::string& what)
-        : std::runtime_error(origin + ": " + what) {}
+    SourceError(const std::string& origin, const std::string& what);
 };
 
 /// Runs `work`. A failure that names no place yet is put down to `origin`.
@@ -25,10 +25,10 @@ decltype(auto) At(const std::string& origin, F&& work) {
     }
 }
 
-/// Collects mistakes, so that one run reports them all.
+/// Collects mistakes, so that one run reports them all. Several threads may add to it at once.
 class Problems {
 public:
-    void Add(const SourceError& error) { messages.emplace_back(error.what()); }
+    void Add(const SourceError& error);
 
     /// Runs `work` as `At` does, and notes its failure. False when it failed.
     template <class F>
@@ -42,7 +42,11 @@ public:
         }
     }
 
-    std::vector<std::string> messages;
+    const std::set<std::string>& Messages() const { return messages; }
+
+private:
+    std::mutex guard;
+    std::set<std::string> messages;
 };
 
 }  // namespace pack

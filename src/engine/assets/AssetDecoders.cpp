@@ -1,0 +1,91 @@
+#include "engine/assets/AssetDecoders.h"
+
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/SpritePage.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/FieldText.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T Field(const Element& element, const std::string& name) {
+    T value{};
+    ParseField(element.attributes.at(name), value);
+    return value;
+}
+
+AssetPtr<Sprite> ReadSprite(const Element& record, const PackedAsset& packed) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = record.attributes.at("name");
+    sprite->texture = std::dynamic_pointer_cast<const Texture>(packed.findPart(record.attributes.at("page")));
+    if (!sprite->texture) throw std::runtime_error("a sprite's page is missing");
+    const Vec2 pageSize(sprite->texture->width, sprite->texture->height);
+    sprite->uv = {Field<Vec2>(record, "from") / pageSize, Field<Vec2>(record, "to") / pageSize};
+    sprite->size = Field<Vec2>(record, "size");
+    sprite->border = Field<Vec4>(record, "border");
+    return sprite;
+}
+
+AssetPtr<Asset> DecodeSprite(PackedAsset& packed) {
+    return ReadSprite(Element::Parse(packed.bytes), packed);
+}
+
+AssetPtr<Asset> DecodeAtlas(PackedAsset& packed) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const Element& record : Element::Parse(packed.bytes).children) {
+        atlas->sprites.emplace(record.attributes.at("name"), ReadSprite(record, packed));
+    }
+    return atlas;
+}
+
+template <class T>
+AssetPtr<Asset> DecodeAs(PackedAsset& packed) {
+    return T::Decode(packed.bytes);
+}
+
+AssetPtr<Asset> DecodeTemplate(PackedAsset& packed) {
+    return std::make_shared<Template>(Element::Parse(packed.bytes));
+}
+
+/// A line with the length in seconds stands before the sound file.
+AssetPtr<Asset> DecodeSound(PackedAsset& packed) {
+    const std::size_t lineEnd = packed.bytes.find('\n');
+    auto clip = std::make_shared<AudioClip>();
+    ParseField(std::string_view(packed.bytes).substr(0, lineEnd), clip->length);
+    clip->path = packed.path;
+    clip->bytes = packed.bytes.substr(lineEnd + 1);
+    return clip;
+}
+
+AssetPtr<Asset> DecodeManifest(PackedAsset& packed) {
+    return std::make_shared<BundleManifest>(packed.bytes);
+}
+
+struct Decoder {
+    std::string_view ending;
+    AssetPtr<Asset> (*decode)(PackedAsset&);
+};
+
+constexpr Decoder kDecoders[] = {
+    {".prefab", DecodeTemplate},   {".png", DecodeSprite},
+    {".spriteatlas", DecodeAtlas}, {SpritePage::kEnding, DecodeAs<SpritePage>},
+    {".mesh", DecodeAs<Mesh>},     {".mat", DecodeAs<Material>},
+    {".wav", DecodeSound},         {".ogg", DecodeSound},
+    {".mp3", DecodeSound},         {BundleManifest::kAssetName, DecodeManifest},
+};
+
+}  // namespace
+
+AssetPtr<Asset> DecodeAsset(PackedAsset packed) {
+    for (const Decoder& decoder : kDecoders) {
+        if (packed.path.ends_with(decoder.ending)) return decoder.decode(packed);
+    }
+    auto text = std::make_shared<TextAsset>();
+    text->text = std::move(packed.bytes);
+    return text;
+}
+
+}  // namespace engine

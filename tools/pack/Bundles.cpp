@@ -1,0 +1,112 @@
+#include "pack/Bundles.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BundleWriter.h"
+#include "pack/core/Files.h"
+#include "pack/sprites/SpritePages.h"
+
+namespace pack {
+namespace {
+
+/// Packed assets by package path.
+using Entries = std::map<std::string, std::string>;
+
+const std::string kAssetMapPath = "AssetsMap.bytes";
+const std::string kAssetMapBundle = "assetsmap_bytes.assetbundle";
+const std::string kPackageNameFile = "package_name.bytes";
+const std::string kPagePrefix = "Atlas/Page";
+const std::string kBuiltInPagePrefix = "Launch/Page";
+
+bool IsBuiltIn(const std::string& path) {
+    return BundleOf(path) == engine::kBuiltInBundle;
+}
+
+void Reach(const std::string& path, const Package& package, std::set<std::string>& reached) {
+    const auto references = package.references.find(path);
+    if (!reached.insert(path).second || references == package.references.end()) return;
+    for (const std::string& reference : references->second) Reach(reference, package, reached);
+}
+
+/// The built-in bundle is shown before any other has loaded, so it has its own copy of all it refers to.
+Entries BuiltInEntries(const Package& package) {
+    std::set<std::string> paths;
+    for (const auto& [path, bytes] : package.assets) {
+        if (IsBuiltIn(path)) Reach(path, package, paths);
+    }
+    Entries entries;
+    for (const auto& [path, bytes] : package.assets) {
+        if (paths.contains(path)) entries.emplace(path, bytes);
+    }
+    std::map<std::string, SpriteArt> art;
+    for (const auto& [path, sprite] : package.sprites) {
+        if (IsBuiltIn(path) || paths.contains(path)) art.emplace(path, sprite);
+    }
+    SpritePages pages(art, kBuiltInPagePrefix);
+    entries.merge(pages.pages);
+    entries.merge(pages.sprites);
+    return entries;
+}
+
+/// What the game loads through the asset path map.
+Entries LoadedEntries(const Package& package) {
+    Entries entries;
+    for (const auto& [path, bytes] : package.assets) {
+        if (!IsBuiltIn(path)) entries.emplace(path, bytes);
+    }
+    std::map<std::string, SpriteArt> art = package.sprites;
+    std::erase_if(art, [](const auto& sprite) { return IsBuiltIn(sprite.first); });
+    SpritePages pages(art, kPagePrefix);
+    entries.merge(pages.pages);
+    entries.merge(pages.sprites);
+    entries.merge(pages.atlases);
+    return entries;
+}
+
+std::string Manifest(const Package& package) {
+    std::map<std::string, std::set<std::string>> needs{{kAssetMapBundle, {}}};
+    for (const std::string& bundle : RequiredBundles()) needs.try_emplace(bundle);
+    for (const auto& [path, sprite] : package.sprites) needs[BundleOf(path)].insert(BundleOf(kPagePrefix));
+    for (const auto& [path, references] : package.references) {
+        for (const std::string& reference : references) needs[BundleOf(path)].insert(BundleOf(reference));
+    }
+    const std::string builtIn(engine::kBuiltInBundle);
+    needs.erase(builtIn);
+
+    std::string text;
+    for (const auto& [bundle, needed] : needs) {
+        text += bundle;
+        for (const std::string& other : needed) {
+            if (other != bundle && other != builtIn) text += ',' + other;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+void WriteBundles(const Package& package, const std::string& packageName,
+                  const std::filesystem::path& folder) {
+    const std::string root(engine::kPackageRoot);
+    std::map<std::string, Entries> bundles;
+    for (const std::string& bundle : RequiredBundles()) bundles.try_emplace(bundle);
+
+    std::string& assetMap = bundles[kAssetMapBundle][root + kAssetMapPath];
+    for (auto& [path, bytes] : LoadedEntries(package)) {
+        const std::string bundle = BundleOf(path);
+        bundles[bundle][root + path] = std::move(bytes);
+        assetMap += fmt::format("{},{}\n", bundle, path);
+    }
+    for (auto& [path, bytes] : BuiltInEntries(package)) {
+        bundles[std::string(engine::kBuiltInBundle)][root + path] = std::move(bytes);
+    }
+    bundles[packageName][std::string(engine::BundleManifest::kAssetName)] = Manifest(package);
+
+    for (const auto& [name, entries] : bundles) WriteFile(folder / name, engine::WriteBundle(entries));
+    WriteFile(folder / kPackageNameFile, packageName);
+}
+
+}  // namespace pack
