@@ -51,7 +51,9 @@ private:
     void Advance(Seconds delta);
     void TakeTransition();
     void Enter(int clip, Seconds fade);
-    void FireEvents(Seconds from, Seconds to);
+    void ShowPose();
+    /// Those after `from` and up to `to`. False when one of them changed the state.
+    bool FireEvents(Seconds from, Seconds to);
 
     std::shared_ptr<const AnimationSet> animations;
     std::unique_ptr<Playback> playback;

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class Node;
+
 /// A component whose opacity a clip's `<fade>` can drive. The first on the node is taken.
 class Fadeable {
 public:
@@ -11,5 +13,8 @@ public:
 protected:
     ~Fadeable() = default;
 };
+
+/// Null when the node has none.
+Fadeable* FindFadeable(const Node& node);
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 /// A small generator that gives the same numbers for the same seed on every machine.
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed) : state(seed) {}
+    explicit RandomSource(std::uint64_t seed = 0) : state(seed) {}
 
     /// From `min` up to but excluding `max`; `min` when the range is empty.
     int Range(int min, int max);

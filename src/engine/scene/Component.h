@@ -33,6 +33,7 @@ public:
     TaskHandle StartLastingTask(Task task);
     /// A task that runs `call` after `delay` of game time, or in the next frame when that is 0 or less.
     TaskHandle DelayCall(Seconds delay, std::function<void()> call);
+    /// Lasting tasks go on.
     void StopAllTasks();
 
     std::string Describe() const override;

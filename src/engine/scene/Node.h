@@ -197,6 +197,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;
+    bool isTop = false;  ///< The scene's own node, which no root shows as its parent.
 };
 
 }  // namespace engine

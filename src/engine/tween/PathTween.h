@@ -25,7 +25,7 @@ private:
     std::pair<std::size_t, float> Locate(float distance) const;
 
     std::vector<Vec3> samples;
-    std::vector<Vec3> directions;
+    std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
     std::vector<float> distances;
     std::vector<float> pointDistances;
 };

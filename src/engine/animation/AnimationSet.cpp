@@ -1,0 +1,185 @@
+#include "engine/animation/AnimationSet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/animation/Fadeable.h"
+#include "engine/scene/FieldText.h"
+
+namespace engine {
+namespace {
+
+using Property = AnimationSet::Property;
+
+/// Reads the attributes of one element, which may have only the names given.
+class Attributes {
+public:
+    Attributes(const Element& element, std::initializer_list<std::string_view> known) : element(element) {
+        for (const auto& [name, text] : element.attributes) {
+            if (std::ranges::find(known, name) == known.end()) Fail(fmt::format("unknown attribute \"{}\"", name));
+        }
+    }
+
+    template <class T = std::string>
+    T Get(const std::string& name, T value = {}) const {
+        if (element.attributes.contains(name)) ParseField(element.attributes.at(name), value);
+        return value;
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw std::invalid_argument(fmt::format("{} <{}>: {}", element.origin, element.name, problem));
+    }
+
+private:
+    const Element& element;
+};
+
+std::size_t ChannelFor(AnimationSet& set, const Node& holder, const std::string& path, Property property) {
+    for (std::size_t i = 0; i < set.channels.size(); ++i) {
+        if (set.channels[i].path == path && set.channels[i].property == property) return i;
+    }
+    const Node& node = holder.At(path);
+    Vec3 rest(0);
+    if (property == Property::Move) rest = node.AnchoredPosition3D();
+    if (property == Property::Scale) rest = node.LocalScale();
+    if (property == Property::Switch) rest = Vec3(node.IsActiveSelf() ? 1 : 0);
+    if (property == Property::Fade) {
+        const Fadeable* fadeable = FindFadeable(node);
+        if (fadeable == nullptr) throw std::invalid_argument(node.Path() + " has nothing to fade");
+        rest = Vec3(fadeable->Opacity());
+    }
+    set.channels.push_back({path, property, rest, node.LocalRotation()});
+    return set.channels.size() - 1;
+}
+
+AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const Node& holder) {
+    static const std::map<std::string, Property> kProperties{{"move", Property::Move},
+                                                             {"turn", Property::Turn},
+                                                             {"scale", Property::Scale},
+                                                             {"fade", Property::Fade},
+                                                             {"switch", Property::Switch}};
+    const Attributes attributes(element, {"path", "keys"});
+    if (!kProperties.contains(element.name)) attributes.Fail("unknown element");
+    const Property property = kProperties.at(element.name);
+
+    AnimationSet::Track track{ChannelFor(set, holder, attributes.Get<std::string>("path", "."), property),
+                              property == Property::Switch};
+    for (const std::string& text : attributes.Get<std::vector<std::string>>("keys")) {
+        const auto sides = SplitFields(text, ':');
+        if (sides.size() != 2) attributes.Fail(fmt::format("\"{}\" is not \"time: value\"", text));
+        const auto timing = SplitFields(sides[0], ' ');
+
+        AnimationSet::Key key{.value = set.channels[track.channel].Neutral()};
+        ParseField(timing[0], key.time);
+        if (timing.size() > 1) ParseField(timing[1], key.ease);
+        if (track.stepped) {
+            bool on = false;
+            ParseField(sides[1], on);
+            key.value = Vec3(on ? 1 : 0);
+        } else {
+            ParseField(sides[1], key.value);
+        }
+        if (!track.keys.empty() && key.time < track.keys.back().time) attributes.Fail("keys out of order");
+        track.keys.push_back(key);
+    }
+    if (track.keys.empty()) attributes.Fail("no keys");
+    return track;
+}
+
+int RequireClip(const AnimationSet& set, std::string_view name, const Attributes& user) {
+    const int clip = set.FindClip(name);
+    if (clip == AnimationSet::kNone) user.Fail(fmt::format("there is no clip \"{}\"", name));
+    return clip;
+}
+
+void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
+    const Attributes attributes(element, {"name", "length", "loop", "next"});
+    AnimationSet::Clip clip{attributes.Get("name"), attributes.Get<float>("length"), attributes.Get<bool>("loop")};
+    if (const std::string next = attributes.Get("next"); !next.empty()) clip.next = RequireClip(set, next, attributes);
+    for (const Element& child : element.children) {
+        if (child.name == "event") {
+            const Attributes event(child, {"at", "name"});
+            clip.events.push_back({event.Get<float>("at"), event.Get("name")});
+            if (clip.events.back().time > clip.length) event.Fail("lies beyond the clip's end");
+        } else {
+            clip.tracks.push_back(ReadTrack(set, child, holder));
+        }
+    }
+    std::ranges::stable_sort(clip.events, {}, &AnimationSet::Event::time);
+    set.clips[static_cast<std::size_t>(set.FindClip(clip.name))] = std::move(clip);
+}
+
+AnimationSet::Transition ReadTransition(const AnimationSet& set, const Element& element) {
+    static const std::map<std::string_view, bool (*)(float, float)> kComparisons{
+        {"==", [](float a, float b) { return a == b; }}, {"!=", [](float a, float b) { return a != b; }},
+        {"<", [](float a, float b) { return a < b; }},   {"<=", [](float a, float b) { return a <= b; }},
+        {">", [](float a, float b) { return a > b; }},   {">=", [](float a, float b) { return a >= b; }}};
+    const Attributes attributes(element, {"from", "to", "when", "fade"});
+    AnimationSet::Transition transition{.to = RequireClip(set, attributes.Get("to"), attributes),
+                                        .fade = attributes.Get<float>("fade")};
+
+    const std::string from = attributes.Get("from");
+    for (const std::string_view state : SplitFields(from, ' ')) {
+        if (state != "*") transition.from.push_back(RequireClip(set, state, attributes));
+    }
+
+    const std::string when = attributes.Get("when") + " and";
+    const auto words = SplitFields(when, ' ');
+    for (std::size_t i = 0; i < words.size(); i += 4) {
+        if (i + 3 >= words.size() || !kComparisons.contains(words[i + 1]) || words[i + 3] != "and") {
+            attributes.Fail("`when` is not \"name > number and ...\"");
+        }
+        auto& condition = transition.conditions.emplace_back(std::string(words[i]), kComparisons.at(words[i + 1]));
+        ParseField(words[i + 2], condition.value);
+    }
+    return transition;
+}
+
+}  // namespace
+
+Fadeable* FindFadeable(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (auto* fadeable = dynamic_cast<Fadeable*>(component.get())) return fadeable;
+    }
+    return nullptr;
+}
+
+Vec3 AnimationSet::Channel::Neutral() const {
+    if (property == Property::Switch) return rest;
+    return Vec3(property == Property::Scale || property == Property::Fade ? 1 : 0);
+}
+
+Vec3 AnimationSet::Track::At(Seconds time) const {
+    const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (to == keys.begin()) return to->value;
+    const auto from = to - 1;
+    if (to == keys.end() || stepped) return from->value;
+    return glm::mix(from->value, to->value, Evaluate(to->ease, (time - from->time) / (to->time - from->time)));
+}
+
+void AnimationSet::Read(const Element& animator, const Node& holder) {
+    // Names first, since a clip or a transition may refer to a later clip.
+    for (const Element& child : animator.children) {
+        const auto name = child.attributes.find("name");
+        if (child.name != "clip" || name == child.attributes.end()) continue;
+        if (FindClip(name->second) == kNone) clips.push_back({name->second});
+    }
+    for (const Element& child : animator.children) {
+        if (child.name == "clip" && child.attributes.contains("name")) {
+            ReadClip(*this, child, holder);
+        } else if (child.name == "transition") {
+            transitions.push_back(ReadTransition(*this, child));
+        } else {
+            throw std::invalid_argument(fmt::format("<{}> is no named clip and no transition", child.name));
+        }
+    }
+}
+
+int AnimationSet::FindClip(std::string_view name) const {
+    const auto clip = std::ranges::find(clips, name, &Clip::name);
+    return clip != clips.end() ? static_cast<int>(clip - clips.begin()) : kNone;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+ComponentRegistry::ComponentRegistry() {
+    Register<Animator>();
+    Register<Body>();
+    Register<BoxCollider>();
+    Register<Camera>();
+
+    // TODO(host): register the audio source
+
+    // TODO(render): register meshes, lights and particles
+
+    // TODO(ui): register the widgets
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) const {
+    const auto entry = names.find(name);
+    return entry != names.end() ? &types.at(entry->second) : nullptr;
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(const Component& component) const {
+    const auto entry = types.find(typeid(component));
+    return entry != types.end() ? &entry->second : nullptr;
+}
+
+void ComponentRegistry::Add(const std::type_info& id, const Type& type) {
+    names.insert_or_assign(TypeName(id), id);
+    types.insert_or_assign(id, type);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The geometry of a node: its pose and its rectangle.
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Vec3 Node::LocalPosition() const {
+    return position + Vec3(AnchorPoint(), 0);
+}
+
+void Node::SetLocalPosition(Vec3 value) {
+    SetAnchoredPosition3D(value - Vec3(AnchorPoint(), 0));
+}
+
+void Node::SetLocalRotation(Quat value) {
+    rotation = value;
+    InvalidatePose();
+}
+
+void Node::SetLocalScale(Vec3 value) {
+    scale = value;
+    InvalidatePose();
+}
+
+void Node::SetPosition(Vec3 value) {
+    if (const auto local = parent != nullptr ? parent->ToLocal(value) : value) SetLocalPosition(*local);
+}
+
+Quat Node::Rotation() const {
+    return parent != nullptr ? parent->Rotation() * rotation : rotation;
+}
+
+void Node::SetRotation(Quat value) {
+    SetLocalRotation(parent != nullptr ? glm::conjugate(parent->Rotation()) * value : value);
+}
+
+Vec3 Node::WorldScale() const {
+    return parent != nullptr ? parent->WorldScale() * scale : scale;
+}
+
+const Mat4& Node::WorldMatrix() const {
+    if (poseIsStale) {
+        Mat4 local = glm::mat4_cast(rotation);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+        local[3] = Vec4(LocalPosition(), 1);
+        worldMatrix = parent != nullptr ? parent->WorldMatrix() * local : local;
+        poseIsStale = false;
+    }
+    return worldMatrix;
+}
+
+std::optional<Vec3> Node::ToLocal(Vec3 worldPoint) const {
+    const glm::mat3 axes(WorldMatrix());
+    if (std::abs(glm::determinant(axes)) < 1e-24f) return std::nullopt;
+    return glm::inverse(axes) * (worldPoint - Position());
+}
+
+void Node::InvalidatePose() {
+    if (std::exchange(poseIsStale, true)) return;
+    for (const auto& child : children) child->InvalidatePose();
+}
+
+void Node::SetAnchors(const Anchors& value) {
+    anchors = value;
+    InvalidatePose();
+}
+
+void Node::SetAnchoredPosition3D(Vec3 value) {
+    if (std::exchange(position, value) != value) InvalidatePose();
+}
+
+void Node::SetSizeDelta(Vec2 value) {
+    if (std::exchange(anchors.sizeDelta, value) != value) InvalidatePose();
+}
+
+Vec2 Node::Size() const {
+    if (parent == nullptr || anchors.min == anchors.max) return anchors.sizeDelta;
+    return parent->Size() * (anchors.max - anchors.min) + anchors.sizeDelta;
+}
+
+Rect Node::LocalRect() const {
+    const Vec2 size = Size();
+    return {-anchors.pivot * size, (1.0f - anchors.pivot) * size};
+}
+
+std::array<Vec3, 4> Node::WorldCorners() const {
+    const auto [min, max] = LocalRect();
+    return {ToWorld({min, 0}), ToWorld({min.x, max.y, 0}), ToWorld({max, 0}), ToWorld({max.x, min.y, 0})};
+}
+
+Vec2 Node::AnchorPoint() const {
+    if (parent == nullptr) return Vec2(0);
+    const Vec2 fraction = anchors.min + (anchors.max - anchors.min) * anchors.pivot - parent->anchors.pivot;
+    return fraction == Vec2(0) ? fraction : fraction * parent->Size();
+}
+
+}  // namespace engine

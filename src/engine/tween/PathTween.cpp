@@ -1,0 +1,115 @@
+#include "engine/tween/PathTween.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSamePoint = 1e-4f;
+constexpr int kSamplesPerCurve = 10;
+
+/// The centripetal Catmull-Rom curve from `b` to `c`, which neither loops nor overshoots where the
+/// points are spaced unevenly.
+struct CurveSegment {
+    CurveSegment(Vec3 a, Vec3 b, Vec3 c, Vec3 d) : from(b), to(c) {
+        const auto gap = [](Vec3 p, Vec3 q) { return std::sqrt(glm::distance(p, q)); };
+        const float before = gap(a, b), span = gap(b, c), after = gap(c, d);
+        leaving = span * ((b - a) / before - (c - a) / (before + span) + (c - b) / span);
+        arriving = span * ((c - b) / span - (d - b) / (span + after) + (d - c) / after);
+    }
+
+    Vec3 At(float t) const {
+        return glm::mix(from, to, t * t * (3 - 2 * t)) + t * (1 - t) * ((1 - t) * leaving - t * arriving);
+    }
+
+    Vec3 from, to, leaving, arriving;
+};
+
+Vec3 Unit(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector / length : vector;
+}
+
+}  // namespace
+
+Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
+    std::vector<Vec3> knots;
+    std::vector<std::size_t> knotOfPoint;
+    for (const Vec3& point : points) {
+        if (knots.empty() || glm::distance(point, knots.back()) > kSamePoint) knots.push_back(point);
+        knotOfPoint.push_back(knots.size() - 1);
+    }
+    if (knots.empty()) knots.emplace_back(0);
+    closed = closed && knots.size() > 2;
+    if (closed && glm::distance(knots.front(), knots.back()) > kSamePoint) knots.push_back(knots.front());
+
+    const std::size_t last = knots.size() - 1;
+    const int steps = shape == PathShape::CatmullRom ? kSamplesPerCurve : 1;
+    samples.push_back(knots.front());
+    for (std::size_t i = 0; i < last; ++i) {
+        // An open line goes straight on beyond its ends.
+        const Vec3 before = i > 0 ? knots[i - 1] : closed ? knots[last - 1] : 2.0f * knots[0] - knots[1];
+        const Vec3 after = i + 2 <= last ? knots[i + 2] : closed ? knots[1] : 2.0f * knots[last] - knots[i];
+        const CurveSegment segment(before, knots[i], knots[i + 1], after);
+        for (int step = 1; step <= steps; ++step) {
+            samples.push_back(segment.At(static_cast<float>(step) / static_cast<float>(steps)));
+        }
+    }
+
+    const bool smooth = shape == PathShape::CatmullRom;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Vec3 in = samples[i] - samples[i > 0 ? i - 1 : i];
+        const Vec3 out = samples[std::min(i + 1, samples.size() - 1)] - samples[i];
+        distances.push_back(i > 0 ? distances.back() + glm::length(in) : 0);
+        if (smooth) directions.push_back(Unit(Unit(in) + Unit(out)));
+    }
+    for (const std::size_t knot : knotOfPoint) {
+        pointDistances.push_back(distances[knot * static_cast<std::size_t>(steps)]);
+    }
+}
+
+std::pair<std::size_t, float> Spline::Locate(float distance) const {
+    const auto next = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance);
+    const float from = *(next - 1), span = *next - from;
+    return {next - 1 - distances.begin(), span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
+}
+
+Vec3 Spline::PointAt(float distance) const {
+    if (samples.size() == 1) return samples.front();
+    const auto [index, t] = Locate(distance);
+    return glm::mix(samples[index], samples[index + 1], t);
+}
+
+Vec3 Spline::DirectionAt(float distance) const {
+    if (samples.size() == 1) return Vec3(0);
+    const auto [index, t] = Locate(distance);
+    if (directions.empty()) return Unit(samples[index + 1] - samples[index]);
+    return Unit(glm::mix(directions[index], directions[index + 1], t));
+}
+
+Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
+    const auto follow = [&node, motion, line = std::make_shared<const Spline>(std::move(path))](float progress) {
+        const float distance = progress * line->Length();
+        const Vec3 point = line->PointAt(distance);
+        if (motion.local) {
+            node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
+        } else {
+            node.SetPosition(glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point);
+        }
+        if (motion.facing == Facing::Unchanged || line->Length() == 0) return;
+
+        Vec3 heading = line->PointAt(distance + motion.lookAhead * line->Length()) - point;
+        if (glm::length(heading) < 0.01f) heading = line->DirectionAt(distance);
+        Quat rotation = LookRotation(motion.facing == Facing::Backward ? -heading : heading);
+        if (glm::any(motion.lockRotation)) {
+            const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
+            rotation = FromEuler(glm::mix(ToEuler(rotation), kept, motion.lockRotation));
+        }
+        motion.local ? node.SetLocalRotation(rotation) : node.SetRotation(rotation);
+    };
+    return Tween(node, length, [follow]() -> Tween::Apply { return follow; }).SetEase(Ease::Linear);
+}
+
+}  // namespace engine
