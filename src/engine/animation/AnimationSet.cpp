@@ -18,7 +18,8 @@ class Attributes {
 public:
     Attributes(const Element& element, std::initializer_list<std::string_view> known) : element(element) {
         for (const auto& [name, text] : element.attributes) {
-            if (std::ranges::find(known, name) == known.end()) Fail(fmt::format("unknown attribute \"{}\"", name));
+            if (std::ranges::find(known, name) == known.end())
+                Fail(fmt::format("unknown attribute \"{}\"", name));
         }
     }
 
@@ -96,8 +97,10 @@ int RequireClip(const AnimationSet& set, std::string_view name, const Attributes
 
 void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
     const Attributes attributes(element, {"name", "length", "loop", "next"});
-    AnimationSet::Clip clip{attributes.Get("name"), attributes.Get<float>("length"), attributes.Get<bool>("loop")};
-    if (const std::string next = attributes.Get("next"); !next.empty()) clip.next = RequireClip(set, next, attributes);
+    AnimationSet::Clip clip{attributes.Get("name"), attributes.Get<float>("length"),
+                            attributes.Get<bool>("loop")};
+    if (const std::string next = attributes.Get("next"); !next.empty())
+        clip.next = RequireClip(set, next, attributes);
     for (const Element& child : element.children) {
         if (child.name == "event") {
             const Attributes event(child, {"at", "name"});
@@ -131,7 +134,8 @@ AnimationSet::Transition ReadTransition(const AnimationSet& set, const Element& 
         if (i + 3 >= words.size() || !kComparisons.contains(words[i + 1]) || words[i + 3] != "and") {
             attributes.Fail("`when` is not \"name > number and ...\"");
         }
-        auto& condition = transition.conditions.emplace_back(std::string(words[i]), kComparisons.at(words[i + 1]));
+        auto& condition =
+            transition.conditions.emplace_back(std::string(words[i]), kComparisons.at(words[i + 1]));
         ParseField(words[i + 2], condition.value);
     }
     return transition;
@@ -156,7 +160,8 @@ Vec3 AnimationSet::Track::At(Seconds time) const {
     if (to == keys.begin()) return to->value;
     const auto from = to - 1;
     if (to == keys.end() || stepped) return from->value;
-    return glm::mix(from->value, to->value, Evaluate(to->ease, (time - from->time) / (to->time - from->time)));
+    return glm::mix(from->value, to->value,
+                    Evaluate(to->ease, (time - from->time) / (to->time - from->time)));
 }
 
 void AnimationSet::Read(const Element& animator, const Node& holder) {

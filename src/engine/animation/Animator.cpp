@@ -79,7 +79,8 @@ std::string_view Animator::CurrentState() const {
 
 std::vector<std::string> Animator::ClipNames() const {
     std::vector<std::string> names;
-    if (animations) std::ranges::transform(animations->clips, std::back_inserter(names), &AnimationSet::Clip::name);
+    if (animations)
+        std::ranges::transform(animations->clips, std::back_inserter(names), &AnimationSet::Clip::name);
     return names;
 }
 
@@ -89,7 +90,8 @@ Seconds Animator::ClipLength(std::string_view name) const {
 }
 
 void Animator::ReadChildren(const Element& element) {
-    auto extended = animations ? std::make_shared<AnimationSet>(*animations) : std::make_shared<AnimationSet>();
+    auto extended =
+        animations ? std::make_shared<AnimationSet>(*animations) : std::make_shared<AnimationSet>();
     extended->Read(element, GetNode());
     animations = std::move(extended);
 }
@@ -118,7 +120,10 @@ void Animator::OnDisable() {
 
 void Animator::Enter(int clip, Seconds fade) {
     Playback& state = *playback;
-    state = {.bindings = std::move(state.bindings), .clip = clip, .entries = state.entries + 1, .fadeLength = fade};
+    state = {.bindings = std::move(state.bindings),
+             .clip = clip,
+             .entries = state.entries + 1,
+             .fadeLength = fade};
     for (std::size_t i = 0; i < state.bindings.size(); ++i) {
         Playback::Binding& binding = state.bindings[i];
         binding.fadeFrom = binding.shown;
@@ -135,7 +140,8 @@ void Animator::TakeTransition() {
     for (const AnimationSet::Transition& transition : animations->transitions) {
         const bool leadsOn =
             transition.from.empty() ? transition.to != clip : std::ranges::count(transition.from, clip) > 0;
-        if (leadsOn && std::ranges::all_of(transition.conditions, holds)) return Enter(transition.to, transition.fade);
+        if (leadsOn && std::ranges::all_of(transition.conditions, holds))
+            return Enter(transition.to, transition.fade);
     }
 }
 

@@ -14,7 +14,8 @@ namespace chrono = std::chrono;
 
 constexpr std::int64_t kDay = 86'400'000;
 constexpr chrono::sys_days kFirstDay = chrono::year{1} / 1 / 1;
-constexpr std::int64_t kLatest = (chrono::sys_days(chrono::year{10000} / 1 / 1) - kFirstDay).count() * kDay - 1;
+constexpr std::int64_t kLatest =
+    (chrono::sys_days(chrono::year{10000} / 1 / 1) - kFirstDay).count() * kDay - 1;
 
 chrono::year_month_day Civil(int year, int month, int day) {
     return chrono::year{year} / month / day;
@@ -52,13 +53,14 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     };
     const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
     const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-    if (year < 1 || !Civil(year, month, day).ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    if (year < 1 || !Civil(year, month, day).ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
     return DateTime(year, month, day, hour, minute, second) + TimeSpan{number(20, 3)};
 }
 
 std::string DateTime::ToString() const {
-    std::string text =
-        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(),
+                                   Minute(), Second());
     if (milliseconds % 1000 != 0) text += fmt::format(".{:03}", milliseconds % 1000);
     return text;
 }

@@ -8,7 +8,8 @@ namespace engine {
 void detail::ThrowEmptyRef(const std::type_info& pointerType, bool destroyed) {
     std::string type = TypeName(pointerType);
     type.pop_back();  // The asterisk.
-    throw std::logic_error((destroyed ? "followed a handle to a destroyed " : "followed an empty handle to ") + type);
+    throw std::logic_error(
+        (destroyed ? "followed a handle to a destroyed " : "followed an empty handle to ") + type);
 }
 
 std::string TypeName(const std::type_info& type) {

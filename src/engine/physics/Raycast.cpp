@@ -36,7 +36,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32
     RunningList<BoxCollider>::Current().ForEach([&](BoxCollider& box) {
         if ((LayerMask(box.GetNode().layer) & mask) == 0) return;
         const auto distance = DistanceTo(box, ray, maxDistance);
-        if (distance && (!nearest || *distance < nearest->distance)) nearest = {box, ray.At(*distance), *distance};
+        if (distance && (!nearest || *distance < nearest->distance))
+            nearest = {box, ray.At(*distance), *distance};
     });
     return nearest;
 }

@@ -29,7 +29,8 @@ struct Volume {
 
 bool Touch(const Volume& a, const Volume& b) {
     const Vec3 offset = b.center - a.center;
-    if (std::abs(offset.x) > a.reach.x + b.reach.x || std::abs(offset.z) > a.reach.z + b.reach.z) return false;
+    if (std::abs(offset.x) > a.reach.x + b.reach.x || std::abs(offset.z) > a.reach.z + b.reach.z)
+        return false;
 
     const auto separates = [&](Vec3 edge, Vec3 otherEdge) {
         const Vec3 normal = glm::cross(edge, otherEdge);
@@ -38,7 +39,8 @@ bool Touch(const Volume& a, const Volume& b) {
     };
     for (int i = 0; i < 3; ++i) {
         const int next = (i + 1) % 3;
-        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next])) return false;
+        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
+            return false;
         for (int j = 0; j < 3; ++j) {
             if (separates(a.halfAxes[i], b.halfAxes[j])) return false;
         }

@@ -78,7 +78,8 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
         const std::string_view piece = text.substr(start, text.find(separator, start) - start);
         start += piece.size() + 1;
         const std::size_t first = piece.find_first_not_of(kBlanks);
-        if (first != piece.npos) fields.push_back(piece.substr(first, piece.find_last_not_of(kBlanks) + 1 - first));
+        if (first != piece.npos)
+            fields.push_back(piece.substr(first, piece.find_last_not_of(kBlanks) + 1 - first));
     }
     return fields;
 }

@@ -106,7 +106,8 @@ bool Node::IsWithin(const Node& ancestor) const {
 }
 
 Node& Node::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
     return *children[static_cast<std::size_t>(index)];
 }
 
@@ -120,7 +121,8 @@ std::vector<Ref<Node>> Node::Children() const {
 int Node::SiblingIndex() const {
     if (parent == nullptr) return 0;
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {

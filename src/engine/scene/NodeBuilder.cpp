@@ -128,9 +128,10 @@ std::unique_ptr<Node> NodeBuilder::BuildNode(const Element& element, const Compo
         WithOrigin(child, [&] {
             const ComponentRegistry::Type* type = registry.Find(child.name);
             if (type == nullptr) throw std::invalid_argument("unknown element");
-            const auto first = std::ranges::find(node->components, type,
-                                                 [&](const auto& component) { return registry.Find(*component); });
-            pending.push_back({child, *type, first != node->components.end() ? **first : node->Attach(type->create())});
+            const auto first = std::ranges::find(
+                node->components, type, [&](const auto& component) { return registry.Find(*component); });
+            pending.push_back(
+                {child, *type, first != node->components.end() ? **first : node->Attach(type->create())});
         });
     }
     return node;

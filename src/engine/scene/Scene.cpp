@@ -99,7 +99,8 @@ void Scene::DestroyDoomed() {
 
 void Scene::Broadcast(const std::function<void(Component&)>& event) {
     auto components = top->GetAllInChildren<Component>();
-    std::ranges::sort(components, {}, [](const Ref<Component>& component) { return component->creationOrder; });
+    std::ranges::sort(components, {},
+                      [](const Ref<Component>& component) { return component->creationOrder; });
     for (const Ref<Component>& component : components) {
         if (component && component->running) Guarded(component.Get(), [&] { event(*component); });
     }

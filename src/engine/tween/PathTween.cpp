@@ -90,13 +90,16 @@ Vec3 Spline::DirectionAt(float distance) const {
 }
 
 Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
-    const auto follow = [&node, motion, line = std::make_shared<const Spline>(std::move(path))](float progress) {
+    const auto follow = [&node, motion,
+                         line = std::make_shared<const Spline>(std::move(path))](float progress) {
         const float distance = progress * line->Length();
         const Vec3 point = line->PointAt(distance);
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
         } else {
-            node.SetPosition(glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point);
+            node.SetPosition(glm::any(motion.lockPosition)
+                                 ? glm::mix(point, node.Position(), motion.lockPosition)
+                                 : point);
         }
         if (motion.facing == Facing::Unchanged || line->Length() == 0) return;
 

@@ -45,7 +45,9 @@ T Blend(T from, T to, float t) {
 template <class T, class Get, class Set>
 Tween TweenProperty(Node& node, T to, Seconds length, Get get, Set set) {
     return Tween(node, length, [=, &node]() -> Tween::Apply {
-        return [=, &node, from = T(std::invoke(get, node))](float t) { std::invoke(set, node, Blend(from, to, t)); };
+        return [=, &node, from = T(std::invoke(get, node))](float t) {
+            std::invoke(set, node, Blend(from, to, t));
+        };
     });
 }
 
@@ -159,7 +161,8 @@ Timeline& Timeline::Join(const Tween& tween) {
 }
 
 Timeline& Timeline::Insert(Seconds at, const Tween& tween) {
-    IfAlive(state, [&](TweenState& timeline) { AddPart(timeline, {.start = at, .tween = tween.state.lock()}); });
+    IfAlive(state,
+            [&](TweenState& timeline) { AddPart(timeline, {.start = at, .tween = tween.state.lock()}); });
     return *this;
 }
 
@@ -176,7 +179,8 @@ Timeline& Timeline::AppendCallback(Action action) {
 }
 
 Timeline& Timeline::InsertCallback(Seconds at, Action action) {
-    IfAlive(state, [&](TweenState& timeline) { AddPart(timeline, {.start = at, .call = std::move(action)}); });
+    IfAlive(state,
+            [&](TweenState& timeline) { AddPart(timeline, {.start = at, .call = std::move(action)}); });
     return *this;
 }
 
@@ -196,7 +200,9 @@ Tween TweenLocalPosition(Node& node, Vec3 to, Seconds length) {
 Tween TweenLocalY(Node& node, float to, Seconds length) {
     return TweenProperty(
         node, to, length, [](Node& n) { return n.LocalPosition().y; },
-        [](Node& n, float y) { n.SetLocalPosition({n.LocalPosition().x, y, n.LocalPosition().z}); });
+        [](Node& n, float y) {
+            n.SetLocalPosition({n.LocalPosition().x, y, n.LocalPosition().z});
+        });
 }
 
 Tween TweenAnchoredPosition(Node& node, Vec2 to, Seconds length) {
@@ -206,7 +212,9 @@ Tween TweenAnchoredPosition(Node& node, Vec2 to, Seconds length) {
 Tween TweenAnchoredY(Node& node, float to, Seconds length) {
     return TweenProperty(
         node, to, length, [](Node& n) { return n.AnchoredPosition().y; },
-        [](Node& n, float y) { n.SetAnchoredPosition({n.AnchoredPosition().x, y}); });
+        [](Node& n, float y) {
+            n.SetAnchoredPosition({n.AnchoredPosition().x, y});
+        });
 }
 
 Tween TweenSizeDelta(Node& node, Vec2 to, Seconds length) {
@@ -214,7 +222,8 @@ Tween TweenSizeDelta(Node& node, Vec2 to, Seconds length) {
 }
 
 Tween TweenScale(Node& node, Vec3 to, Seconds length) {
-    return TweenProperty(node, to, length, &Node::LocalScale, [](Node& n, Vec3 scale) { n.SetLocalScale(scale); });
+    return TweenProperty(node, to, length, &Node::LocalScale,
+                         [](Node& n, Vec3 scale) { n.SetLocalScale(scale); });
 }
 
 Tween TweenScale(Node& node, float to, Seconds length) {

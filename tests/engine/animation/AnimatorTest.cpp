@@ -1,0 +1,67 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/Probe.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+
+class AnimatorTest : public ProbeTest {
+protected:
+    Node& lift = Build(R"(<node name="lift">
+        <node name="deck" at="0 1 0"/>
+        <node name="lamp" active="false"/>
+        <Animator defaultState="Down">
+          <clip name="Down"/>
+          <clip name="Up" length="1">
+            <move path="deck" keys="0: 0 0 0; 1: 0 2 0"/>
+            <switch path="lamp" keys="0: false; 0.5: true"/>
+          </clip>
+          <clip name="Shake" length="0.1" loop="true"><event at="0.08" name="b"/><event at="0" name="a"/></clip>
+          <transition from="Down" to="Up" when="UP == 1"/>
+          <transition from="Up" to="Down" when="UP == 0" fade="1"/>
+        </Animator></node>)");
+    Animator& animator = *lift.Get<Animator>();
+    Node& deck = lift.At("deck");
+    Node& lamp = lift.At("lamp");
+};
+
+TEST_F(AnimatorTest, AClipHoldsItsEndPoseAndLeavingItRestoresTheTemplate) {
+    animator.SetBool("UP", true);
+    Run(3);
+    EXPECT_EQ(deck.LocalPosition().y, 3);
+    EXPECT_TRUE(lamp.IsActive());
+
+    animator.SetBool("UP", false);
+    Run(0.5f);
+    EXPECT_NEAR(deck.LocalPosition().y, 2, 0.01f);
+    EXPECT_FALSE(lamp.IsActive());
+}
+
+TEST_F(AnimatorTest, SpeedZeroFreezesUnknownStatesAreIgnoredAndActivationStartsOver) {
+    animator.SetBool("UP", true);
+    Run(0.5f);
+    animator.speed = 0;
+    animator.Play("Sideways");
+    Run(1);
+    EXPECT_NEAR(deck.LocalPosition().y, 2, 0.01f);
+
+    lift.SetActive(false);
+    lift.SetActive(true);
+    EXPECT_EQ(animator.CurrentState(), "Down");
+}
+
+TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {
+    Probe& probe = AddProbe(lift);
+    animator.Play("Shake");
+    world->Step(0.25f);
+    EXPECT_THAT(NotedEvents(), ElementsAre("lift.a", "lift.b", "lift.a", "lift.b", "lift.a"));
+
+    probe.inside["b"] = [&] { lift.SetActive(false); };
+    world->Step(0.25f);
+    EXPECT_THAT(NotedEvents(), ElementsAre("lift.b"));
+}
+
+}  // namespace
+}  // namespace engine

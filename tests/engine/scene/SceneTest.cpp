@@ -1,0 +1,160 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Probe.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+using SceneTest = ProbeTest;
+
+TEST_F(SceneTest, HooksWaitForActivationAndTicksFollowCreationOrder) {
+    Node& hidden = Node::Create("hidden");
+    hidden.SetActive(false);
+    NewProbe("late", hidden);
+    Probe& early = NewProbe("early");
+    EXPECT_THAT(Noted(), ElementsAre("early.create", "early.enable"));
+
+    hidden.SetActive(true);
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("late.create", "late.enable", "early.begin", "late.begin", "early.tick",
+                                     "late.tick"));
+
+    early.SetEnabled(false);
+    Step();
+    early.SetEnabled(true);
+    Step();
+    EXPECT_THAT(Noted(),
+                ElementsAre("early.disable", "late.tick", "early.enable", "early.tick", "late.tick"));
+}
+
+TEST_F(SceneTest, ADestroyedNodeLastsUntilTheFrameEnds) {
+    Node& parent = Node::Create("parent");
+    const Ref<Probe> probe = NewProbe("child", parent);
+    const Ref<Node> rescued = Node::Create("rescued", probe->GetNode());
+    probe->inside["tick"] = [&] {
+        probe->GetNode().Destroy();
+        EXPECT_TRUE(parent.Find("child"));
+    };
+    probe->inside["dispose"] = [&] { rescued->SetParent(parent); };
+
+    Step();
+    EXPECT_THAT(Noted(), IsSupersetOf({"child.disable", "child.dispose"}));
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->GetNode(), std::logic_error);
+    EXPECT_EQ(parent.Children(), std::vector{rescued});
+}
+
+TEST_F(SceneTest, AComponentMayRemoveItselfAndItsCallbacksGoWithIt) {
+    Node& node = Node::Create("a");
+    const Ref<Probe> probe = AddProbe(node);
+    int calls = 0;
+    const Action callback(probe, [&] { ++calls; });
+    probe->inside["tick"] = [&] {
+        probe->Remove();
+        EXPECT_FALSE(node.Get<Probe>());
+        callback();
+    };
+    Step(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(Noted(), ElementsAre("a.create", "a.enable", "a.begin", "a.tick", "a.disable", "a.dispose"));
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallAndNamesTheNode) {
+    NewProbe("bad", Node::Create("root")).inside["tick"] = [] { throw std::runtime_error("boom"); };
+    NewProbe("good");
+    Step();
+    EXPECT_THAT(Noted(), Contains("good.tick"));
+    EXPECT_THAT(TakeFaults(), ElementsAre("root/bad (Probe): boom"));
+}
+
+TEST_F(SceneTest, QuitDisposesOfAWholeSceneAndACrashRunsNothing) {
+    const Ref<Probe> first = NewProbe("first");
+    NewProbe("second").inside["dispose"] = [&] { machine.saves->Write("seen", first->GetNode().name); };
+    Noted();
+    world->Quit();
+    EXPECT_THAT(Noted(), ElementsAre("first.quit", "second.quit", "first.disable", "first.dispose",
+                                     "second.disable", "second.dispose"));
+    EXPECT_EQ(machine.saves->committed.at("seen"), "first");
+
+    Restart();
+    NewProbe("third");
+    Noted();
+    Restart();
+    EXPECT_THAT(Noted(), IsEmpty());
+    EXPECT_EQ(Scene::Current().NodeCount(), 0u);
+}
+
+TEST_F(SceneTest, LookupsAndASceneChange) {
+    Node& root = Build(
+        R"(<node name="root"><node name="a"/><node name="a"><node name="b" active="false"/></node></node>)");
+    EXPECT_EQ(root.At("a/b").Path(), "root/a/b");
+    EXPECT_FALSE(root.Find("A"));
+    EXPECT_FALSE(Node::FindInScene("b"));
+
+    Node::Create("kept").survivesSceneChange = true;
+    Scene::Current().Clear();
+    Step();
+    EXPECT_FALSE(Node::FindInScene("root"));
+    EXPECT_TRUE(Node::FindInScene("kept"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsEitherPoseAndSurvivesAScaleOfZero) {
+    Node& turned = Build(R"(<node at="10 0 0" turn="0 90 0" scale="2"/>)");
+    Node& node = Build(R"(<node at="0 0 1"/>)");
+    node.SetParent(turned);
+    EXPECT_THAT(node.Position(), IsNear(Vec3(12, 0, 0)));
+    node.SetParent({}, Keep::WorldPose);
+    EXPECT_THAT(node.LocalPosition(), IsNear(Vec3(12, 0, 0)));
+    EXPECT_THAT(node.LocalEuler(), IsNear(Vec3(0, 90, 0)));
+
+    turned.SetLocalScale(0);
+    node.SetParent(turned, Keep::WorldPose);
+    node.SetPosition({1, 2, 3});
+    EXPECT_THAT(node.Position(), IsNear(Vec3(10, 0, 0)));
+    EXPECT_THROW(turned.SetParent(node), std::logic_error);
+}
+
+TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
+    Node& panel = Build(R"(<node size="200 100">
+        <node name="corner" anchor="top-right" pivot="top-right" at="-5 -5" size="20"/>
+        <node name="inset" stretch="10 0 30 20"/></node>)");
+    panel.SetSize({400, 100});
+    EXPECT_THAT(panel.At("corner").WorldCorners()[2], IsNear(Vec3(195, 45, 0)));
+    EXPECT_THAT(panel.At("inset").WorldCorners()[0], IsNear(Vec3(-190, -30, 0)));
+    EXPECT_EQ(panel.At("inset").Size(), Vec2(360, 80));
+}
+
+struct Pointer : Component {
+    void OnCreate() override { foundAtCreation = target && target->IsActive(); }
+
+    Ref<Node> target;
+    int count = 0;
+    bool foundAtCreation = false;
+
+    BOOST_DESCRIBE_CLASS(Pointer, (), (target, count), (), ())
+};
+
+TEST_F(SceneTest, ACloneRefersToItsOwnPartsBeforeAnyHookRuns) {
+    world->Single<ComponentRegistry>().Register<Pointer>();
+    Node& copy =
+        Build(R"(<node><Pointer target="part" count="1"/><node name="part"/><Pointer count="2"/></node>)")
+            .Clone();
+    ASSERT_EQ(copy.Components().size(), 1u);
+    EXPECT_EQ(copy.Get<Pointer>()->target, copy.Find("part"));
+    EXPECT_EQ(copy.Get<Pointer>()->count, 2);
+    EXPECT_TRUE(copy.Get<Pointer>()->foundAtCreation);
+}
+
+TEST_F(SceneTest, ABrokenTemplateNamesItsSource) {
+    for (const std::string element :
+         {R"(Nothing)", R"(node size="wide")", R"(node colour="red")", R"(Camera zoom="1")"}) {
+        const std::string xml = "<node><" + element + R"( origin="Gate.xml:7"/></node>)";
+        EXPECT_THAT([&] { Build(xml); }, ThrowsMessage<std::exception>(StartsWith("Gate.xml:7: ")))
+            << element;
+    }
+}
+
+}  // namespace
+}  // namespace engine

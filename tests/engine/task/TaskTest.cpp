@@ -1,0 +1,96 @@
+#include "engine/Probe.h"
+#include "engine/task/TaskScheduler.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+
+class TaskTest : public ProbeTest {
+protected:
+    Task NoteAfter(detail::Waiter wait, std::string text) {
+        co_await wait;
+        log->push_back(text);
+    }
+
+    Task CallTwice(std::function<void()> call) {
+        call();
+        co_await NextFrame();
+        call();
+    }
+
+    Task Nested(std::function<void()> call) {
+        co_await CallTwice(call);
+        log->push_back("returned");
+    }
+
+    Node& parent = Node::Create("parent");
+    Component& owner = Node::Create("owner", parent).Add<Component>();
+};
+
+TEST_F(TaskTest, WaitsEndInTheirOwnPhaseAndInCallOrder) {
+    owner.StartTask(NoteAfter(EndOfFrame(), "end 1"));
+    owner.StartTask(NoteAfter(Wait(1), "second"));
+    owner.StartTask(NoteAfter(EndOfFrame(), "end 2"));
+    owner.DelayCall(0, [&] { log->push_back("no delay"); });
+    Probe& probe = NewProbe("new");
+    Noted();
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("new.begin", "new.tick", "no delay", "end 1", "end 2"));
+
+    probe.Remove();
+    Step(28);
+    EXPECT_THAT(Noted(), Not(Contains("second")));
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("second"));
+}
+
+TEST_F(TaskTest, DeactivationEndsAllButLastingTasksForGood) {
+    owner.StartTask(NoteAfter(Wait(0.1f), "plain"));
+    owner.StartLastingTask(NoteAfter(WaitRealTime(0.1f), "lasting"));
+    owner.StartLastingTask(NoteAfter(WaitRealTime(2), "too late"));
+    parent.SetActive(false);
+    owner.StartTask(NoteAfter(NextFrame(), "never started"));
+    parent.SetActive(true);
+    Run(1);
+    parent.Destroy();
+    Run(2);
+    EXPECT_THAT(Noted(), ElementsAre("lasting"));
+    EXPECT_EQ(TaskScheduler::Current().Count(), 0u);
+}
+
+TEST_F(TaskTest, ATaskMayStopItselfOrRemoveItsOwner) {
+    int calls = 0;
+    owner.StartTask(Nested([&] {
+        ++calls;
+        owner.StopAllTasks();
+    }));
+    owner.StartTask(Nested([&] {
+        ++calls;
+        owner.Remove();
+    }));
+    Step(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(Noted(), IsEmpty());
+}
+
+TEST_F(TaskTest, AnExceptionEndsTheAwaitingTaskTooAndIsReported) {
+    int calls = 0;
+    const TaskHandle task = owner.StartTask(Nested([&] {
+        if (++calls == 2) throw std::runtime_error("boom");
+    }));
+    Step();
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_THAT(Noted(), IsEmpty());
+    EXPECT_THAT(TakeFaults(), ElementsAre("parent/owner (Component): boom"));
+}
+
+TEST_F(TaskTest, ALongFrameIsCappedInGameTimeOnly) {
+    owner.StartTask(NoteAfter(Wait(1), "game"));
+    owner.StartTask(NoteAfter(WaitRealTime(1), "real"));
+    world->Step(60);
+    EXPECT_THAT(Noted(), ElementsAre("real"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/Probe.h"
+#include "engine/tween/PathTween.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+
+class TweenTest : public ProbeTest {
+protected:
+    Action Note(std::string text) {
+        return {kNoOwner, [this, text] { log->push_back(text); }};
+    }
+
+    Node& node = Node::Create("node");
+};
+
+TEST_F(TweenTest, EvenWithoutLengthTweensCompleteLaterAndInOrder) {
+    TweenScale(node, 2, 0).OnComplete(Note("first"));
+    TweenScale(node, 3, 0).OnComplete(Note("second"));
+    EXPECT_THAT(Noted(), IsEmpty());
+    Step(2);
+    EXPECT_THAT(Noted(), ElementsAre("first", "second"));
+    EXPECT_EQ(node.LocalScale(), Vec3(3));
+}
+
+TEST_F(TweenTest, ATweenStartsFromTheValueItFindsAndLivesAsLongAsItsTarget) {
+    const Tween tween = TweenLocalY(node, 10, 2).SetEase(Ease::Linear).SetDelay(1).OnComplete(Note("done"));
+    Run(0.5f);
+    node.SetLocalPosition({0, 6, 0});
+    node.SetActive(false);
+    Run(1.5f);
+    EXPECT_THAT(node.LocalPosition(), IsNear(Vec3(0, 8, 0)));
+
+    node.Destroy();
+    Run(2);
+    EXPECT_FALSE(tween.IsAlive());
+    EXPECT_THAT(Noted(), IsEmpty());
+}
+
+TEST_F(TweenTest, ATimelineRunsItsPartsInOrderAlsoWhenFinishedAtOnce) {
+    Timeline timeline(node);
+    timeline.Append(TweenLocalY(node, 4, 1).OnComplete(Note("up")))
+        .Join(TweenScale(node, 2, 0.5f).OnComplete(Note("grown")))
+        .AppendInterval(1)
+        .AppendCallback(Note("waited"))
+        .Append(TweenLocalY(node, 1, 1))
+        .OnComplete(Note("done"));
+    Run(1.5f);
+    EXPECT_THAT(Noted(), ElementsAre("grown", "up"));
+    timeline.Finish();
+    Run(3);
+    EXPECT_THAT(Noted(), ElementsAre("waited", "done"));
+    EXPECT_EQ(node.LocalPosition().y, 1);
+}
+
+TEST_F(TweenTest, ALoopingTimelineRepeatsItsCallsUntilOneKillsIt) {
+    Timeline timeline(node);
+    int laps = 0;
+    timeline.AppendCallback(Note("lap"))
+        .Append(TweenLocalY(node, 3, 0.5f))
+        .AppendCallback({kNoOwner, [&] {
+                             if (++laps == 3) timeline.Kill();
+                         }});
+    timeline.SetLoops(Tween::kForever);
+    Run(0.5f);
+    EXPECT_LT(node.LocalPosition().y, 0.1f);
+    Run(5);
+    EXPECT_THAT(Noted(), ElementsAre("lap", "lap", "lap"));
+}
+
+TEST_F(TweenTest, APathIsDrivenAtConstantSpeedFacingForward) {
+    const Spline path({{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 20}, {2, 0, 22}, {4, 0, 22}, {9, 0, 22}});
+    const Tween tween = TweenAlongPath(node, path, path.Length() / 3);
+    for (Step(); tween.IsAlive();) {
+        const Vec3 before = node.Position();
+        Step();
+        if (!tween.IsAlive()) break;
+        EXPECT_NEAR(glm::distance(before, node.Position()), 0.1f, 0.002f);
+        EXPECT_GT(glm::dot(glm::normalize(node.Position() - before), node.Forward()), 0.99f);
+    }
+    EXPECT_THAT(node.Position(), IsNear(Vec3(9, 0, 22)));
+    EXPECT_THAT(node.Euler(), IsNear(Vec3(0, 90, 0)));
+}
+
+TEST_F(TweenTest, PathsOfOneOrTwoPointsArrive) {
+    for (const std::vector<Vec3>& points :
+         {std::vector<Vec3>{{1, 0, 2}}, {{5, 0, 5}, {5, 0, 5}}, {{0, 0, 0}, {3, 0, 0}}}) {
+        const Spline path(points);
+        TweenAlongPath(node, path, path.Length()).OnComplete(Note("arrived"));
+        Run(4);
+        EXPECT_THAT(node.Position(), IsNear(points.back()));
+        EXPECT_THAT(Noted(), ElementsAre("arrived"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
