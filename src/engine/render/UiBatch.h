@@ -24,6 +24,8 @@ struct UiHole {
     Vec2 center{0};
     Vec2 halfSize{0};
     float radius = 0;
+
+    bool operator==(const UiHole&) const = default;
 };
 
 /// Consecutive triangles that share their pages, clip and hole: one draw call.

@@ -14,11 +14,12 @@ public:
     void OnClick() override { listeners.Raise(); }
 
     bool greyWhenOff = true;  ///< Its pictures are drawn grey while it is not interactable.
+    bool darkWhenPressed = true;
 
 private:
     Signal<> listeners;
 
-    BOOST_DESCRIBE_CLASS(Button, (Control), (greyWhenOff), (), ())
+    BOOST_DESCRIBE_CLASS(Button, (Control), (greyWhenOff, darkWhenPressed), (), ())
 };
 
 }  // namespace engine

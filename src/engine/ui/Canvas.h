@@ -20,11 +20,11 @@ public:
     static std::optional<Vec2> ScreenToLocal(const Node& widget, Vec2 screen);
     static Rect ScreenRect(const Node& widget);
 
-    /// The running canvases, back to front.
+    /// The running canvases that lie in no other, back to front.
     static std::vector<Canvas*> All();
     /// The node of the topmost graphic that takes a hit at `screen`; empty over the bare scene.
     static Ref<Node> HitTest(Vec2 screen);
-    /// Every canvas as it looks now.
+    /// Replaces what `batch` holds with every canvas as it looks now.
     static void Draw(UiBatch& batch);
 
 private:

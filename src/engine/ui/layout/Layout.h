@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Its parent's layout leaves this node alone.
-class IgnoreLayout : public Component {};
+class IgnoreLayout final : public Component {};
 
 /// Sizes its node or places its children, at the end of every frame in which it runs.
 class Layout : public Component {

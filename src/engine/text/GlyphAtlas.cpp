@@ -1,0 +1,89 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/text/DistanceField.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kOversampling = 3;  // Odd, so that each texel has a sample at its centre.
+constexpr int kSamplesPerEm = GlyphAtlas::kPixelsPerEm * kOversampling;
+constexpr int kMargin = GlyphAtlas::kReachInPixels * kOversampling;
+
+}  // namespace
+
+/// Filled in shelves from the top.
+class GlyphAtlas::Page : public Texture {
+public:
+    Page() : texels(static_cast<std::size_t>(kPageSize) * kPageSize) {
+        width = height = kPageSize;
+        channels = 1;
+    }
+
+    std::vector<std::uint8_t> Pixels() const override { return texels; }
+    std::uint8_t& At(glm::ivec2 texel) { return texels[texel.y * kPageSize + texel.x]; }
+
+    /// The top left of a free place; nothing when the page is full.
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
+        if (next.x + size.x > kPageSize) next = {0, shelfBottom};
+        if (next.y + size.y > kPageSize) return std::nullopt;
+        shelfBottom = std::max(shelfBottom, next.y + size.y);
+        return std::exchange(next, {next.x + size.x, next.y});
+    }
+
+private:
+    std::vector<std::uint8_t> texels;
+    glm::ivec2 next{0};
+    int shelfBottom = 0;
+};
+
+const GlyphPicture& GlyphAtlas::Picture(const FontFace& face, char32_t code) {
+    const auto [entry, isNew] = pictures.try_emplace({&face, code});
+    if (isNew) entry->second = Add(face.Render(code, kSamplesPerEm));
+    return entry->second;
+}
+
+std::uint8_t GlyphAtlas::EdgeAt(float ems) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(128 - 128 * ems / kReach), 0L, 255L));
+}
+
+GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
+    if (bitmap.coverage.empty()) return {};
+
+    const glm::ivec2 size =
+        (glm::ivec2(bitmap.width, bitmap.height) + 2 * kMargin + kOversampling - 1) / kOversampling;
+    const glm::ivec2 samples = size * kOversampling;
+    std::vector<float> coverage(static_cast<std::size_t>(samples.x) * samples.y);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            coverage[(y + kMargin) * samples.x + x + kMargin] = bitmap.coverage[y * bitmap.width + x] / 255.0f;
+        }
+    }
+    const std::vector<float> distances = SignedDistances(coverage, samples.x, samples.y);
+
+    std::optional<glm::ivec2> corner = openPage ? openPage->Reserve(size) : std::nullopt;
+    if (!corner) {
+        openPage = std::make_shared<Page>();
+        corner = openPage->Reserve(size);
+    }
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 sample = glm::ivec2(x, y) * kOversampling + kOversampling / 2;
+            openPage->At(*corner + glm::ivec2(x, y)) =
+                EdgeAt(distances[sample.y * samples.x + sample.x] / kSamplesPerEm);
+        }
+    }
+    ++openPage->revision;
+
+    const Vec2 bottomLeft(bitmap.left - kMargin, bitmap.top + kMargin - samples.y);
+    return {openPage,
+            {Vec2(*corner) / Vec2(kPageSize), Vec2(*corner + size) / Vec2(kPageSize)},
+            {bottomLeft / Vec2(kSamplesPerEm), (bottomLeft + Vec2(samples)) / Vec2(kSamplesPerEm)}};
+}
+
+}  // namespace engine
