@@ -24,35 +24,67 @@ bool IsEditingKey(Key key) {
 
 }  // namespace
 
-Input& Input::Current() { return World::Current().Single<Input>(); }
+Input& Input::Current() {
+    return World::Current().Single<Input>();
+}
 
-Vec2 Input::MousePosition() const { return mousePosition; }
-Vec2 Input::MouseDelta() const { return mouseDelta; }
-bool Input::MousePressed() const { return MouseIs(TouchPhase::Began); }
+Vec2 Input::MousePosition() const {
+    return mousePosition;
+}
+Vec2 Input::MouseDelta() const {
+    return mouseDelta;
+}
+bool Input::MousePressed() const {
+    return MouseIs(TouchPhase::Began);
+}
 bool Input::MouseHeld() const {
     return MousePressed() || MouseIs(TouchPhase::Moved) || MouseIs(TouchPhase::Stationary);
 }
-bool Input::MouseReleased() const { return MouseIs(TouchPhase::Ended) || MouseCancelled(); }
-bool Input::MouseCancelled() const { return MouseIs(TouchPhase::Cancelled); }
-float Input::Wheel() const { return wheel; }
-const std::vector<Touch>& Input::Touches() const { return touches; }
-bool Input::KeyPressed(Key key) const { return std::ranges::find(keys, key) != keys.end(); }
-const std::string& Input::TypedText() const { return typed; }
+bool Input::MouseReleased() const {
+    return MouseIs(TouchPhase::Ended) || MouseCancelled();
+}
+bool Input::MouseCancelled() const {
+    return MouseIs(TouchPhase::Cancelled);
+}
+float Input::Wheel() const {
+    return wheel;
+}
+const std::vector<Touch>& Input::Touches() const {
+    return touches;
+}
+bool Input::KeyPressed(Key key) const {
+    return std::ranges::find(keys, key) != keys.end();
+}
+const std::string& Input::TypedText() const {
+    return typed;
+}
 
-void Input::PressPointer(int finger, Vec2 position) { events.push_back({Event::Kind::Press, finger, position}); }
-void Input::MovePointer(int finger, Vec2 position) { events.push_back({Event::Kind::Move, finger, position}); }
+void Input::PressPointer(int finger, Vec2 position) {
+    events.push_back({Event::Kind::Press, finger, position});
+}
+void Input::MovePointer(int finger, Vec2 position) {
+    events.push_back({Event::Kind::Move, finger, position});
+}
 void Input::ReleasePointer(int finger, Vec2 position) {
     MovePointer(finger, position);
     events.push_back({Event::Kind::Release, finger});
 }
-void Input::CancelPointers() { events.push_back({Event::Kind::Cancel}); }
-void Input::TurnWheel(float notches) { events.push_back({.kind = Event::Kind::Wheel, .notches = notches}); }
-void Input::PressKey(Key key) { events.push_back({.kind = Event::Kind::Key, .key = key}); }
+void Input::CancelPointers() {
+    events.push_back({Event::Kind::Cancel});
+}
+void Input::TurnWheel(float notches) {
+    events.push_back({.kind = Event::Kind::Wheel, .notches = notches});
+}
+void Input::PressKey(Key key) {
+    events.push_back({.kind = Event::Kind::Key, .key = key});
+}
 void Input::Type(std::string_view text) {
     events.push_back({.kind = Event::Kind::Text, .text = std::string(text)});
 }
 
-bool Input::IsSettled() const { return events.empty() && pinch.distance == 0; }
+bool Input::IsSettled() const {
+    return events.empty() && pinch.distance == 0;
+}
 
 void Input::BeginFrame() {
     std::erase_if(fingers, [](const Finger& finger) { return IsOver(finger.touch); });

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ ComponentRegistry::ComponentRegistry() {
 
     // TODO(render): register meshes, lights and particles
 
-    // TODO(ui): register the widgets
+    RegisterUiComponents(*this);
 }
 
 const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) const {

@@ -27,7 +27,9 @@ FontFace::FontFace(AssetPtr<TextAsset> fontFile)
     }
 }
 
-bool FontFace::Has(char32_t code) const { return FT_Get_Char_Index(face, code) != 0; }
+bool FontFace::Has(char32_t code) const {
+    return FT_Get_Char_Index(face, code) != 0;
+}
 
 float FontFace::Advance(char32_t code) const {
     FT_Fixed advance = 0;
@@ -40,8 +42,8 @@ GlyphBitmap FontFace::Render(char32_t code, int pixelsPerEm) const {
     if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), face->glyph->bitmap_left,
-                       face->glyph->bitmap_top};
+    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows),
+                       face->glyph->bitmap_left, face->glyph->bitmap_top};
     for (int y = 0; y < bitmap.height; ++y) {
         std::copy_n(source.buffer + y * source.pitch, bitmap.width, std::back_inserter(bitmap.coverage));
     }

@@ -21,7 +21,9 @@ AssetPtr<TextAsset> FindFile(const char* path) {
     return std::dynamic_pointer_cast<const TextAsset>(World::Current().Single<AssetLibrary>().Find(path));
 }
 
-bool IsControl(char32_t code) { return code < U' '; }
+bool IsControl(char32_t code) {
+    return code < U' ';
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ FontSet* FontSet::Current() {
 FontSet::FontSet(AssetPtr<TextAsset> regular, AssetPtr<TextAsset> bold, AssetPtr<TextAsset> chinese)
     : regular(std::move(regular)), bold(std::move(bold)), chinese(std::move(chinese)) {}
 
-bool FontSet::HasGlyph(char32_t code) const { return IsControl(code) || regular.Has(code) || chinese.Has(code); }
+bool FontSet::HasGlyph(char32_t code) const {
+    return IsControl(code) || regular.Has(code) || chinese.Has(code);
+}
 
 const Glyph& FontSet::Find(char32_t code, bool isBold) {
     const auto [entry, isNew] = glyphs.try_emplace(code << 1 | (isBold ? 1 : 0));

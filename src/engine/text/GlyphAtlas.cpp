@@ -61,7 +61,8 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     std::vector<float> coverage(static_cast<std::size_t>(samples.x) * samples.y);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            coverage[(y + kMargin) * samples.x + x + kMargin] = bitmap.coverage[y * bitmap.width + x] / 255.0f;
+            coverage[(y + kMargin) * samples.x + x + kMargin] =
+                bitmap.coverage[y * bitmap.width + x] / 255.0f;
         }
     }
     const std::vector<float> distances = SignedDistances(coverage, samples.x, samples.y);

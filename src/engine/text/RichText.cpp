@@ -24,7 +24,8 @@ char32_t Decode(std::string_view text, std::size_t& at) {
 }
 
 std::string_view Unquoted(std::string_view value) {
-    const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
+    const bool quoted =
+        value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 

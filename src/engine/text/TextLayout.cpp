@@ -16,7 +16,7 @@ constexpr float kBaseline = 0.96f;  // From the top of a line; centres capitals,
 constexpr float kSoftEdge = 0.07f;  // Room around a glyph for its smoothing.
 constexpr float kWidestOutline = GlyphAtlas::kReach - 0.03f;
 
-constexpr float kSlack = 0.001f;     // Of the box, so that a box of just the preferred size is enough.
+constexpr float kSlack = 0.001f;  // Of the box, so that a box of just the preferred size is enough.
 constexpr float kShrinkStep = 0.96f;
 
 struct Line {

@@ -38,7 +38,8 @@ bool IsHit(const Node& node, Vec2 screen) {
     }
     const std::optional<Vec2> local = Canvas::ScreenToLocal(node, screen);
     return local && node.LocalRect().Contains(*local) &&
-           std::ranges::none_of(components, [&](const auto& component) { return LetsThrough(*component, screen); });
+           std::ranges::none_of(components,
+                                [&](const auto& component) { return LetsThrough(*component, screen); });
 }
 
 Node* HitSubtree(Node& node, const WidgetState& inherited, Vec2 screen) {
@@ -68,7 +69,9 @@ void DrawSubtree(const Node& node, const WidgetState& inherited, UiBatch& batch)
 
 }  // namespace
 
-Vec3 Canvas::ScreenToWorld(Vec2 screen) { return {(screen - kScreenSize * 0.5f) / kUnitsPerWorldUnit, 0}; }
+Vec3 Canvas::ScreenToWorld(Vec2 screen) {
+    return {(screen - kScreenSize * 0.5f) / kUnitsPerWorldUnit, 0};
+}
 
 Vec2 Canvas::WorldToScreen(Vec3 widgetPosition) {
     return Vec2(widgetPosition) * kUnitsPerWorldUnit + kScreenSize * 0.5f;
@@ -78,7 +81,9 @@ std::optional<Vec2> Canvas::ScreenToLocal(const Node& widget, Vec2 screen) {
     return ScreenTransform(widget).ToLocal(screen);
 }
 
-Rect Canvas::ScreenRect(const Node& widget) { return ScreenTransform(widget).ToScreen(widget.LocalRect()); }
+Rect Canvas::ScreenRect(const Node& widget) {
+    return ScreenTransform(widget).ToScreen(widget.LocalRect());
+}
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> canvases;
@@ -114,7 +119,11 @@ void Canvas::OnCreate() {
     root.SetPosition(Vec3(0));
 }
 
-void Canvas::OnEnable() { RunningList<Canvas>::Current().Add(*this); }
-void Canvas::OnDisable() { RunningList<Canvas>::Current().Remove(*this); }
+void Canvas::OnEnable() {
+    RunningList<Canvas>::Current().Add(*this);
+}
+void Canvas::OnDisable() {
+    RunningList<Canvas>::Current().Remove(*this);
+}
 
 }  // namespace engine

@@ -14,6 +14,8 @@ bool Control::Answers() const {
     return true;
 }
 
-bool Control::IsPressed() const { return UiSystem::Current().Pressed().Get() == &GetNode() && Answers(); }
+bool Control::IsPressed() const {
+    return UiSystem::Current().Pressed().Get() == &GetNode() && Answers();
+}
 
 }  // namespace engine

@@ -111,7 +111,9 @@ void Image::Paint(Painter& painter) const {
 
     if (hole) painter.SetHole(*hole);
     const AssetPtr<Texture> page = shown != nullptr ? shown->texture : nullptr;
-    const auto paint = [&](std::span<const Painter::Corner> part) { painter.Picture(part, page, color, grey); };
+    const auto paint = [&](std::span<const Painter::Corner> part) {
+        painter.Picture(part, page, color, grey);
+    };
     const Rect filled = FilledPart(rect, fill, amount);
 
     if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::Anticlockwise)) {

@@ -19,20 +19,22 @@ bool Painter::Shows(const Rect& bounds, Color color) const {
 void Painter::SetHole(const UiHole& localHole) {
     const float shorter = std::min(localHole.halfSize.x, localHole.halfSize.y);
     if (shorter <= 0) return;
-    const Rect rect =
-        transform.ToScreen(Rect{localHole.center - localHole.halfSize, localHole.center + localHole.halfSize});
+    const Rect rect = transform.ToScreen(
+        Rect{localHole.center - localHole.halfSize, localHole.center + localHole.halfSize});
     const Vec2 half = rect.Size() * 0.5f;
     hole = {rect.Center(), half, localHole.radius / shorter * std::min(half.x, half.y)};
 }
 
-void Painter::Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color, bool grey) {
+void Painter::Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color,
+                      bool grey) {
     const UiShading shading = grey || state.grey ? UiShading::GreyPicture : UiShading::Picture;
     Add(corners, {.color = Pack(color), .shading = shading}, &UiRun::picture, page);
 }
 
 void Painter::Letter(const GlyphQuad& quad, Vec2 offset) {
     const UiVertex look{.color = Pack(quad.color), .shading = UiShading::Glyph, .edge = quad.edge};
-    Add(CornersOf({quad.rect.min + offset, quad.rect.max + offset}, quad.uv), look, &UiRun::glyphs, quad.page);
+    Add(CornersOf({quad.rect.min + offset, quad.rect.max + offset}, quad.uv), look, &UiRun::glyphs,
+        quad.page);
 }
 
 void Painter::Add(std::span<const Corner> corners, UiVertex look, AssetPtr<Texture> UiRun::*slot,
@@ -43,8 +45,9 @@ void Painter::Add(std::span<const Corner> corners, UiVertex look, AssetPtr<Textu
         return run.clip == state.clip && run.hole == hole && (!page || !(run.*slot) || run.*slot == page);
     };
     if (batch.runs.empty() || !joins(batch.runs.back())) {
-        batch.runs.push_back(
-            {.clip = state.clip, .hole = hole, .firstIndex = static_cast<std::uint32_t>(batch.indices.size())});
+        batch.runs.push_back({.clip = state.clip,
+                              .hole = hole,
+                              .firstIndex = static_cast<std::uint32_t>(batch.indices.size())});
     }
     UiRun& run = batch.runs.back();
     if (!(run.*slot)) run.*slot = page;

@@ -28,8 +28,12 @@ Vec2 RecyclingList::CellSize() {
     return cellSize;
 }
 
-void RecyclingList::OnEnable() { RunningList<RecyclingList>::Current().Add(*this); }
-void RecyclingList::OnDisable() { RunningList<RecyclingList>::Current().Remove(*this); }
+void RecyclingList::OnEnable() {
+    RunningList<RecyclingList>::Current().Add(*this);
+}
+void RecyclingList::OnDisable() {
+    RunningList<RecyclingList>::Current().Remove(*this);
+}
 
 void RecyclingList::Prepare() {
     if (view) return;
@@ -46,14 +50,17 @@ void RecyclingList::Prepare() {
     view = scroll;
 }
 
-float RecyclingList::Pitch() const { return std::max((IsVertical() ? cellSize.y : cellSize.x) + spacing, 1.0f); }
+float RecyclingList::Pitch() const {
+    return std::max((IsVertical() ? cellSize.y : cellSize.x) + spacing, 1.0f);
+}
 
 std::pair<int, int> RecyclingList::VisibleRange() const {
     const Vec2 window = view->Viewport().Size();
     const float from = view->Offset() - (IsVertical() ? padding.y : padding.x);
     const float to = from + (IsVertical() ? window.y : window.x);
     const auto indexOfLine = [this](float line) {
-        return static_cast<int>(std::clamp(line * static_cast<float>(PerLine()), 0.0f, static_cast<float>(count)));
+        return static_cast<int>(
+            std::clamp(line * static_cast<float>(PerLine()), 0.0f, static_cast<float>(count)));
     };
     return {indexOfLine(std::floor(from / Pitch())), indexOfLine(std::ceil(to / Pitch()))};
 }

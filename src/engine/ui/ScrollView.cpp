@@ -7,20 +7,24 @@ namespace engine {
 
 namespace {
 
-constexpr float kWheelStep = 110;      // Units a notch.
-constexpr float kGive = 0.35f;         // The share of a drag beyond an end that the content follows.
-constexpr float kGlideDecay = 2.6f;    // Per second, as an exponent.
-constexpr float kSpringDecay = 14;     // The same for what lies beyond an end.
-constexpr float kSlowestGlide = 12;    // Units a second.
-constexpr float kVelocityBlend = 0.6f; // The weight of the newest frame of a drag.
-constexpr float kNegligible = 0.01f;   // Units; rounding moves the content by less.
+constexpr float kWheelStep = 110;       // Units a notch.
+constexpr float kGive = 0.35f;          // The share of a drag beyond an end that the content follows.
+constexpr float kGlideDecay = 2.6f;     // Per second, as an exponent.
+constexpr float kSpringDecay = 14;      // The same for what lies beyond an end.
+constexpr float kSlowestGlide = 12;     // Units a second.
+constexpr float kVelocityBlend = 0.6f;  // The weight of the newest frame of a drag.
+constexpr float kNegligible = 0.01f;    // Units; rounding moves the content by less.
 
 }  // namespace
 
-Node& ScrollView::Content() const { return content ? *content : GetNode().At("Viewport/Content"); }
+Node& ScrollView::Content() const {
+    return content ? *content : GetNode().At("Viewport/Content");
+}
 
 float ScrollView::Offset() const {
-    const auto topLeft = [](const Node& node) { return Vec2(node.LocalRect().min.x, node.LocalRect().max.y); };
+    const auto topLeft = [](const Node& node) {
+        return Vec2(node.LocalRect().min.x, node.LocalRect().max.y);
+    };
     return Along(Vec2(Content().LocalPosition()) + topLeft(Content()) - topLeft(Viewport()));
 }
 
@@ -43,7 +47,9 @@ void ScrollView::SetNormalizedPosition(float position) {
     SetOffset((direction == Direction::Vertical ? 1 - position : position) * Excess());
 }
 
-bool ScrollView::TakesDrags() const { return static_cast<bool>(content); }
+bool ScrollView::TakesDrags() const {
+    return static_cast<bool>(content);
+}
 
 void ScrollView::OnGrab(const PointerEvent& pointer) {
     held = true;
@@ -66,7 +72,9 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
     MoveTo(std::lerp(inRange, pulledOffset, kGive));
 }
 
-void ScrollView::OnWheel(float notches) { SetOffset(Offset() - notches * kWheelStep); }
+void ScrollView::OnWheel(float notches) {
+    SetOffset(Offset() - notches * kWheelStep);
+}
 
 void ScrollView::Advance(Seconds delta) {
     if (held || !content) return;
@@ -85,7 +93,9 @@ void ScrollView::OnCreate() {
     if (!content) content = GetNode().Find("Viewport/Content");
 }
 
-void ScrollView::OnEnable() { RunningList<ScrollView>::Current().Add(*this); }
+void ScrollView::OnEnable() {
+    RunningList<ScrollView>::Current().Add(*this);
+}
 
 void ScrollView::OnDisable() {
     RunningList<ScrollView>::Current().Remove(*this);

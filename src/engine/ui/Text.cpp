@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Text::Text() { takesHits = false; }
+Text::Text() {
+    takesHits = false;
+}
 
 float Text::PreferredWidth() const {
     TextStyle style = Style();
@@ -19,9 +21,13 @@ float Text::PreferredHeight() const {
     return unshrunk.For(text, style, {GetNode().Size().x, 0}).Size().y;
 }
 
-bool Text::Fits() const { return Shown().Fits(); }
+bool Text::Fits() const {
+    return Shown().Fits();
+}
 
-const TextLayout& Text::Shown() const { return shown.For(text, Style(), GetNode().Size()); }
+const TextLayout& Text::Shown() const {
+    return shown.For(text, Style(), GetNode().Size());
+}
 
 void Text::Paint(Painter& painter) const {
     if (text.empty()) return;
@@ -32,7 +38,9 @@ void Text::Paint(Painter& painter) const {
     for (const GlyphQuad& quad : layout.Quads(color, outline, outlineColor)) painter.Letter(quad, box.min);
 }
 
-TextStyle Text::Style() const { return {fontSize, minFontSize, alignment, wrap, bold, richText, lineSpacing}; }
+TextStyle Text::Style() const {
+    return {fontSize, minFontSize, alignment, wrap, bold, richText, lineSpacing};
+}
 
 const TextLayout& Text::Cached::For(const std::string& newText, const TextStyle& newStyle, Vec2 newBox) {
     // A layout without lines was made before the fonts had been loaded.

@@ -22,7 +22,8 @@ void TextField::SetValue(std::string_view text) {
     std::string line(text);
     std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
     const std::vector<StyledCharacter> characters = ReadPlainText(line);
-    if (characterLimit > 0 && std::ssize(characters) > characterLimit) line.resize(characters[characterLimit - 1].end);
+    if (characterLimit > 0 && std::ssize(characters) > characterLimit)
+        line.resize(characters[characterLimit - 1].end);
 
     if (line == value) return;
     value = line;

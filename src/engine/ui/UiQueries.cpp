@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool IsClear(const Graphic& graphic) { return !graphic.IsEnabled() || graphic.color.a <= 0; }
+bool IsClear(const Graphic& graphic) {
+    return !graphic.IsEnabled() || graphic.color.a <= 0;
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ void TellDraggable(const Ref<Component>& component, F&& event) {
 
 }  // namespace
 
-UiSystem& UiSystem::Current() { return World::Current().Single<UiSystem>(); }
+UiSystem& UiSystem::Current() {
+    return World::Current().Single<UiSystem>();
+}
 
 void UiSystem::DispatchInput() {
     const Input& input = Input::Current();
@@ -72,7 +74,9 @@ bool UiSystem::IsPointerOverInterface() const {
     return (atPressOrRelease && pressHitWidget) || Canvas::HitTest(input.MousePosition());
 }
 
-bool UiSystem::IsTyping() const { return static_cast<bool>(focused); }
+bool UiSystem::IsTyping() const {
+    return static_cast<bool>(focused);
+}
 
 void UiSystem::Press(Vec2 position) {
     const PointerEvent pointer{position, position};

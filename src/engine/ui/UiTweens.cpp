@@ -20,7 +20,8 @@ Tween TweenField(Object& target, float& field, float to, Seconds length) {
 
 Tween TweenColor(Graphic& graphic, Color to, Seconds length) {
     return Tween(graphic, length, [&graphic, to]() -> Tween::Apply {
-        return [&graphic, from = graphic.color, to](float t) { graphic.color = t == 1 ? to : Mix(from, to, t); };
+        return
+            [&graphic, from = graphic.color, to](float t) { graphic.color = t == 1 ? to : Mix(from, to, t); };
     });
 }
 
@@ -28,16 +29,22 @@ Tween TweenAlpha(Graphic& graphic, float to, Seconds length) {
     return TweenField(graphic, graphic.color.a, to, length);
 }
 
-Tween TweenAlpha(CanvasGroup& group, float to, Seconds length) { return TweenField(group, group.alpha, to, length); }
+Tween TweenAlpha(CanvasGroup& group, float to, Seconds length) {
+    return TweenField(group, group.alpha, to, length);
+}
 
-Tween TweenFill(Image& image, float to, Seconds length) { return TweenField(image, image.fillAmount, to, length); }
+Tween TweenFill(Image& image, float to, Seconds length) {
+    return TweenField(image, image.fillAmount, to, length);
+}
 
 Tween TweenTyping(Text& text, std::string full, Seconds length) {
     return Tween(text, length, [&text, full = std::move(full)]() -> Tween::Apply {
         return [&text, full, characters = ReadRichText(full)](float t) {
-            const auto typed = static_cast<std::size_t>(std::max(t, 0.0f) * static_cast<float>(characters.size()));
-            text.text = typed >= characters.size() ? full
-                                                   : full.substr(0, typed == 0 ? 0 : characters[typed - 1].end);
+            const auto typed =
+                static_cast<std::size_t>(std::max(t, 0.0f) * static_cast<float>(characters.size()));
+            text.text = typed >= characters.size()
+                            ? full
+                            : full.substr(0, typed == 0 ? 0 : characters[typed - 1].end);
         };
     });
 }

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 /// Inside out where they do not meet.
-Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 }  // namespace
 
@@ -48,6 +50,8 @@ std::optional<Rect> WidgetState::Uncut(const Rect& screenRect) const {
     return rest;
 }
 
-bool WidgetState::IsFadedOut() const { return alpha < 1.0f / 255; }
+bool WidgetState::IsFadedOut() const {
+    return alpha < 1.0f / 255;
+}
 
 }  // namespace engine

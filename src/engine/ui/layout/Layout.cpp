@@ -64,8 +64,12 @@ bool Layout::Fit(Vec2 size) {
     return true;
 }
 
-void Layout::OnEnable() { RunningList<Layout>::Current().Add(*this); }
-void Layout::OnDisable() { RunningList<Layout>::Current().Remove(*this); }
+void Layout::OnEnable() {
+    RunningList<Layout>::Current().Add(*this);
+}
+void Layout::OnDisable() {
+    RunningList<Layout>::Current().Remove(*this);
+}
 
 bool PlaceFromTopLeft(Node& child, Vec2 corner, Vec2 size) {
     const Vec2 topLeft{0, 1};
