@@ -1,0 +1,58 @@
+#include "game/framework/widgets/PointerTrigger.h"
+
+#include "engine/ui/Button.h"
+#include "game/framework/time/TimerManager.h"
+#include "game/framework/windows/UIMgr.h"
+
+namespace game {
+
+namespace {
+
+constexpr Seconds kDebounce = 0.1f;
+constexpr Seconds kSwell = 0.08f;
+
+}  // namespace
+
+void PointerTrigger::Init(Handler onPointerDown, Handler onPointerUp) {
+    triggerPointerDown = std::move(onPointerDown);
+    triggerPointerUp = std::move(onPointerUp);
+}
+
+void PointerTrigger::OnPointerDown(const PointerEvent& pointer) {
+    if (!IsEnabled()) return;
+    const Ref<Button> button = GetNode().Get<Button>();
+    Seconds& debounce = TimerManager::Instance().ClickIsInvalidTime;
+    if (button && debounce > 0) {
+        button->SetEnabled(false);
+        return;
+    }
+
+    pointerDown = true;
+    debounce = kDebounce;
+    triggerPointerDown(pointer);
+    if (button) button->SetEnabled(true);
+    ScaleTo(btnScaleValue);
+}
+
+void PointerTrigger::OnPointerUp(const PointerEvent& pointer) {
+    if (!IsEnabled()) return;
+    if (const Ref<UIMgr> windows = UIMgr::Existing(); windows && ignoreRay) windows->TouchUI();
+    pointerDown = false;
+    triggerPointerUp(pointer);
+    ScaleTo(1);
+}
+
+void PointerTrigger::OnDisable() {
+    // No release will come, and a held button would repeat for ever.
+    pointerDown = false;
+    swell.Kill();
+    if (GetNode().Get<Button>()) GetNode().SetLocalScale(1);
+}
+
+void PointerTrigger::ScaleTo(float scale) {
+    if (!IsRunning() || !GetNode().Get<Button>()) return;
+    swell.Kill();
+    swell = TweenScale(GetNode(), scale, kSwell);
+}
+
+}  // namespace game
