@@ -276,8 +276,9 @@ private:
     void LoadSections();
     /// Cancels the ad bonuses when the clock has been turned back.
     void CheckTimeIsCheat();
-    template <class T>
-    void SaveSection(std::string_view section, const T& value) const;
+    void StoreDiamond(std::int64_t total);
+    template <class Record>
+    void SaveRecord(std::string_view section, const Saved<Record>& record) const;
     void FinishTransaction();
 
     BigNumber money;

@@ -10,6 +10,10 @@ std::string SaveUtil::KeyOf(std::string_view section) {
     return "1_" + std::string(section);
 }
 
+bool SaveUtil::HasData(std::string_view section) {
+    return Platform::Current().saves->Read(KeyOf(section)).has_value();
+}
+
 void SaveUtil::Read(std::string_view section, const std::function<void(const Json&)>& reader) {
     const std::optional<std::string> text = Platform::Current().saves->Read(KeyOf(section));
     try {

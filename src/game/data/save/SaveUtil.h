@@ -17,6 +17,7 @@ public:
 class SaveUtil : public Singleton<SaveUtil> {
 public:
     static std::string KeyOf(std::string_view section);
+    static bool HasData(std::string_view section);
 
     template <class T>
     static void SaveData(std::string_view section, const T& value) {

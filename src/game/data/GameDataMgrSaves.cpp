@@ -1,0 +1,290 @@
+#include "engine/platform/Platform.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/save/AllRecords.h"
+#include "game/data/save/RecordChecks.h"
+#include "game/data/save/SaveUtil.h"
+#include "game/data/tables/CarTables.h"
+#include "game/data/tables/MissionTables.h"
+#include "game/data/tables/ShopTables.h"
+
+namespace game {
+
+// The saving and loading of `GameDataMgr`.
+
+namespace {
+
+/// The save itself, its last good copy, and a new game.
+constexpr int kLoadAttempts = 3;
+/// The one starting car whose new-car tip is still to be shown.
+constexpr std::size_t kFirstTipCar = 2;
+
+/// Throws `DamagedSave` unless the game can run on the section.
+template <class T>
+T LoadChecked(std::string_view section, T fallback = T()) {
+    T value = SaveUtil::LoadData(section, std::move(fallback));
+    if (!SaveUtil::HasData(section)) return value;
+    try {
+        if constexpr (requires { CheckRecord(value); }) CheckRecord(value);
+    } catch (const DamagedSave& damage) {
+        throw DamagedSave(std::string(section) + ": " + damage.what());
+    }
+    return value;
+}
+
+template <class Record>
+void Load(std::string_view section, Saved<Record>& record) {
+    record = LoadChecked<Record>(section);
+}
+
+// Each of these gives a record its entries for the table rows that it does not know yet.
+
+void AddNewUpgrades(PlayerData& player) {
+    const int upgrades = GameConfigDataBase::GetLength<DiamondConfig>() / DiamondConfig::kLevels;
+    for (auto i = static_cast<int>(player.diamondLevelIndex.size()); i < upgrades; ++i) {
+        player.diamondLevelIndex.push_back(i * DiamondConfig::kLevels);
+    }
+}
+
+void AddNewCarTips(PlayerData& player) {
+    const auto& cars = GameConfigDataBase::GetConfigDatas<AutoGuideConfig>();
+    for (std::size_t i = player.autoguideIsShow.size(); i < cars.size(); ++i) {
+        player.autoguideIsShow.push_back(cars[i]->NeedPopularity == 0 && i != kFirstTipCar);
+    }
+}
+
+void AddNewRaceCars(CarLevelUpdaData& record) {
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<CarLevelUpConfig>()) record.carDatas.try_emplace(row->id);
+}
+
+void AddNewDailies(DailyData& record) {
+    for (int number = 1; number <= GameConfigDataBase::GetLength<DailyConfig>(); ++number) {
+        const std::string id = std::to_string(number);
+        if (record.dailyCurrent.contains(id)) continue;
+        record.dailyCurrent[id] = std::make_shared<MissionCurrentData>();
+        record.currShowId.push_back(id);
+    }
+}
+
+void AddNewCountdowns(UnlockCdData& record) {
+    for (const auto& [space, seconds] : UnlockCdData().mDict) {
+        if (!record.mDict.contains(space)) record.mDict[space] = seconds;
+    }
+}
+
+}  // namespace
+
+void GameDataMgr::GetPlayerData() {
+    KeyValueStore& store = *Platform::Current().saves;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            LoadSections();
+            break;
+        } catch (const DamagedSave& damage) {
+            if (attempt == kLoadAttempts) throw;
+            store.SetAsideAsDamaged(damage.what());
+        }
+    }
+    store.KeepAsLastGood();
+
+    if (playerData->guideData.isStart) SetOfflineIncome(OfflineIncome::Unchecked);
+    // TODO(missions): `MissionMgr::UpdateDailyMissionData`
+    isInitData = true;
+}
+
+void GameDataMgr::LoadSections() {
+    const GameConfig& config = GameConfig::Instance();
+    Load(SavePath::PLAYER_DATA, playerData);
+    money = LoadChecked(SavePath::MONEY, GameUtils::NumToList(config.money));
+    popularity = LoadChecked(SavePath::POPULARITY, config.popularity);
+    carPart3 = LoadChecked(SavePath::CAR_PART, config.carPart);
+    diamond = LoadChecked(SavePath::DIAMOND, config.diamond);
+
+    if (playerData->guideData.isStart) {
+        Load(SavePath::WORKSHOP, workshopData);
+        Load(SavePath::ASSISTANT_DATA, assistantData);
+    } else {
+        // Who left during the opening tutorial starts it again from the beginning; car parts are kept.
+        workshopData = WorkshopData();
+        assistantData = AssistantData();
+        playerData->autoguideIsShow.clear();
+        money = GameUtils::NumToList(config.money);
+        popularity = config.popularity;
+        diamond = config.diamond;
+    }
+
+    Load(SavePath::SPACEPARKING, spaceParking);
+    Load(SavePath::UNLOCK_CD_DATA, unlockCdData);
+    Load(SavePath::NIGHTTIME_DATA, nightTimeData);
+    Load(SavePath::ADDATA_DATA, adData);
+    Load(SavePath::AUTOMARKET, automarketData);
+    Load(SavePath::TASK_DATA, taskData);
+    Load(SavePath::USEDCARBUSINESS_DATA, usedCarBusinessData);
+    Load(SavePath::CARLEVELUP_DATA, carLevelUpDatas);
+    Load(SavePath::SHOP_DATA, shopData);
+    Load(SavePath::OTHERBUILD_DATA, otherBuildData);
+    Load(SavePath::CARSHOW_DATA, carShowData);
+    Load(SavePath::VISITOR_DATA, visitorData);
+    Load(SavePath::OPERATIONCENTER_DATA, operationCenterData);
+    Load(SavePath::BILLBOARD_DATA, billBoardData);
+    Load(SavePath::CANTEEN_DATA, canteenData);
+    Load(SavePath::GASSTATION_DATA, gasStationData);
+    Load(SavePath::TASKREWARD_DATA, taskRewardData);
+    Load(SavePath::TASK_SCHEDULE_DATA, taskScheduleData);
+    Load(SavePath::LOGIN_DATA, loginData);
+    Load(SavePath::DAILY_DATA, dailyData);
+    Load(SavePath::MISSION_DATA, missionData);
+    Load(SavePath::MILEPOST_DATA, milepostData);
+    Load(SavePath::ACHIEVEMENT_DATA, achieveMentData);
+    // The wheel loads its own record, but damage has to be found before the last good copy is renewed.
+    LoadChecked<LuckyData>(SavePath::LUCKY_DATA);
+    // The settings store once held this section.
+    Platform::Current().preferences->Erase(SavePath::USEDCARBUSINESS_DATA);
+
+    CheckTimeIsCheat();
+    AddNewUpgrades(*playerData);
+    AddNewCarTips(*playerData);
+    AddNewRaceCars(*carLevelUpDatas);
+    AddNewDailies(*dailyData);
+    AddNewCountdowns(*unlockCdData);
+}
+
+void GameDataMgr::CheckTimeIsCheat() {
+    PlayerData& player = *playerData;
+    if (Time::Now() >= player.lastOffTime) return;
+    player.adDoubleTime = player.adTestworkTime = player.adTeamTime = player.adSelfdrivingTime = DateTime();
+}
+
+void GameDataMgr::SetOfflineIncome(OfflineIncome state) {
+    offlineIncome = state;
+    Platform::Current().saves->HoldCommits(state != OfflineIncome::Settled);
+}
+
+void GameDataMgr::FinishTransaction() {
+    if (offlineIncome == OfflineIncome::Settled && SaveUtil::Instance().HasWritten()) SaveGame();
+}
+
+void GameDataMgr::SaveGame() {
+    if (!isInitData || !playerData->guideData.isStart) return;
+    CheckTimeIsCheat();
+    if (offlineIncome != OfflineIncome::Unchecked) playerData->lastOffTime = Time::Now();
+
+    SaveWorkspaceDatas();
+    SavePlayerData();
+    SavePlayerResData();
+    SaveAutomarketData();
+    SaveWorkshopData();
+    SaveTaskRewardData();
+    SaveUsedcarBusinessData();
+    SaveTaskData();
+    SaveVisitorData();
+    SaveOperationCenterData();
+    SaveNightTimeData();
+    SaveShopData();
+    SaveADData();
+    SaveRecord(SavePath::CARLEVELUP_DATA, carLevelUpDatas);
+    SaveRecord(SavePath::OTHERBUILD_DATA, otherBuildData);
+    SaveRecord(SavePath::CARSHOW_DATA, carShowData);
+    SaveRecord(SavePath::TASK_SCHEDULE_DATA, taskScheduleData);
+    // TODO(missions): `taskScheduleData->GetList()`, which tops up the open tasks
+    SaveRecord(SavePath::UNLOCK_CD_DATA, unlockCdData);
+
+    // What is written while commits are held still needs a full save in the frame that releases them.
+    if (offlineIncome == OfflineIncome::Settled) SaveUtil::Instance().ForgetWrites();
+}
+
+template <class Record>
+void GameDataMgr::SaveRecord(std::string_view section, const Saved<Record>& record) const {
+    if (isInitData) SaveUtil::SaveData(section, *record);
+}
+
+void GameDataMgr::SaveMoney() {
+    if (isInitData) SaveUtil::SaveData(SavePath::MONEY, money);
+}
+
+void GameDataMgr::SavePopularity() {
+    if (isInitData) SaveUtil::SaveData(SavePath::POPULARITY, popularity);
+}
+
+void GameDataMgr::SaveCarpart() {
+    if (isInitData) SaveUtil::SaveData(SavePath::CAR_PART, carPart3);
+}
+
+void GameDataMgr::SaveDiamond() {
+    if (isInitData) SaveUtil::SaveData(SavePath::DIAMOND, diamond);
+}
+
+void GameDataMgr::SavePlayerResData() {
+    SaveMoney();
+    SavePopularity();
+    SaveCarpart();
+    SaveDiamond();
+}
+
+void GameDataMgr::SavePlayerData() {
+    SaveRecord(SavePath::PLAYER_DATA, playerData);
+}
+
+void GameDataMgr::SaveWorkshopData() {
+    SaveRecord(SavePath::WORKSHOP, workshopData);
+}
+
+void GameDataMgr::SaveAutomarketData() {
+    SaveRecord(SavePath::AUTOMARKET, automarketData);
+}
+
+void GameDataMgr::SaveTaskRewardData() {
+    SaveRecord(SavePath::TASKREWARD_DATA, taskRewardData);
+}
+
+void GameDataMgr::SaveUsedcarBusinessData() {
+    SaveRecord(SavePath::USEDCARBUSINESS_DATA, usedCarBusinessData);
+}
+
+void GameDataMgr::SaveTaskData() {
+    SaveRecord(SavePath::TASK_DATA, taskData);
+}
+
+void GameDataMgr::SaveVisitorData() {
+    SaveRecord(SavePath::VISITOR_DATA, visitorData);
+}
+
+void GameDataMgr::SaveOperationCenterData() {
+    SaveRecord(SavePath::OPERATIONCENTER_DATA, operationCenterData);
+}
+
+void GameDataMgr::SaveNightTimeData() {
+    SaveRecord(SavePath::NIGHTTIME_DATA, nightTimeData);
+}
+
+void GameDataMgr::SaveShopData() {
+    SaveRecord(SavePath::SHOP_DATA, shopData);
+}
+
+void GameDataMgr::SaveBillBoardData() {
+    SaveRecord(SavePath::BILLBOARD_DATA, billBoardData);
+}
+
+void GameDataMgr::SaveADData() {
+    if (isInitData) adData->CountUsedTime(Time::Now());
+    SaveRecord(SavePath::ADDATA_DATA, adData);
+}
+
+void GameDataMgr::SaveCanteenData() {
+    copyCanteenStates();
+    SaveRecord(SavePath::CANTEEN_DATA, canteenData);
+}
+
+void GameDataMgr::SaveGasStationData() {
+    copyGasStationStates();
+    SaveRecord(SavePath::GASSTATION_DATA, gasStationData);
+}
+
+void GameDataMgr::SaveWorkspaceDatas() {
+    if (!copyWorkspaceStates) return;
+    copyWorkspaceStates();
+    SaveRecord(SavePath::SPACEPARKING, spaceParking);
+    SaveCanteenData();
+    SaveGasStationData();
+}
+
+}  // namespace game

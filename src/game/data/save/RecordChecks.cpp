@@ -1,0 +1,215 @@
+#include "game/data/save/RecordChecks.h"
+
+#include <fmt/format.h>
+
+#include "game/data/GameDataMgr.h"
+#include "game/data/save/SaveUtil.h"
+#include "game/data/tables/BusinessTables.h"
+#include "game/data/tables/CarTables.h"
+#include "game/data/tables/MissionTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/data/tables/WorkshopTables.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t kNoLimit = std::numeric_limits<int>::max();
+
+void CheckRange(std::string_view field, std::int64_t value, std::int64_t lowest, std::int64_t highest) {
+    if (value >= lowest && value <= highest) return;
+    throw DamagedSave(fmt::format("{} is {}, outside {} to {}", field, value, lowest, highest));
+}
+
+void CheckIndex(std::string_view field, int index, std::size_t count) {
+    CheckRange(field, index, 0, static_cast<std::int64_t>(count) - 1);
+}
+
+template <class List>
+void CheckLength(std::string_view field, const List& list, std::int64_t least, std::int64_t most = kNoLimit) {
+    CheckRange(fmt::format("the length of {}", field), std::ssize(list), least, most);
+}
+
+template <class Row>
+void CheckPosition(std::string_view field, int position) {
+    CheckIndex(field, position, GameConfigDataBase::GetLength<Row>());
+}
+
+template <class Row>
+void CheckId(std::string_view field, const std::string& id) {
+    if (GameConfigDataBase::GetConfigData<Row>(id) != nullptr) return;
+    throw DamagedSave(fmt::format("{} names the unknown row \"{}\"", field, id));
+}
+
+int CarCount() {
+    return GameConfigDataBase::GetLength<AutoGuideConfig>();
+}
+
+template <class Row>
+void CheckWorkerLevel(std::string_view field, int level, const RowGroups<Row>& groups, int workerId) {
+    const auto rows = groups.find(workerId + 1);
+    CheckIndex(field, level, rows != groups.end() ? rows->second.size() : 0);
+}
+
+void CheckWorkers(std::string_view field, const WorkerList& workers, SERVICE_TYPE type, std::int64_t places) {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    const int items = GameDataMgr::ItemsCount(type);
+    const int firstId = WorkerData::FirstId(type);
+
+    CheckLength(field, workers, type == SERVICE_TYPE::REPAIR ? 1 : 0, places);
+    for (const auto& worker : workers) {
+        if (worker->SERVICE_TYPE != type) throw DamagedSave(fmt::format("{} holds another kind", field));
+        CheckRange("index", worker->index, firstId, firstId + places - 1);
+        CheckRange("buildingLevel", worker->buildingLevel, 1, GameConfig::Instance().buildingLvLimit);
+        CheckWorkerLevel("levelIndex", worker->levelIndex, data.workerLevelUpConfigs, worker->index);
+        CheckWorkerLevel("skillIndex", worker->skillIndex, data.workersSkillLevelConfigs, worker->index);
+        CheckLength("skillItemLv", worker->skillItemLv, items, items);
+        for (int item = 0; item < items; ++item) {
+            CheckRange("skillItemLv", worker->skillItemLv[item], 0, GameDataMgr::GetSkillLevelupMax(type, item + 1));
+        }
+    }
+}
+
+void CheckPlaces(std::string_view field, const std::vector<ParkingData>& places, std::int64_t count) {
+    CheckLength(field, places, count);
+    for (const ParkingData& place : places) {
+        for (const auto& service : place.serviceDatas) {
+            if (service->serviceType == SERVICE_TYPE::TEST) continue;
+            CheckIndex("typeItemIndex", service->typeItemIndex, GameDataMgr::ItemsCount(service->serviceType));
+        }
+    }
+}
+
+template <class Record>
+void CheckRoadside(const Record& record, std::string_view field, const std::vector<ParkingData>& places) {
+    CheckRange("unlockIndex", record.unlockIndex, 0, Record::kPlaces);
+    CheckPlaces(field, places, Record::kPlaces);
+    CheckLength("spaceMoney", record.spaceMoney, Record::kPlaces);
+}
+
+template <class Car>
+void CheckUsedCars(const std::vector<std::shared_ptr<Car>>& cars, int lowestIndex) {
+    for (const auto& car : cars) {
+        CheckRange("carIndex", car->carIndex, lowestIndex, CarCount() - 1);
+        CheckIndex("yearNum", car->yearNum, GameConfig::Instance().yearRotio.size());
+        CheckIndex("faultNum", car->faultNum, GameConfig::Instance().faultRatio.size());
+    }
+}
+
+}  // namespace
+
+void CheckRecord(const BigNumber& money) {
+    if (money.groups.empty() || money.IsNegative()) throw DamagedSave("expected an amount of 0 or more");
+}
+
+void CheckRecord(const PlayerData& record) {
+    for (const int row : record.diamondLevelIndex) CheckPosition<DiamondConfig>("diamondLevelIndex", row);
+    CheckLength("autoguideIsShow", record.autoguideIsShow, 0, CarCount());
+    CheckLength("racingCarUnlockIndex", record.racingCarUnlockIndex, 1);
+    for (const int car : record.racingCarUnlockIndex) CheckIndex("racingCarUnlockIndex", car, CarCount());
+    for (const auto* tasks : {&record.usedCarDailyTask, &record.usedCarVIPTask}) {
+        for (const auto& task : *tasks) {
+            if (task->config == nullptr) throw DamagedSave("a used-car task has no config");
+            CheckRange("targetCarIndex", task->targetCarIndex, UsedCarTargetData::kAnyCar, CarCount() - 1);
+        }
+    }
+}
+
+void CheckRecord(const WorkshopData& record) {
+    const SpaceParking places;
+    CheckRange("unlockCarStopIndex", record.unlockCarStopIndex, 1, std::ssize(places.stop));
+    CheckRange("unlockCarStopCount", record.unlockCarStopCount, 1, std::ssize(record.testingWorkLv));
+    for (const int level : record.testingWorkLv) CheckPosition<TestWorkLevelUpConfige>("testingWorkLv", level);
+
+    CheckWorkers("repairWorkers", record.repairWorkers, SERVICE_TYPE::REPAIR, std::ssize(places.repair));
+    CheckWorkers("washWorkers", record.washWorkers, SERVICE_TYPE::WASH, std::ssize(places.wash));
+    CheckWorkers("paintWorkers", record.paintWorkers, SERVICE_TYPE::PAINT, std::ssize(places.paint));
+    CheckWorkers("performanceWorkers", record.performanceWorkers, SERVICE_TYPE::PERFORMANCE, std::ssize(places.performance));
+    CheckWorkers("canteenWorkers", record.canteenWorkers, SERVICE_TYPE::Canteen, CanteenData::kPlaces);
+    CheckWorkers("gasWorkers", record.gasWorkers, SERVICE_TYPE::Gastation, GasStationData::kPlaces);
+
+    CheckRange("indexBillBoard", record.indexBillBoard, 0, kNoLimit);  // Its readers stop at the last row.
+    if (record.partLv != 0) CheckId<PartsConfig>("partLv", fmt::format("1_{}", record.partLv));
+}
+
+void CheckRecord(const SpaceParking& record) {
+    const SpaceParking fresh;
+    CheckPlaces("stop", record.stop, std::ssize(fresh.stop));
+    CheckPlaces("repair", record.repair, std::ssize(fresh.repair));
+    CheckPlaces("wash", record.wash, std::ssize(fresh.wash));
+    CheckPlaces("paint", record.paint, std::ssize(fresh.paint));
+    CheckPlaces("performance", record.performance, std::ssize(fresh.performance));
+}
+
+void CheckRecord(const CanteenData& record) {
+    CheckRoadside(record, "canteenInfos", record.canteenInfos);
+}
+
+void CheckRecord(const GasStationData& record) {
+    CheckRoadside(record, "gasStations", record.gasStations);
+}
+
+void CheckRecord(const OtherBuildData& record) {
+    CheckPosition<GasStationConfig>("levelIndex", record.gasStationData.levelIndex);
+    CheckPosition<AutoPartsMarketConfig>("levelIndex", record.autoPartsMarketData.levelIndex);
+}
+
+void CheckRecord(const CarShowData& record) {
+    for (const int car : record.carIDs) CheckRange("carIDs", car, CarShowData::kLocked, CarCount());
+}
+
+void CheckRecord(const MissionData& record) {
+    for (const int position : record.currShow) CheckPosition<MissionConfig>("currShow", position);
+}
+
+void CheckRecord(const DailyData& record) {
+    for (const std::string& id : record.currShowId) CheckId<DailyConfig>("currShowId", id);
+}
+
+void CheckRecord(const MilepostData& record) {
+    CheckRange("currIndex", record.currIndex, 0, GameConfigDataBase::GetLength<MilepostConfig>());
+}
+
+void CheckRecord(const AssistantData& record) {
+    CheckRange("currIndex", record.currIndex, 0, GameConfigDataBase::GetLength<TaskAssistantConfig>());
+}
+
+void CheckRecord(const TaskScheduleData& record) {
+    CheckRange("curRewordStage", record.curRewordStage, 0, GameConfigDataBase::GetLength<TaskScheduleProgressRewordConfig>());
+    for (const auto& [id, task] : record.mDict) CheckId<TaskScheduleConfig>("mDict", task->id);
+}
+
+void CheckRecord(const LoginData& record) {
+    CheckRange("loginDay", record.loginDay, LoginData::kNotStarted, kNoLimit);
+}
+
+void CheckRecord(const LuckyData& record) {
+    CheckPosition<LuckyTurntableDiamondConcumeConfig>("chanceNum", record.chanceNum);
+}
+
+void CheckRecord(const TaskData& record) {
+    for (const auto& car : record.tasks) CheckRange("carId", car->carId, 1, CarCount());
+}
+
+void CheckRecord(const UsedCarBusinessData& record) {
+    CheckRange("nameIndex", record.nameIndex, 0, BusinessItemData::kClientNames);
+    for (const auto& order : record.itemDatas) {
+        CheckIndex("npcNameIndex", order->npcNameIndex, BusinessItemData::kClientNames);
+        CheckLength("rewards", order->rewards, 1);
+    }
+}
+
+void CheckRecord(const AutomarketData& record) {
+    CheckLength("buyItemDatas", record.buyItemDatas, AutomarketData::kSlots);
+    CheckLength("sellItemDatas", record.sellItemDatas, AutomarketData::kSlots);
+    CheckUsedCars(record.buyItemDatas, UsedCarItemData::kNoCar);
+    CheckUsedCars(record.sellItemDatas, UsedCarItemData::kNoCar);
+    CheckUsedCars(record.records, UsedCarItemData::kNoCar);
+    CheckUsedCars(record.recycleCarDatas, 0);
+}
+
+void CheckRecord(const CarLevelUpdaData& record) {
+    for (const auto& [id, car] : record.carDatas) CheckPosition<CarLevelUpConfig>("itemLevelIndex", car.itemLevelIndex);
+}
+
+}  // namespace game
