@@ -69,7 +69,16 @@ public:
     std::int64_t carPart = 0;
 
     // The map
-    CameraBound cameraBoundThree{.maxTop = -50, .maxBottom = -54, .maxLeft = 37, .maxRight = 59, .minTop = 20, .minBottom = -96, .minLeft = 2, .minRight = 76, .maxScale = 126, .minScale = 50};
+    CameraBound cameraBoundThree{.maxTop = -50,
+                                 .maxBottom = -54,
+                                 .maxLeft = 37,
+                                 .maxRight = 59,
+                                 .minTop = 20,
+                                 .minBottom = -96,
+                                 .minLeft = 2,
+                                 .minRight = 76,
+                                 .maxScale = 126,
+                                 .minScale = 50};
     int unlockSceneTwo = 1000;
     int unlockSceneThree = 3000;
 

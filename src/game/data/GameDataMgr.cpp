@@ -1,7 +1,7 @@
 #include "game/data/GameDataMgr.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <ranges>
 
 #include "game/data/tables/CarTables.h"
@@ -58,7 +58,8 @@ std::optional<ItemTables> TablesOf(SERVICE_TYPE type) {
     switch (type) {
         case SERVICE_TYPE::REPAIR: return ItemTables::Of<RepairConfig, RepairSkillLvupConfig>();
         case SERVICE_TYPE::PAINT: return ItemTables::Of<PaintConfig, PaintSkillLvupConfig>();
-        case SERVICE_TYPE::PERFORMANCE: return ItemTables::Of<PerformanceConfig, PerformanceSkillLvupConfig>();
+        case SERVICE_TYPE::PERFORMANCE:
+            return ItemTables::Of<PerformanceConfig, PerformanceSkillLvupConfig>();
         case SERVICE_TYPE::WASH: return ItemTables::Of<WashConfig, WashSkillLvupConfig>();
         case SERVICE_TYPE::Canteen: return ItemTables::Of<RestaurantConfig, RestaurantSkillLvupConfig>();
         case SERVICE_TYPE::Gastation: return ItemTables::Of<GasConfig, GasSkillLvupConfig>();
@@ -74,7 +75,8 @@ GameDataMgr::GameDataMgr() {
 
 void GameDataMgr::EarnMoney(const BigNumber& amount) {
     const std::int64_t earned = GameUtils::ListToNum(amount);
-    // TODO(missions): `AddMission(id, earned, true)` for each unclaimed one of "4", "15", "36", "44", "45", "46"
+    // TODO(missions): `AddMission(id, earned, true)` for each unclaimed one of "4", "15", "36", "44", "45",
+    // "46"
     AnalyticsEvent::Money_All(earned);
     SetMoney(GameUtils::Add(money, amount));
 }
@@ -144,7 +146,8 @@ int GameDataMgr::Level() const {
 float GameDataMgr::LevelPrg() const {
     const auto [row, next] = LevelRows(popularity);
     if (next == nullptr) return 1;
-    return static_cast<float>(popularity - row->Shengwang) / static_cast<float>(next->Shengwang - row->Shengwang);
+    return static_cast<float>(popularity - row->Shengwang) /
+           static_cast<float>(next->Shengwang - row->Shengwang);
 }
 
 std::string GameDataMgr::LevelPrgStr() const {
@@ -176,7 +179,8 @@ int GameDataMgr::ItemsCount(SERVICE_TYPE type) {
 }
 
 int GameDataMgr::ItemsCountByBuildingLevel(SERVICE_TYPE type, int level) {
-    return static_cast<int>(std::ranges::count_if(Items(type), [&](auto item) { return item->UnlockLv <= level; }));
+    return static_cast<int>(
+        std::ranges::count_if(Items(type), [&](auto item) { return item->UnlockLv <= level; }));
 }
 
 int GameDataMgr::GetSkillLevelupMax(SERVICE_TYPE type, int skillId) {
@@ -186,8 +190,11 @@ int GameDataMgr::GetSkillLevelupMax(SERVICE_TYPE type, int skillId) {
 }
 
 CarQuality GameDataMgr::StringToQuality(std::string_view grade) {
-    constexpr std::pair<std::string_view, CarQuality> kGrades[] = {
-        {"C", CarQuality::C}, {"B", CarQuality::B}, {"A", CarQuality::A}, {"S", CarQuality::S}, {"SS", CarQuality::SS}};
+    constexpr std::pair<std::string_view, CarQuality> kGrades[] = {{"C", CarQuality::C},
+                                                                   {"B", CarQuality::B},
+                                                                   {"A", CarQuality::A},
+                                                                   {"S", CarQuality::S},
+                                                                   {"SS", CarQuality::SS}};
     for (const auto& [name, quality] : kGrades) {
         if (name == grade) return quality;
     }
@@ -210,7 +217,8 @@ float GameDataMgr::UsedCarByPopularity() const {
 }
 
 int GameDataMgr::UsedcarMaxCarIndex() const {
-    const auto beyond = std::ranges::find_if(autoGuideConfigs, [&](auto car) { return !Reaches(popularity, car->NeedPopularity); });
+    const auto beyond = std::ranges::find_if(
+        autoGuideConfigs, [&](auto car) { return !Reaches(popularity, car->NeedPopularity); });
     return std::max(static_cast<int>(beyond - autoGuideConfigs.begin()) - 1, 0);
 }
 
@@ -223,7 +231,8 @@ bool GameDataMgr::HasCarhandbookTips() const {
 }
 
 TrafficFlowFromTime GameDataMgr::TrafficFlow() const {
-    for (const TrafficFlowFromTime& entry : GameConfig::Instance().trafficFlowFromTimes | std::views::reverse) {
+    for (const TrafficFlowFromTime& entry :
+         GameConfig::Instance().trafficFlowFromTimes | std::views::reverse) {
         if (entry.gameTime <= playerData->gameTimeNum) return entry;
     }
     return {};

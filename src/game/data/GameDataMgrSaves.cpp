@@ -53,7 +53,8 @@ void AddNewCarTips(PlayerData& player) {
 }
 
 void AddNewRaceCars(CarLevelUpdaData& record) {
-    for (const auto* row : GameConfigDataBase::GetConfigDatas<CarLevelUpConfig>()) record.carDatas.try_emplace(row->id);
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<CarLevelUpConfig>())
+        record.carDatas.try_emplace(row->id);
 }
 
 void AddNewDailies(DailyData& record) {

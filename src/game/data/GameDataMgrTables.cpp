@@ -58,7 +58,8 @@ void AddSkillCodes(SERVICE_TYPE type, std::vector<int>& codes) {
         try {
             codes.push_back(SkillCode(type, CellText::To<int>(item->id)));
         } catch (const std::invalid_argument& error) {
-            throw TableError(fmt::format("table {}, id: {}", GameConfigDataBase::getFilePath<Item>(), error.what()));
+            throw TableError(
+                fmt::format("table {}, id: {}", GameConfigDataBase::getFilePath<Item>(), error.what()));
         }
     }
 }
@@ -71,7 +72,15 @@ std::vector<GameDataMgr::LoadStep> GameDataMgr::LoadSteps() {
         Read<DailyConfig>();
     };
     const auto readTheRestAndTheSave = [this] {
-        Read<ShengwanfRewardConfig, TiaozhanRewardConfig, DiamondShopBuyConfig, RewardShopBuyConfig, SkillAnimConfig, VisitorConfig, VipVisitorConfig, VisitorSpawConfig, VisitorWordConfig, BoothPropConfig, ShengwanLv, ServiceCountConfig, WorkerUnlockConfig, CarQualityConfig, BillBoardConfig, PartsConfig, TaskScheduleConfig, TaskConfig, TaskDialogConfig, EntrustTaskDialogConfig, TaskCardInfoConfig, LuckyTurntableDiamondConcumeConfig, LuckyTurntableRewordConfig, CarShowUnLookConfig, TaskCarNumConfig, OperationCenterConfig, VipShopBuyConfig, ChangeBillBoardNameConfig, TaskScheduleProgressRewordConfig, GasSkillLvupConfig, RestaurantSkillLvupConfig, GasConfig, RestaurantConfig, WorkShopBuildingLevelStar>();
+        Read<ShengwanfRewardConfig, TiaozhanRewardConfig, DiamondShopBuyConfig, RewardShopBuyConfig,
+             SkillAnimConfig, VisitorConfig, VipVisitorConfig, VisitorSpawConfig, VisitorWordConfig,
+             BoothPropConfig, ShengwanLv, ServiceCountConfig, WorkerUnlockConfig, CarQualityConfig,
+             BillBoardConfig, PartsConfig, TaskScheduleConfig, TaskConfig, TaskDialogConfig,
+             EntrustTaskDialogConfig, TaskCardInfoConfig, LuckyTurntableDiamondConcumeConfig,
+             LuckyTurntableRewordConfig, CarShowUnLookConfig, TaskCarNumConfig, OperationCenterConfig,
+             VipShopBuyConfig, ChangeBillBoardNameConfig, TaskScheduleProgressRewordConfig,
+             GasSkillLvupConfig, RestaurantSkillLvupConfig, GasConfig, RestaurantConfig,
+             WorkShopBuildingLevelStar>();
         GetPlayerData();
     };
 
@@ -115,7 +124,8 @@ Task GameDataMgr::LoadConfigs() {
         try {
             step.work();
         } catch (const std::exception& error) {
-            Platform::Current().application->Fail(fmt::format("The game could not be loaded: {}", error.what()));
+            Platform::Current().application->Fail(
+                fmt::format("The game could not be loaded: {}", error.what()));
             co_return;
         }
         configCount += step.count;

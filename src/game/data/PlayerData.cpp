@@ -27,7 +27,8 @@ std::optional<float> CardBonus(const PlayerData& player) {
 }  // namespace
 
 PlayerData::PlayerData()
-    : refreshUsedCarDailyTime(GameUtils::CurTimeLong() + kFirstTaskRefreshSeconds), racingTime(GameUtils::CurTimeLong()) {}
+    : refreshUsedCarDailyTime(GameUtils::CurTimeLong() + kFirstTaskRefreshSeconds),
+      racingTime(GameUtils::CurTimeLong()) {}
 
 bool PlayerData::Isplatinum() const {
     return HasNotRunOut(platinumData) && platinumData.activeTime < GameUtils::CurTimeLong();
@@ -46,8 +47,10 @@ std::int64_t PlayerData::IsVipGold(std::int64_t amount) const {
 void PlayerData::UpdateTaskData(int stage, int carIndex) {
     for (const auto* tasks : {&usedCarVIPTask, &usedCarDailyTask}) {
         for (const auto& task : *tasks) {
-            const bool wantsCar = task->targetCarIndex == carIndex || task->targetCarIndex == UsedCarTargetData::kAnyCar;
-            if (wantsCar && task->config->stage == stage && task->conditionNum == UsedCarTargetData::kAccepted) {
+            const bool wantsCar =
+                task->targetCarIndex == carIndex || task->targetCarIndex == UsedCarTargetData::kAnyCar;
+            if (wantsCar && task->config->stage == stage &&
+                task->conditionNum == UsedCarTargetData::kAccepted) {
                 task->conditionNum = UsedCarTargetData::kFulfilled;
                 return;
             }
@@ -76,23 +79,28 @@ void PlayerData::event_number_Resurrection(bool istrue) {
 }
 
 void PlayerData::event_number_WinGame(int times, int ranking, int carId) {
-    AnalyticsEvent::Track("event_number_WinGame", {{"wingame_times", times}, {"GameRanking", ranking}, {"CarId", carId}});
+    AnalyticsEvent::Track("event_number_WinGame",
+                          {{"wingame_times", times}, {"GameRanking", ranking}, {"CarId", carId}});
 }
 
 void PlayerData::event_number_LoseGame(int times, int ranking, int carId) {
-    AnalyticsEvent::Track("event_number_LoseGame", {{"losegame_times", times}, {"GameRanking", ranking}, {"CarId", carId}});
+    AnalyticsEvent::Track("event_number_LoseGame",
+                          {{"losegame_times", times}, {"GameRanking", ranking}, {"CarId", carId}});
 }
 
 void PlayerData::event_carlevelup(int times, int level, const std::string& carId) {
-    AnalyticsEvent::Track("event_carlevelup", {{"carlevelup_times", times}, {"carlevel", level}, {"CarId", carId}});
+    AnalyticsEvent::Track("event_carlevelup",
+                          {{"carlevelup_times", times}, {"carlevel", level}, {"CarId", carId}});
 }
 
 void PlayerData::car_maintenance(std::int64_t cost, int before, const std::string& carId) {
-    AnalyticsEvent::Track("car_maintenance", {{"CarId", carId}, {"before_performance", before}, {"cost_coin", cost}});
+    AnalyticsEvent::Track("car_maintenance",
+                          {{"CarId", carId}, {"before_performance", before}, {"cost_coin", cost}});
 }
 
 void PlayerData::event_RacingDoubleReward(int id, std::int64_t number) {
-    AnalyticsEvent::Track("event_RacingDoubleReward", {{"award_list.get_item_id", id}, {"award_list.get_item_number", number}});
+    AnalyticsEvent::Track("event_RacingDoubleReward",
+                          {{"award_list.get_item_id", id}, {"award_list.get_item_number", number}});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/business/roadside/GasStationData.h"
 #include "game/business/visitors/VisitorInfoData.h"
 #include "game/data/PlayerData.h"
+#include "game/data/tables/UsedCarTables.h"
 #include "game/home/shop/ShopData.h"
 #include "game/missions/records/AchieveMentData.h"
 #include "game/missions/records/AssistantData.h"
@@ -27,6 +28,5 @@
 #include "game/workshop/records/SpaceParking.h"
 #include "game/workshop/records/UnlockCdData.h"
 #include "game/workshop/records/WorkshopData.h"
-#include "game/data/tables/UsedCarTables.h"
 
 // Every saved record, for the code that saves, loads and checks them all.

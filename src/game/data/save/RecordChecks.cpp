@@ -65,7 +65,8 @@ void CheckWorkers(std::string_view field, const WorkerList& workers, SERVICE_TYP
         CheckWorkerLevel("skillIndex", worker->skillIndex, data.workersSkillLevelConfigs, worker->index);
         CheckLength("skillItemLv", worker->skillItemLv, items, items);
         for (int item = 0; item < items; ++item) {
-            CheckRange("skillItemLv", worker->skillItemLv[item], 0, GameDataMgr::GetSkillLevelupMax(type, item + 1));
+            CheckRange("skillItemLv", worker->skillItemLv[item], 0,
+                       GameDataMgr::GetSkillLevelupMax(type, item + 1));
         }
     }
 }
@@ -75,7 +76,8 @@ void CheckPlaces(std::string_view field, const std::vector<ParkingData>& places,
     for (const ParkingData& place : places) {
         for (const auto& service : place.serviceDatas) {
             if (service->serviceType == SERVICE_TYPE::TEST) continue;
-            CheckIndex("typeItemIndex", service->typeItemIndex, GameDataMgr::ItemsCount(service->serviceType));
+            CheckIndex("typeItemIndex", service->typeItemIndex,
+                       GameDataMgr::ItemsCount(service->serviceType));
         }
     }
 }
@@ -119,12 +121,14 @@ void CheckRecord(const WorkshopData& record) {
     const SpaceParking places;
     CheckRange("unlockCarStopIndex", record.unlockCarStopIndex, 1, std::ssize(places.stop));
     CheckRange("unlockCarStopCount", record.unlockCarStopCount, 1, std::ssize(record.testingWorkLv));
-    for (const int level : record.testingWorkLv) CheckPosition<TestWorkLevelUpConfige>("testingWorkLv", level);
+    for (const int level : record.testingWorkLv)
+        CheckPosition<TestWorkLevelUpConfige>("testingWorkLv", level);
 
     CheckWorkers("repairWorkers", record.repairWorkers, SERVICE_TYPE::REPAIR, std::ssize(places.repair));
     CheckWorkers("washWorkers", record.washWorkers, SERVICE_TYPE::WASH, std::ssize(places.wash));
     CheckWorkers("paintWorkers", record.paintWorkers, SERVICE_TYPE::PAINT, std::ssize(places.paint));
-    CheckWorkers("performanceWorkers", record.performanceWorkers, SERVICE_TYPE::PERFORMANCE, std::ssize(places.performance));
+    CheckWorkers("performanceWorkers", record.performanceWorkers, SERVICE_TYPE::PERFORMANCE,
+                 std::ssize(places.performance));
     CheckWorkers("canteenWorkers", record.canteenWorkers, SERVICE_TYPE::Canteen, CanteenData::kPlaces);
     CheckWorkers("gasWorkers", record.gasWorkers, SERVICE_TYPE::Gastation, GasStationData::kPlaces);
 
@@ -159,7 +163,9 @@ void CheckRecord(const CarShowData& record) {
 }
 
 void CheckRecord(const MissionData& record) {
-    for (const int position : record.currShow) CheckPosition<MissionConfig>("currShow", position);
+    for (const int position : record.currShow) {
+        if (position != MissionData::kEmptySlot) CheckPosition<MissionConfig>("currShow", position);
+    }
 }
 
 void CheckRecord(const DailyData& record) {
@@ -167,7 +173,7 @@ void CheckRecord(const DailyData& record) {
 }
 
 void CheckRecord(const MilepostData& record) {
-    CheckRange("currIndex", record.currIndex, 0, GameConfigDataBase::GetLength<MilepostConfig>());
+    CheckPosition<MilepostConfig>("currIndex", record.currIndex);
 }
 
 void CheckRecord(const AssistantData& record) {
@@ -175,7 +181,8 @@ void CheckRecord(const AssistantData& record) {
 }
 
 void CheckRecord(const TaskScheduleData& record) {
-    CheckRange("curRewordStage", record.curRewordStage, 0, GameConfigDataBase::GetLength<TaskScheduleProgressRewordConfig>());
+    CheckRange("curRewordStage", record.curRewordStage, 0,
+               GameConfigDataBase::GetLength<TaskScheduleProgressRewordConfig>());
     for (const auto& [id, task] : record.mDict) CheckId<TaskScheduleConfig>("mDict", task->id);
 }
 
@@ -209,7 +216,8 @@ void CheckRecord(const AutomarketData& record) {
 }
 
 void CheckRecord(const CarLevelUpdaData& record) {
-    for (const auto& [id, car] : record.carDatas) CheckPosition<CarLevelUpConfig>("itemLevelIndex", car.itemLevelIndex);
+    for (const auto& [id, car] : record.carDatas)
+        CheckPosition<CarLevelUpConfig>("itemLevelIndex", car.itemLevelIndex);
 }
 
 }  // namespace game

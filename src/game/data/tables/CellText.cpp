@@ -1,9 +1,9 @@
 #include "game/data/tables/CellText.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <stdexcept>
 
 #include "game/framework/core/Debug.h"

@@ -65,7 +65,9 @@ CsvReaderByString::CsvReaderByString(std::string_view text) {
 }
 
 void CsvReaderByString::AddRow(std::string_view line) {
-    const auto pieceFrom = [&](std::size_t start) { return line.substr(start, line.find(',', start) - start); };
+    const auto pieceFrom = [&](std::size_t start) {
+        return line.substr(start, line.find(',', start) - start);
+    };
 
     std::vector<std::string> cells;
     for (std::size_t start = 0; start <= line.size();) {

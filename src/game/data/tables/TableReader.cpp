@@ -1,7 +1,7 @@
 #include "game/data/tables/TableReader.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Asset.h"
 #include "game/data/tables/CsvReaderByString.h"
@@ -29,7 +29,8 @@ std::vector<const TableField*> MapColumns(const CsvReaderByString& csv, std::spa
     return columns;
 }
 
-void Fill(GameConfigDataBase& target, const CsvReaderByString& csv, int row, std::span<const TableField* const> columns) {
+void Fill(GameConfigDataBase& target, const CsvReaderByString& csv, int row,
+          std::span<const TableField* const> columns) {
     int column = 0;
     for (const TableField* field : columns) {
         const std::string_view cell = csv.At(row, ++column);

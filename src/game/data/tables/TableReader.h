@@ -42,7 +42,8 @@ void GameConfigDataBase::ReadConfigData() {
 
     std::vector<Row> storage;
     const auto fields = game::detail::FieldsOf<Row>(describe_members<Row, mod_public | mod_inherited>());
-    const auto kept = game::detail::ReadTable(getFilePath<Row>(), fields, [&]() -> Row& { return storage.emplace_back(); });
+    const auto kept =
+        game::detail::ReadTable(getFilePath<Row>(), fields, [&]() -> Row& { return storage.emplace_back(); });
 
     table.storage = std::move(storage);
     for (const std::size_t index : kept) {

@@ -8,7 +8,7 @@ namespace game {
 
 /// The milestones.
 struct MilepostData {
-    int currIndex = 0;  ///< A position in `MilepostConfig`, or its end.
+    int currIndex = 0;  ///< A position in `MilepostConfig`.
     MissionCells milepostCurrent;
 };
 BOOST_DESCRIBE_STRUCT(MilepostData, (), (currIndex, milepostCurrent))
