@@ -8,7 +8,7 @@ namespace engine {
 /// A picture in the scene, such as a build marker or a poster.
 class WorldSprite : public WorldGraphic {
 public:
-    void Draw(UiBatch& batch) const override;
+    void Draw(BlendedList& list, const Mat4& toClip) const override;
 
     AssetPtr<Sprite> sprite;
 

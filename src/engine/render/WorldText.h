@@ -9,7 +9,7 @@ namespace engine {
 /// A label or a sign in the scene.
 class WorldText : public WorldGraphic {
 public:
-    void Draw(UiBatch& batch) const override;
+    void Draw(BlendedList& list, const Mat4& toClip) const override;
 
     std::string text;
     float maxWidth = 0;  ///< Above 0, a wider text shrinks to this.

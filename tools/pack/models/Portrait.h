@@ -1,22 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <filesystem>
 
-#include "ModelBaker.h"
+#include "engine/scene/Element.h"
+#include "pack/core/Package.h"
 
 namespace pack {
 
-struct PortraitPicture {
-    engine::Vec2 size{0};  ///< In canvas units.
-    int width = 0;         ///< In pixels.
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  ///< Premultiplied RGBA, top row first.
-};
-
-/// Draws what a `<portrait>` asks for. `root` is the expanded `<node>` of the template that it names,
-/// with its `<model>` elements still in place.
-PortraitPicture DrawPortrait(const engine::Element& portrait, const engine::Element& root,
-                             const ColorResolver& colors, float pixelsPerUnit);
+/// Draws what a `<portrait>` asks for, from a template that is already in the package.
+Picture DrawPortrait(const engine::Element& portrait, const Package& package);
 
 }  // namespace pack

@@ -1,0 +1,122 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/particles/SpeckPainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshPainter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldGraphic.h"
+#include "engine/scene/RunningList.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+/// The run that the next triangles join. It is a new one only when they need another page.
+UiRun& RunFor(BlendedList& list, const AssetPtr<Texture>& page, UiShading shading) {
+    const auto slot = shading == UiShading::Glyph ? &UiRun::glyphs : &UiRun::picture;
+    if (list.runs.empty() || (page && list.runs.back().*slot && list.runs.back().*slot != page)) {
+        list.runs.push_back({.firstIndex = static_cast<std::uint32_t>(list.indices.size())});
+    }
+    if (page) list.runs.back().*slot = page;
+    return list.runs.back();
+}
+
+/// The running components of a kind, the farthest from `eye` first.
+template <class T>
+std::vector<T*> BackToFront(Vec3 eye) {
+    std::vector<T*> components;
+    RunningList<T>::Current().ForEach([&](T& component) { components.push_back(&component); });
+    std::ranges::stable_sort(components, std::greater{},
+                             [&](T* component) { return glm::distance(component->GetNode().Position(), eye); });
+    return components;
+}
+
+void CollectMeshes(DrawList& list, const View& view) {
+    MeshPainter painter(view, Lighting::OfScene(), list);
+    RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
+        if (!renderer.mesh || renderer.opacity <= 0) return;
+        painter.Add(*renderer.mesh, {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
+                                     renderer.opacity, renderer.castsShadow});
+    });
+    painter.Finish();
+}
+
+void CollectGraphics(BlendedList& list, const View& view) {
+    for (const WorldGraphic* graphic : BackToFront<WorldGraphic>(view.eye)) {
+        Mat4 pose = graphic->GetNode().WorldMatrix();
+        if (graphic->faceCamera) {
+            pose[0] = Vec4(view.right * glm::length(pose[0]), 0);
+            pose[1] = Vec4(view.up * glm::length(pose[1]), 0);
+        }
+        graphic->Draw(list, view.toClip * pose);
+    }
+}
+
+View CanvasView() {
+    const Vec2 half = kScreenSize / 2.0f;
+    const Mat4 toOrigin = glm::translate(Mat4(1), Vec3(Canvas::WorldToScreen(Vec3(0)) / half - 1.0f, 0));
+    return {.toClip = glm::scale(toOrigin, Vec3(Canvas::kUnitsPerWorldUnit / half, 0))};
+}
+
+}  // namespace
+
+glm::u8vec4 ToBytes(Color color) {
+    return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+void TriangleList::Clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+void BlendedList::Clear() {
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+}
+
+void BlendedList::AddQuad(const Mat4& toClip, Rect rect, Rect uv, const AssetPtr<Texture>& page, Vertex look) {
+    RunFor(*this, page, look.shading).indexCount += 6;
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        look.position = toClip * Vec4(glm::mix(rect.min, rect.max, corner), 0, 1);
+        look.uv = glm::mix(uv.min, uv.max, Vec2(corner.x, 1 - corner.y));
+        vertices.push_back(look);
+    }
+}
+
+void BlendedList::AddPlain(const TriangleList& triangles) {
+    if (triangles.indices.empty()) return;
+    RunFor(*this, nullptr, UiShading::Picture).indexCount += triangles.indices.size();
+    for (const std::uint32_t index : triangles.indices) indices.push_back(vertices.size() + index);
+    for (const auto& [position, color] : triangles.vertices) vertices.push_back({position, color});
+}
+
+void DrawList::Collect(const Camera* camera, float aspect) {
+    for (TriangleList* list : {&opaque, &shadows, &pools}) list->Clear();
+    blended.Clear();
+    overlay.Clear();
+    background = camera != nullptr ? camera->background : Color{0, 0, 0};
+
+    View view;
+    if (camera != nullptr) {
+        const Node& node = camera->GetNode();
+        view = {camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), node.Position(),
+                node.Rotation() * kRight, node.Rotation() * kUp};
+        CollectMeshes(*this, view);
+        CollectGraphics(blended, view);
+    }
+    for (const ParticleSystem* system : BackToFront<ParticleSystem>(view.eye)) {
+        if (system->SpeckCount() == 0) continue;
+        if (system->GetNode().GetInParents<Canvas>()) {
+            PaintSpecks(*system, CanvasView(), overlay);
+        } else if (camera != nullptr) {
+            PaintSpecks(*system, view, blended);
+        }
+    }
+}
+
+}  // namespace engine
