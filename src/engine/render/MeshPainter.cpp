@@ -1,6 +1,7 @@
 #include "engine/render/MeshPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 

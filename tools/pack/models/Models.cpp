@@ -41,4 +41,17 @@ void CompileModels(Element& root, const std::string& templatePath, Package& pack
     }
 }
 
+void PackMaterials(const std::filesystem::path& content, const Palette& palette, Package& package) {
+    const std::filesystem::path folder = content / "materials";
+    for (const std::filesystem::path& file : FilesBelow(folder, ".xml")) {
+        package.problems.Try(file.string() + ":1", [&] {
+            Element material = ReadXml(file);
+            palette.ResolveAll(material);
+            const std::string xml = WriteXml(material);
+            if (!engine::Material::Decode(xml)) throw std::invalid_argument("expected <material color plain>");
+            package.Add(PathBelow(folder, file, ".mat"), xml);
+        });
+    }
+}
+
 }  // namespace pack

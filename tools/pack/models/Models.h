@@ -5,6 +5,7 @@
 
 #include "engine/scene/Element.h"
 #include "pack/core/Package.h"
+#include "pack/templates/Palette.h"
 
 namespace pack {
 
@@ -12,6 +13,6 @@ namespace pack {
 void CompileModels(engine::Element& root, const std::string& templatePath, Package& package);
 
 /// Adds the materials below `content`.
-void PackMaterials(const std::filesystem::path& content, Package& package);
+void PackMaterials(const std::filesystem::path& content, const Palette& palette, Package& package);
 
 }  // namespace pack

@@ -5,6 +5,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/MeshPainter.h"
+#include "pack/core/Files.h"
 #include "pack/models/Attributes.h"
 #include "pack/models/Raster.h"
 
@@ -114,7 +115,7 @@ std::string_view BytesOf(const std::vector<T>& values) {
 
 }  // namespace
 
-Picture DrawPortrait(const Element& portrait, const Package& package) {
+SpriteArt DrawPortrait(const Element& portrait, const Package& package) {
     Attributes attributes(portrait);
     const Subject subject(package, attributes);
     const Vec2 size = attributes.Get("size", Vec2(240, 160));
@@ -140,15 +141,27 @@ Picture DrawPortrait(const Element& portrait, const Package& package) {
     for (const std::uint32_t i : list.blended.indices) {
         soup.push_back({list.blended.vertices[i].position, list.blended.vertices[i].color});
     }
-    const glm::ivec2 pixels = glm::round(size * kPictureDensity);
+    const glm::ivec2 pixels = glm::round(size * kSpriteDensity);
     const std::vector settings{size.x, size.y, outline, outlineColor.r, outlineColor.g, outlineColor.b};
     const auto draw = [&] {
         Raster raster(pixels * kSamplesAcross);
         raster.Fill(soup);
-        raster.Outline(outline * kPictureDensity * kSamplesAcross, outlineColor);
+        raster.Outline(outline * kSpriteDensity * kSamplesAcross, outlineColor);
         return EncodePng(pixels.x, pixels.y, raster.Shrunk(kSamplesAcross));
     };
     return {package.cache.Get("portrait-1", std::string(BytesOf(settings)).append(BytesOf(soup)), draw), size};
+}
+
+void PackPortraits(const std::filesystem::path& content, const Palette& palette, Package& package) {
+    const std::filesystem::path folder = content / "sprites";
+    for (const std::filesystem::path& file : FilesBelow(folder, ".xml")) {
+        package.problems.Try(file.string() + ":1", [&] {
+            Element portrait = ReadXml(file);
+            if (portrait.name != "portrait") throw std::invalid_argument("expected <portrait>");
+            palette.ResolveAll(portrait);
+            package.AddSprite(PathBelow(folder, file, ".png"), DrawPortrait(portrait, package));
+        });
+    }
 }
 
 }  // namespace pack
