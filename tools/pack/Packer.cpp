@@ -34,9 +34,9 @@ void PackContent(const Sources& sources, const engine::ComponentRegistry& regist
 
     PackTables(content, translations, package);
     PackSvgSprites(content / "sprites", sources.fonts / "noto/NotoColorEmoji.ttf", package);
-    PackMaterials(content, package);
+    PackMaterials(content, palette, package);
     const Templates templates = PackTemplates(content, palette, package);
-    PackPortraits(content, package);
+    PackPortraits(content, palette, package);
 
     CheckTemplates(templates, registry, translations, package);
     translations.CheckCode(sources.code);

@@ -49,7 +49,9 @@ void ParticleSystem::Stop() {
     }
 }
 
-void ParticleSystem::SetTime(Seconds value) { time = std::max(value, 0.0f); }
+void ParticleSystem::SetTime(Seconds value) {
+    time = std::max(value, 0.0f);
+}
 
 void ParticleSystem::OnEnable() {
     RunningList<ParticleSystem>::Current().Add(*this);
@@ -110,7 +112,8 @@ void ParticleSystem::AddSpecks(int count, Seconds over) {
 
 bool ParticleSystem::WaitsForDescendants() const {
     return std::ranges::any_of(GetNode().GetAllInChildren<ParticleSystem>(), [&](const auto& system) {
-        return system.Get() != this && system->IsPlaying() && (!system->loop || system->state == State::Draining);
+        return system.Get() != this && system->IsPlaying() &&
+               (!system->loop || system->state == State::Draining);
     });
 }
 

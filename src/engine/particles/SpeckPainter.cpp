@@ -19,7 +19,8 @@ struct Band {
 };
 
 constexpr Band kDisc[] = {{}};
-constexpr Band kPuff[] = {{.sides = 10, .shade = 0.88f}, {.sides = 10, .outer = 0.76f, .center{-0.12f, 0.16f}}};
+constexpr Band kPuff[] = {{.sides = 10, .shade = 0.88f},
+                          {.sides = 10, .outer = 0.76f, .center{-0.12f, 0.16f}}};
 constexpr Band kGlow[] = {{.outerOpacity = 0}};
 constexpr Band kBubble[] = {{.outer = 0.84f, .outerOpacity = 0.55f, .innerOpacity = 0.2f},
                             {.inner = 0.84f, .shade = 1.5f},
@@ -30,7 +31,8 @@ constexpr Band kSquare[] = {{.sides = 4}};
 constexpr Band kCoin[] = {{.shade = 0.8f}, {.outer = 0.76f}, {.sides = 4, .outer = 0.4f, .shade = 1.5f}};
 
 /// In the order of `SpeckShape`.
-constexpr std::span<const Band> kShapes[] = {kDisc, kPuff, kGlow, kBubble, kRing, kStar, kSquare, kSquare, kCoin};
+constexpr std::span<const Band> kShapes[] = {kDisc, kPuff,   kGlow,   kBubble, kRing,
+                                             kStar, kSquare, kSquare, kCoin};
 
 /// From the speck's own plane to clip space.
 Mat4 Frame(const ParticleSystem& system, const Speck& speck, const View& view) {
@@ -88,7 +90,8 @@ void PaintSpecks(const ParticleSystem& system, const View& view, BlendedList& li
             const Vec2 half = sprite->size / sprite->size.y;
             list.AddQuad(frame, {-half, half}, sprite->uv, sprite->texture, {.color = ToBytes(speck.color)});
         } else {
-            for (const Band& band : kShapes[static_cast<int>(system.shape)]) AddBand(band, frame, speck.color, shapes);
+            for (const Band& band : kShapes[static_cast<int>(system.shape)])
+                AddBand(band, frame, speck.color, shapes);
         }
     }
     list.AddPlain(shapes);

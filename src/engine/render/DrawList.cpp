@@ -29,8 +29,9 @@ template <class T>
 std::vector<T*> BackToFront(Vec3 eye) {
     std::vector<T*> components;
     RunningList<T>::Current().ForEach([&](T& component) { components.push_back(&component); });
-    std::ranges::stable_sort(components, std::greater{},
-                             [&](T* component) { return glm::distance(component->GetNode().Position(), eye); });
+    std::ranges::stable_sort(components, std::greater{}, [&](T* component) {
+        return glm::distance(component->GetNode().Position(), eye);
+    });
     return components;
 }
 
@@ -78,7 +79,8 @@ void BlendedList::Clear() {
     runs.clear();
 }
 
-void BlendedList::AddQuad(const Mat4& toClip, Rect rect, Rect uv, const AssetPtr<Texture>& page, Vertex look) {
+void BlendedList::AddQuad(const Mat4& toClip, Rect rect, Rect uv, const AssetPtr<Texture>& page,
+                          Vertex look) {
     RunFor(*this, page, look.shading).indexCount += 6;
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {

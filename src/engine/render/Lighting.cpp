@@ -11,7 +11,9 @@ constexpr float kLowestSun = 0.25f;
 const Vec3 kUsualSun{55, -50, 0};
 const Vec3 kLuminance{0.3f, 0.59f, 0.11f};
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
 
 }  // namespace
 

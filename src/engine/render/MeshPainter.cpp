@@ -18,7 +18,8 @@ std::uint32_t Outside(Vec4 p) {
 bool MayBeSeen(const Bounds& bounds, const Mat4& toClip) {
     std::uint32_t outside = ~0u;
     for (int i = 0; i < 8 && outside != 0; ++i) {
-        outside &= Outside(toClip * Vec4(glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4)), 1));
+        outside &=
+            Outside(toClip * Vec4(glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4)), 1));
     }
     return outside == 0;
 }
@@ -31,10 +32,14 @@ float Winding(Vec4 a, Vec4 b, Vec4 c) {
 }
 
 /// Negative for a mirroring pose, and 0 for one that flattens.
-float Handedness(const Mat4& pose) { return glm::sign(glm::determinant(glm::mat3(pose))); }
+float Handedness(const Mat4& pose) {
+    return glm::sign(glm::determinant(glm::mat3(pose)));
+}
 
 /// The share of a lamp's light that is left at a fraction of its range.
-float Falloff(float fraction) { return 1 - glm::smoothstep(0.15f, 1.0f, fraction); }
+float Falloff(float fraction) {
+    return 1 - glm::smoothstep(0.15f, 1.0f, fraction);
+}
 
 }  // namespace
 
@@ -78,7 +83,8 @@ void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
 void MeshPainter::Finish() {
     std::ranges::stable_sort(deferred, std::greater{}, &Deferred::distance);
     TriangleList translucent;
-    for (const Deferred& part : deferred) AddSurface(*part.chunk, *part.triangles, part.instance, translucent);
+    for (const Deferred& part : deferred)
+        AddSurface(*part.chunk, *part.triangles, part.instance, translucent);
     list.blended.AddPlain(translucent);
     for (const Lighting::Lamp& lamp : lighting.lamps) AddPool(lamp);
 }
@@ -193,7 +199,8 @@ void MeshPainter::AddPool(const Lighting::Lamp& lamp) {
             if (ring == 0) continue;
             const std::uint32_t here = first + i;
             const std::uint32_t next = first + (i + 1) % kSides;
-            pools.indices.insert(pools.indices.end(), {here, next, next - kSides, here, next - kSides, here - kSides});
+            pools.indices.insert(pools.indices.end(),
+                                 {here, next, next - kSides, here, next - kSides, here - kSides});
         }
     }
 }

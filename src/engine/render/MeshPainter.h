@@ -42,12 +42,13 @@ private:
         std::uint32_t index;    ///< In the output, once it is there.
     };
 
-    void AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles, const Instance& instance,
-                    TriangleList& output);
+    void AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
+                    const Instance& instance, TriangleList& output);
     void AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness);
     void AddPool(const Lighting::Lamp& lamp);
     void Project(const auto& points, const Mat4& toClip, auto positionOf);
-    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, TriangleList& output, auto colorOf);
+    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, TriangleList& output,
+              auto colorOf);
     void FindLampsNear(const Bounds& bounds, const Mat4& pose);
     Vec3 LampLight(Vec3 point, Vec3 normal) const;
 

@@ -112,7 +112,8 @@ private:
             for (int i = 0; i < 3; ++i) {
                 const Vec3 p = corners[i].position;
                 const Vec3 n = kHasNormals ? glm::round(corners[i].normal * 64.0f) : Vec3(0);
-                const auto [entry, isNew] = known.emplace(std::array{p.x, p.y, p.z, n.x, n.y, n.z}, vertices.size());
+                const auto [entry, isNew] =
+                    known.emplace(std::array{p.x, p.y, p.z, n.x, n.y, n.z}, vertices.size());
                 if (isNew) vertices.push_back(makeVertex(corners[i]));
                 triangle[i] = entry->second;
             }
@@ -125,7 +126,8 @@ public:
     explicit Baker(bool isScenery) : isScenery(isScenery) {}
 
     void AddChildren(const engine::Element& parent, const Mat4& pose, const Look& look) {
-        for (const engine::Element& child : parent.children) At(child.origin, [&] { Add(child, pose, look); });
+        for (const engine::Element& child : parent.children)
+            At(child.origin, [&] { Add(child, pose, look); });
     }
 
     std::shared_ptr<engine::Mesh> TakeMesh() {
@@ -191,7 +193,8 @@ private:
 
     void Place(Surface& surface, const Mat4& pose) const {
         surface.Transform(pose);
-        if (isScenery) std::erase_if(surface.triangles, [](const auto& t) { return FaceNormal(t).y < -0.9f; });
+        if (isScenery)
+            std::erase_if(surface.triangles, [](const auto& t) { return FaceNormal(t).y < -0.9f; });
     }
 
     bool isScenery;

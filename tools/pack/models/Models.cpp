@@ -28,7 +28,8 @@ void CompileModels(Element& root, const std::string& templatePath, Package& pack
     if (std::optional<Element> model = TakeModel(root)) {
         const std::string bytes = BakeModel(*model)->Encode();
         // Named by its contents, so that equal models share one mesh.
-        const std::string path = templatePath.substr(0, templatePath.find('/')) + "/Meshes/" + Digest(bytes) + ".mesh";
+        const std::string path =
+            templatePath.substr(0, templatePath.find('/')) + "/Meshes/" + Digest(bytes) + ".mesh";
         if (!package.assets.contains(path)) package.Add(path, bytes);
 
         Element renderer{.name = "MeshRenderer", .attributes = model->attributes, .origin = model->origin};
@@ -48,7 +49,8 @@ void PackMaterials(const std::filesystem::path& content, const Palette& palette,
             Element material = ReadXml(file);
             palette.ResolveAll(material);
             const std::string xml = WriteXml(material);
-            if (!engine::Material::Decode(xml)) throw std::invalid_argument("expected <material color plain>");
+            if (!engine::Material::Decode(xml))
+                throw std::invalid_argument("expected <material color plain>");
             package.Add(PathBelow(folder, file, ".mat"), xml);
         });
     }

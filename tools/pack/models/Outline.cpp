@@ -13,9 +13,13 @@ using engine::Vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTiny = 1e-5f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-Vec2 Left(Vec2 direction) { return {-direction.y, direction.x}; }
+Vec2 Left(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
 /// The edges into and out of a point. At an open end they are the same.
 std::pair<Vec2, Vec2> EdgesAt(const Outline& outline, std::size_t i, Ends ends) {
@@ -49,7 +53,8 @@ Outline WithoutRepeats(const Outline& outline, Ends ends) {
 
 Outline Anticlockwise(Outline outline) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     if (area < 0) std::ranges::reverse(outline);
     return outline;
 }

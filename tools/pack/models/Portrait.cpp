@@ -61,7 +61,8 @@ private:
 
     void AddNode(const Element& node, engine::MeshPainter::Instance instance) {
         Attributes attributes(node);
-        if (!attributes.Get("active", true) || std::ranges::count(hidden, attributes.Get<std::string>("name", ""))) {
+        if (!attributes.Get("active", true) ||
+            std::ranges::count(hidden, attributes.Get<std::string>("name", ""))) {
             return;
         }
         instance.pose *= glm::translate(Mat4(1), attributes.Get("at", Vec3(0))) *
@@ -101,8 +102,9 @@ Mat4 Frame(const Subject& subject, engine::Quat direction, Vec2 size, Vec2 share
     const engine::Bounds bounds = subject.BoundsThrough(Mat4(1));
     const float distance = glm::length(bounds.Size()) * kDistanceInSizes;
     const Vec3 eye = bounds.Center() - direction * engine::kForward * distance;
-    const Mat4 toClip = glm::perspectiveLH_NO(glm::radians(30.0f), size.x / size.y, distance / 2, distance * 2) *
-                        glm::translate(glm::mat4_cast(glm::inverse(direction)), -eye);
+    const Mat4 toClip =
+        glm::perspectiveLH_NO(glm::radians(30.0f), size.x / size.y, distance / 2, distance * 2) *
+        glm::translate(glm::mat4_cast(glm::inverse(direction)), -eye);
     const engine::Bounds seen = subject.BoundsThrough(toClip);
     const float zoom = 2 * std::min(share.x / seen.Size().x, share.y / seen.Size().y);
     return glm::translate(glm::scale(Mat4(1), Vec3(zoom, zoom, 1)), Vec3(-Vec2(seen.Center()), 0)) * toClip;
@@ -149,7 +151,8 @@ SpriteArt DrawPortrait(const Element& portrait, const Package& package) {
         raster.Outline(outline * kSpriteDensity * kSamplesAcross, outlineColor);
         return EncodePng(pixels.x, pixels.y, raster.Shrunk(kSamplesAcross));
     };
-    return {package.cache.Get("portrait-1", std::string(BytesOf(settings)).append(BytesOf(soup)), draw), size};
+    return {package.cache.Get("portrait-1", std::string(BytesOf(settings)).append(BytesOf(soup)), draw),
+            size};
 }
 
 void PackPortraits(const std::filesystem::path& content, const Palette& palette, Package& package) {

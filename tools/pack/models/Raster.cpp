@@ -11,7 +11,9 @@ using engine::Vec4;
 
 constexpr float kFar = 2;
 
-float Area(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 }  // namespace
 
@@ -38,9 +40,9 @@ void Raster::FillTriangle(const engine::TriangleList::Vertex* corners) {
     for (int y = from.y; y <= to.y; ++y) {
         for (int x = from.x; x <= to.x; ++x) {
             const Vec2 p = Vec2(x, y) + 0.5f;
-            const Vec3 weights =
-                Vec3(Area(p, points[1], points[2]), Area(p, points[2], points[0]), Area(p, points[0], points[1])) /
-                area;
+            const Vec3 weights = Vec3(Area(p, points[1], points[2]), Area(p, points[2], points[0]),
+                                      Area(p, points[0], points[1])) /
+                                 area;
             if (std::min({weights.x, weights.y, weights.z}) < 0) continue;
             const int pixel = y * size.x + x;
             const float depth = glm::dot(weights, cornerDepths);
@@ -58,7 +60,8 @@ void Raster::Outline(float width, engine::Color color) {
     std::vector<bool> covered(colors.size());
     for (int y = 1; y < size.y - 1; ++y) {
         for (int x = 1; x < size.x - 1; ++x) {
-            const bool isInner = isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
+            const bool isInner =
+                isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
             if (!isSolid(x, y) || isInner) continue;
             for (int row = std::max(y - reach, 0); row <= std::min(y + reach, size.y - 1); ++row) {
                 const auto half = static_cast<int>(std::sqrt(width * width - (row - y) * (row - y)));
@@ -77,8 +80,10 @@ std::vector<std::uint8_t> Raster::Shrunk(int factor) const {
     for (int y = 0; y + factor <= size.y; y += factor) {
         for (int x = 0; x + factor <= size.x; x += factor) {
             Vec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) sum += colors[(y + i / factor) * size.x + x + i % factor];
-            const glm::u8vec4 mean = glm::clamp(sum / static_cast<float>(factor * factor), 0.0f, 1.0f) * 255.0f + 0.5f;
+            for (int i = 0; i < factor * factor; ++i)
+                sum += colors[(y + i / factor) * size.x + x + i % factor];
+            const glm::u8vec4 mean =
+                glm::clamp(sum / static_cast<float>(factor * factor), 0.0f, 1.0f) * 255.0f + 0.5f;
             bytes.insert(bytes.end(), {mean.r, mean.g, mean.b, mean.a});
         }
     }

@@ -96,14 +96,16 @@ Surface Revolve(const Outline& profile, int sides, Finish finish, const Outline&
             return Surface::Corner{rings[level][i], Vec3(circle[i] * normal.x, normal.y)};
         };
         for (std::size_t i = 0; i < circle.size(); ++i) {
-            surface.AddFace({corner(high - 1, i), corner(high - 1, i + 1), corner(high, i + 1), corner(high, i)});
+            surface.AddFace(
+                {corner(high - 1, i), corner(high - 1, i + 1), corner(high, i + 1), corner(high, i)});
         }
     }
     return surface;
 }
 
 Surface Lathed(Attributes& attributes, const Outline& profile, Finish finish) {
-    return Along(attributes.Get<std::string>("axis", "y"), Revolve(profile, Sides(attributes, 10, finish), finish));
+    return Along(attributes.Get<std::string>("axis", "y"),
+                 Revolve(profile, Sides(attributes, 10, finish), finish));
 }
 
 Surface Cylinder(Attributes& attributes, Finish finish) {
@@ -161,7 +163,8 @@ Surface Rod(Attributes& attributes, Finish finish) {
     const Vec3 span = attributes.Need<Vec3>("to") - from;
     const auto radius = attributes.Need<float>("radius");
     if (span == Vec3(0)) throw std::invalid_argument("a rod needs two different ends");
-    Surface surface = Revolve({{radius, 0}, {radius, glm::length(span)}}, Sides(attributes, 6, finish), finish);
+    Surface surface =
+        Revolve({{radius, 0}, {radius, glm::length(span)}}, Sides(attributes, 6, finish), finish);
     surface.Transform(glm::translate(Mat4(1), from) * glm::mat4_cast(engine::LookRotation(span)));
     return surface;
 }
@@ -178,7 +181,8 @@ Surface Extrude(Attributes& attributes, Finish finish) {
 
     const auto ring = [&](const Outline& shape, float depth) {
         Surface::Ring points;
-        for (const Vec2 p : shape) points.emplace_back(p, depth * glm::mix(1.0f, taper, (p.y - base) / height));
+        for (const Vec2 p : shape)
+            points.emplace_back(p, depth * glm::mix(1.0f, taper, (p.y - base) / height));
         return points;
     };
     const Outline lid = Inset(outline, bevel, Ends::Closed);
@@ -207,7 +211,8 @@ void AddStrip(Surface& surface, const Outline& line, float from, float to, Ends 
     const Outline left = Inset(line, to, ends);
     for (std::size_t i = 0; i < line.size() - (ends == Ends::Open ? 1 : 0); ++i) {
         const std::size_t next = (i + 1) % line.size();
-        surface.AddFace({{Vec3(right[i], 0)}, {Vec3(right[next], 0)}, {Vec3(left[next], 0)}, {Vec3(left[i], 0)}});
+        surface.AddFace(
+            {{Vec3(right[i], 0)}, {Vec3(right[next], 0)}, {Vec3(left[next], 0)}, {Vec3(left[i], 0)}});
     }
 }
 
@@ -250,7 +255,8 @@ Surface Ribbon(Attributes& attributes, Finish) {
         const auto dash = attributes.Need<Vec2>("dash");
         if (std::min(dash.x, dash.y) < 0.01f) throw std::invalid_argument("dash lengths are 0.01 or more");
         if (ends == Ends::Closed) line.push_back(line.front());
-        for (const Outline& part : Dashes(line, dash.x, dash.y)) AddStrip(surface, part, -half, half, Ends::Open);
+        for (const Outline& part : Dashes(line, dash.x, dash.y))
+            AddStrip(surface, part, -half, half, Ends::Open);
     } else {
         AddStrip(surface, line, -half, half, ends);
     }

@@ -12,7 +12,9 @@ Vec3 AreaVector(const Surface::Triangle& t) {
 
 }  // namespace
 
-Vec3 FaceNormal(const Surface::Triangle& triangle) { return glm::normalize(AreaVector(triangle)); }
+Vec3 FaceNormal(const Surface::Triangle& triangle) {
+    return glm::normalize(AreaVector(triangle));
+}
 
 void Surface::AddFace(const std::vector<Corner>& corners) {
     constexpr float kLeastArea = 1e-7f;

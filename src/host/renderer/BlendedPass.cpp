@@ -1,0 +1,124 @@
+#include "host/renderer/BlendedPass.h"
+
+#include <fmt/format.h>
+
+namespace host {
+namespace {
+
+using engine::UiRun;
+using engine::UiShading;
+using engine::Vec2;
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 shadingAndEdge;
+out vec4 paint;
+out vec4 place;     // uv, then screen units
+flat out vec4 kind; // 1 for: picture, grey, glyph; then a glyph's edge
+
+void main() {
+    float shading = round(shadingAndEdge.x * 255.0);
+    kind = vec4(shading != GLYPH && uv.x >= 0.0, shading == GREY, shading == GLYPH, shadingAndEdge.y);
+    paint = vec4(color.rgb * color.a, color.a);
+    place = vec4(uv, position.xy);
+#if SCREEN_UNITS
+    gl_Position = vec4(position.xy / HALF_SCREEN - 1.0, 0.0, 1.0);
+#else
+    gl_Position = position;
+#endif
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D glyphs;
+uniform vec4 hole;     // centre, then half size less the radius
+uniform vec2 holeEdge; // radius, then pixels to a unit
+in vec4 paint;
+in vec4 place;
+flat in vec4 kind;
+out vec4 pixel;
+
+void main() {
+    pixel = paint;
+#if PICTURE
+    pixel *= mix(vec4(1.0), texture(picture, place.xy, -0.3), kind.x);
+#endif
+    pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), kind.y);
+#if GLYPHS
+    float field = texture(glyphs, place.xy).r;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+    pixel *= mix(1.0, clamp((field - kind.w) / perPixel + 0.5, 0.0, 1.0), kind.z);
+#endif
+#if HOLE
+    vec2 beyond = abs(place.zw - hole.xy) - hole.zw;
+    float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - holeEdge.x;
+    pixel *= clamp(outside * holeEdge.y + 0.5, 0.0, 1.0);
+#endif
+})";
+
+void BlendPremultiplied() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+unsigned Has(bool condition, unsigned feature) { return condition ? feature : 0; }
+
+}  // namespace
+
+void BlendedPass::Draw(const engine::BlendedList& list) {
+    if (list.runs.empty()) return;
+    BlendPremultiplied();
+    stream.Upload(list);
+    for (const UiRun& run : list.runs) {
+        Use(run, Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+        stream.Draw(run.firstIndex, run.indexCount);
+    }
+}
+
+void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
+    textures.Sweep();
+    BlendPremultiplied();
+    stream.Upload(batch);
+    const Vec2 pixelsPerUnit = Vec2(box.size) / engine::kScreenSize;
+    glEnable(GL_SCISSOR_TEST);
+    for (const UiRun& run : batch.runs) {
+        const engine::Rect clip = run.clip.value_or(engine::Rect{Vec2(0), engine::kScreenSize});
+        const glm::ivec2 from = glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
+        const glm::ivec2 to = glm::round(glm::clamp(clip.max, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
+        if (to.x <= from.x || to.y <= from.y) continue;
+        glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
+
+        const bool hasHole = run.hole && run.hole->halfSize.x > 0 && run.hole->halfSize.y > 0;
+        const Program& program = Use(run, kScreenUnits | Has(hasHole, kHole) | Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+        if (hasHole) {
+            const auto [center, halfSize, radius] = *run.hole;
+            glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius, halfSize.y - radius);
+            glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
+        }
+        stream.Draw(run.firstIndex, run.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+const Program& BlendedPass::Use(const UiRun& run, unsigned features) {
+    auto entry = programs.find(features);
+    if (entry == programs.end()) {
+        const std::string defines = fmt::format(
+            "#define PICTURE {}\n#define GLYPHS {}\n#define HOLE {}\n#define SCREEN_UNITS {}\n"
+            "#define GREY {}.0\n#define GLYPH {}.0\n#define HALF_SCREEN vec2({}, {})\n",
+            features & kPicture, features & kGlyphs, features & kHole, features & kScreenUnits,
+            static_cast<int>(UiShading::GreyPicture), static_cast<int>(UiShading::Glyph),
+            engine::kScreenSize.x / 2, engine::kScreenSize.y / 2);
+        entry = programs.try_emplace(features, defines + kVertexShader, defines + kFragmentShader).first;
+        entry->second.Use();
+        glUniform1i(entry->second.Uniform("glyphs"), 1);
+    }
+    entry->second.Use();
+    if (features & kPicture) textures.Bind(0, run.picture);
+    if (features & kGlyphs) textures.Bind(1, run.glyphs);
+    return entry->second;
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "host/renderer/Letterbox.h"
+#include "host/renderer/Program.h"
+#include "host/renderer/TextureCache.h"
+#include "host/renderer/VertexStream.h"
+
+namespace host {
+
+/// Draws pictures, glyphs and plain colour over what is there: the interface, and all that is
+/// translucent in the scene.
+class BlendedPass {
+public:
+    explicit BlendedPass(VertexStream& stream) : stream(stream) {}
+
+    void Draw(const engine::BlendedList& list);
+    void Draw(const engine::UiBatch& batch, const Letterbox& box);
+
+private:
+    /// What a shader can do. A software rasteriser pays for each on every pixel, used or not.
+    enum Feature : unsigned { kPicture = 1, kGlyphs = 2, kHole = 4, kScreenUnits = 8 };
+
+    const Program& Use(const engine::UiRun& run, unsigned features);
+
+    VertexStream& stream;
+    TextureCache textures;
+    std::map<unsigned, Program> programs;
+};
+
+}  // namespace host

@@ -1,0 +1,158 @@
+#include "host/renderer/Renderer.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "host/renderer/BlendedPass.h"
+#include "host/renderer/Framebuffer.h"
+
+namespace host {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr engine::Color kBarColor = engine::Color::Hex(0x161c2c);
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 color;
+out vec3 paint;
+void main() {
+    paint = color.rgb;
+    gl_Position = position;
+})";
+
+constexpr const char* kFragmentShader = R"(
+in vec3 paint;
+out vec4 pixel;
+void main() { pixel = vec4(paint, 1.0); })";
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = name != nullptr ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* word) { return device.find(word) != device.npos; });
+}
+
+void Clear(engine::Color color, GLbitfield further = 0) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | further);
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    explicit Passes(bool multisamples) : multisamples(multisamples) { glDisable(GL_DITHER); }
+
+    FrameStats Draw(glm::ivec2 window) {
+        Collect();
+        stream.stats = {};
+        const Letterbox box(window.x, window.y);
+        if (multisamples) {
+            DrawSceneSmoothly(box);
+        } else {
+            DrawScene(box.corner, box.size);
+        }
+        glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
+        blended.Draw(interface, box);
+        blended.Draw(scene.overlay);
+        DrawBars(window, box);
+        return stream.stats;
+    }
+
+private:
+    void Collect() {
+        interface.vertices.clear();
+        interface.indices.clear();
+        interface.runs.clear();
+        const float aspect = engine::kScreenSize.x / engine::kScreenSize.y;
+        engine::Guarded(nullptr, [&] { scene.Collect(engine::Camera::Main().Get(), aspect); });
+        engine::Guarded(nullptr, [&] { engine::Canvas::Draw(interface); });
+    }
+
+    void DrawSceneSmoothly(const Letterbox& box) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (!resolved || resolved->Size() != box.size) {
+            sampled.emplace(box.size, kSamples);
+            resolved.emplace(box.size, 0);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sampled->Id());
+        DrawScene({0, 0}, box.size);
+        // Samples can be resolved only into the same format and place, which a window may not offer.
+        sampled->CopyTo(resolved->Id(), {0, 0});
+        resolved->CopyTo(target, box.corner);
+    }
+
+    void DrawScene(glm::ivec2 corner, glm::ivec2 size) {
+        glViewport(corner.x, corner.y, size.x, size.y);
+        glDepthMask(GL_TRUE);
+        Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        DrawPlain(scene.opaque);
+
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        // The stencil lets only the first shadow on a pixel through.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        DrawPlain(scene.shadows);
+        glDisable(GL_STENCIL_TEST);
+
+        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+        DrawPlain(scene.pools);
+        blended.Draw(scene.blended);
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    void DrawPlain(const engine::TriangleList& list) {
+        if (list.indices.empty()) return;
+        plain.Use();
+        stream.Upload(list);
+        stream.Draw(0, list.indices.size());
+    }
+
+    static void DrawBars(glm::ivec2 window, const Letterbox& box) {
+        const glm::ivec2 end = box.corner + box.size;
+        glEnable(GL_SCISSOR_TEST);
+        for (const glm::ivec4 bar : {glm::ivec4(0, 0, box.corner.x, window.y), glm::ivec4(0, 0, window.x, box.corner.y),
+                                     glm::ivec4(end.x, 0, window.x - end.x, window.y),
+                                     glm::ivec4(0, end.y, window.x, window.y - end.y)}) {
+            if (bar.z <= 0 || bar.w <= 0) continue;
+            glScissor(bar.x, bar.y, bar.z, bar.w);
+            Clear(kBarColor);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    bool multisamples;
+    std::optional<Framebuffer> sampled;
+    std::optional<Framebuffer> resolved;
+    VertexStream stream;
+    Program plain{kVertexShader, kFragmentShader};
+    BlendedPass blended{stream};
+
+    // Kept from frame to frame only for their memory.
+    engine::DrawList scene;
+    engine::UiBatch interface;
+};
+
+Renderer::Renderer(Multisampling multisampling)
+    : passes(std::make_unique<Passes>(multisampling == Multisampling::Always ||
+                                      (multisampling == Multisampling::OnHardware && !IsSoftwareRasteriser()))) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw(int width, int height) {
+    return width > 0 && height > 0 ? passes->Draw({width, height}) : FrameStats{};
+}
+
+}  // namespace host
