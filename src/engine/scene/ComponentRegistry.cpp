@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ ComponentRegistry::ComponentRegistry() {
 
     // TODO(host): register the audio source
 
-    // TODO(render): register meshes, lights and particles
+    RegisterRenderComponents(*this);
 
     RegisterUiComponents(*this);
 }

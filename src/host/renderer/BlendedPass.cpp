@@ -63,7 +63,9 @@ void BlendPremultiplied() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-unsigned Has(bool condition, unsigned feature) { return condition ? feature : 0; }
+unsigned Has(bool condition, unsigned feature) {
+    return condition ? feature : 0;
+}
 
 }  // namespace
 
@@ -85,16 +87,20 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
     glEnable(GL_SCISSOR_TEST);
     for (const UiRun& run : batch.runs) {
         const engine::Rect clip = run.clip.value_or(engine::Rect{Vec2(0), engine::kScreenSize});
-        const glm::ivec2 from = glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
+        const glm::ivec2 from =
+            glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
         const glm::ivec2 to = glm::round(glm::clamp(clip.max, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
         if (to.x <= from.x || to.y <= from.y) continue;
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
         const bool hasHole = run.hole && run.hole->halfSize.x > 0 && run.hole->halfSize.y > 0;
-        const Program& program = Use(run, kScreenUnits | Has(hasHole, kHole) | Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+        const Program& program =
+            Use(run, kScreenUnits | Has(hasHole, kHole) | Has(run.picture != nullptr, kPicture) |
+                         Has(run.glyphs != nullptr, kGlyphs));
         if (hasHole) {
             const auto [center, halfSize, radius] = *run.hole;
-            glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius, halfSize.y - radius);
+            glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
+                        halfSize.y - radius);
             glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
         }
         stream.Draw(run.firstIndex, run.indexCount);

@@ -123,9 +123,10 @@ private:
     static void DrawBars(glm::ivec2 window, const Letterbox& box) {
         const glm::ivec2 end = box.corner + box.size;
         glEnable(GL_SCISSOR_TEST);
-        for (const glm::ivec4 bar : {glm::ivec4(0, 0, box.corner.x, window.y), glm::ivec4(0, 0, window.x, box.corner.y),
-                                     glm::ivec4(end.x, 0, window.x - end.x, window.y),
-                                     glm::ivec4(0, end.y, window.x, window.y - end.y)}) {
+        for (const glm::ivec4 bar :
+             {glm::ivec4(0, 0, box.corner.x, window.y), glm::ivec4(0, 0, window.x, box.corner.y),
+              glm::ivec4(end.x, 0, window.x - end.x, window.y),
+              glm::ivec4(0, end.y, window.x, window.y - end.y)}) {
             if (bar.z <= 0 || bar.w <= 0) continue;
             glScissor(bar.x, bar.y, bar.z, bar.w);
             Clear(kBarColor);
@@ -146,8 +147,10 @@ private:
 };
 
 Renderer::Renderer(Multisampling multisampling)
-    : passes(std::make_unique<Passes>(multisampling == Multisampling::Always ||
-                                      (multisampling == Multisampling::OnHardware && !IsSoftwareRasteriser()))) {}
+    : passes(
+          std::make_unique<Passes>(multisampling == Multisampling::Always ||
+                                   (multisampling == Multisampling::OnHardware && !IsSoftwareRasteriser()))) {
+}
 
 Renderer::~Renderer() = default;
 

@@ -57,7 +57,9 @@ struct Screenshot::Context {
 Screenshot::Screenshot(glm::ivec2 size, Multisampling multisampling)
     : size(size), context(std::make_unique<Context>(size)), renderer(multisampling) {}
 
-Screenshot::~Screenshot() { context->Bind(); }
+Screenshot::~Screenshot() {
+    context->Bind();
+}
 
 FrameStats Screenshot::Draw() {
     context->Bind();
