@@ -28,7 +28,10 @@ bool TakesHits(const Component& component) {
 
 bool LetsThrough(const Component& component, Vec2 screen) {
     const auto* filter = dynamic_cast<const HitFilter*>(&component);
-    return filter != nullptr && component.IsEnabled() && !filter->TakesPointerAt(screen);
+    bool takes = true;
+    if (filter != nullptr && component.IsEnabled())
+        Guarded(&component, [&] { takes = filter->TakesPointerAt(screen); });
+    return !takes;
 }
 
 bool IsHit(const Node& node, Vec2 screen) {
@@ -93,6 +96,10 @@ std::vector<Canvas*> Canvas::All() {
     });
     std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return PlaceInScene(canvas->GetNode()); });
     return canvases;
+}
+
+bool Canvas::IsDrawnBefore(const Node& a, const Node& b) {
+    return PlaceInScene(a) < PlaceInScene(b);
 }
 
 Ref<Node> Canvas::HitTest(Vec2 screen) {

@@ -22,6 +22,7 @@ public:
 
     /// The running canvases that lie in no other, back to front.
     static std::vector<Canvas*> All();
+    static bool IsDrawnBefore(const Node& a, const Node& b);
     /// The node of the topmost graphic that takes a hit at `screen`; empty over the bare scene.
     static Ref<Node> HitTest(Vec2 screen);
     /// Replaces what `batch` holds with every canvas as it looks now.

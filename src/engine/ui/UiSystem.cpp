@@ -29,6 +29,13 @@ void TellDraggable(const Ref<Component>& component, F&& event) {
     Guarded(component.Get(), [&] { event(dynamic_cast<Draggable&>(*component)); });
 }
 
+/// A tap also counts when its widget has shrunk or moved from under it, but not when it was covered.
+bool EndsOn(const Node& widget, const PointerEvent& pointer) {
+    const Ref<Node> target = PressTarget(pointer.position);
+    if (target.Get() == &widget) return true;
+    return pointer.position == pointer.pressPosition && (!target || Canvas::IsDrawnBefore(*target, widget));
+}
+
 }  // namespace
 
 UiSystem& UiSystem::Current() {
@@ -103,7 +110,7 @@ void UiSystem::Drag(const PointerEvent& pointer) {
 
 void UiSystem::Release(const PointerEvent& pointer, bool mayClick) {
     // Decided first: the release may well change what lies under the pointer.
-    const bool clicks = mayClick && !dragging && pressed && PressTarget(pointer.position) == pressed;
+    const bool clicks = mayClick && !dragging && pressed && EndsOn(*pressed, pointer);
     TellDraggable(std::exchange(dragged, {}), [](Draggable& target) { target.OnDrop(); });
     const Ref<Node> released = LetGo(pointer);
 
