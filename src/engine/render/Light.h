@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ BOOST_DEFINE_ENUM_CLASS(LightType, Sun, Lamp)
 /// enabled last counts. A lamp lights its surroundings, the more the darker it is.
 class Light : public Component {
 public:
+    /// Of the sun in a scene that has none, in Euler degrees.
+    static inline const Vec3 kUsualTurn{55, -50, 0};
+
     LightType type = LightType::Sun;
     Color color;
     float intensity = 1;

@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kLowestSun = 0.25f;
-const Vec3 kUsualSun{55, -50, 0};
 const Vec3 kLuminance{0.3f, 0.59f, 0.11f};
 
 Vec3 Rgb(Color color) {
@@ -27,7 +26,7 @@ Lighting::Lighting(const Light& sun, Vec3 direction) {
 
 Lighting Lighting::OfScene() {
     auto& lights = RunningList<Light>::Current();
-    Lighting lighting(Light(), FromEuler(kUsualSun) * kForward);
+    Lighting lighting(Light(), FromEuler(Light::kUsualTurn) * kForward);
     lights.ForEach([&](const Light& light) {
         if (light.type == LightType::Sun) lighting = Lighting(light, light.GetNode().Forward());
     });
