@@ -3,6 +3,7 @@
 #include "pack/core/Files.h"
 #include "pack/models/Models.h"
 #include "pack/models/Portrait.h"
+#include "pack/sounds/Sounds.h"
 #include "pack/sprites/SvgSprites.h"
 #include "pack/tables/Tables.h"
 #include "pack/templates/Templates.h"
@@ -35,6 +36,7 @@ void PackContent(const Sources& sources, const engine::ComponentRegistry& regist
     PackTables(content, translations, package);
     PackSvgSprites(content / "sprites", sources.fonts / "noto/NotoColorEmoji.ttf", package);
     PackMaterials(content, palette, package);
+    PackSounds(content, package);
     const Templates templates = PackTemplates(content, palette, package);
     PackPortraits(content, palette, package);
 

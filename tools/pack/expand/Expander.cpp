@@ -33,12 +33,6 @@ Value EvaluateAttribute(const Element& element, const std::string& name, const S
     return Evaluate(value.Text(), scope);
 }
 
-/// What is set last stands last, so that it wins over an attribute that says the same in other words.
-void Set(Element& element, const std::string& name, std::string value) {
-    element.attributes.erase(name);
-    element.attributes[name] = std::move(value);
-}
-
 /// A second component of one type changes the first.
 void Append(Element& parent, Element child) {
     const auto first = IsComponent(child) ? std::ranges::find(parent.children, child.name, &Element::name)
@@ -47,7 +41,7 @@ void Append(Element& parent, Element child) {
         parent.children.push_back(std::move(child));
         return;
     }
-    for (auto& [name, value] : child.attributes) Set(*first, name, std::move(value));
+    for (auto& [name, value] : child.attributes) first->attributes[name] = std::move(value);
     std::ranges::move(child.children, std::back_inserter(first->children));
     first->origin = std::move(child.origin);
 }
@@ -254,7 +248,7 @@ void Expander::Apply(const Element& source, Element& target, const Scope& scope,
                                   .attributes = {{name.substr(dot + 1), std::move(value)}},
                                   .origin = trail.Origin(source)});
         } else {
-            Set(target, name, std::move(value));
+            target.attributes[name] = std::move(value);
         }
     }
     ExpandChildren(source, target, scope, trail);

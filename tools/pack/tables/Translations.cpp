@@ -27,6 +27,10 @@ bool HasChinese(std::string_view text) {
     });
 }
 
+bool IsInComment(std::string_view codeBefore) {
+    return codeBefore.find("//", codeBefore.rfind('\n') + 1) != std::string_view::npos;
+}
+
 /// Takes a string literal off the front of `code`, with those that follow it directly.
 std::string TakeLiteral(std::string_view& code) {
     std::string text;
@@ -118,6 +122,7 @@ void Translations::CheckCode(const fs::path& folder) const {
             const std::string_view code = source;
             for (std::size_t at = 0; (at = code.find(kCall, at)) != std::string_view::npos;) {
                 at += kCall.size();
+                if (IsInComment(code.substr(0, at))) continue;
                 const auto line = std::ranges::count(code.substr(0, at), '\n') + 1;
                 for (const std::string& literal : FirstArgumentLiterals(code.substr(at))) {
                     CheckShown(literal, fmt::format("{}:{}", file.string(), line));
