@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 // The Chinese face has one thin weight; these bring it near the two Latin ones.
-constexpr float kRegularThickening = 0.006f;
-constexpr float kBoldThickening = 0.016f;
+constexpr float kRegularThickening = 0.004f;
+constexpr float kBoldThickening = 0.012f;
 
 struct WorldFonts {
     std::optional<FontSet> fonts;

@@ -10,10 +10,19 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kOversampling = 3;  // Odd, so that each texel has a sample at its centre.
+constexpr int kOversampling = 3;
 constexpr int kSamplesPerEm = GlyphAtlas::kPixelsPerEm * kOversampling;
 constexpr int kMargin = GlyphAtlas::kReachInPixels * kOversampling;
+
+/// The mean evens out the steps that the sample grid leaves along a curve.
+float MeanOfTexel(const std::vector<float>& samples, int width, glm::ivec2 texel) {
+    const glm::ivec2 first = texel * kOversampling;
+    float sum = 0;
+    for (int y = first.y; y < first.y + kOversampling; ++y) {
+        for (int x = first.x; x < first.x + kOversampling; ++x) sum += samples[y * width + x];
+    }
+    return sum / (kOversampling * kOversampling);
+}
 
 }  // namespace
 
@@ -74,9 +83,8 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     }
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const glm::ivec2 sample = glm::ivec2(x, y) * kOversampling + kOversampling / 2;
             openPage->At(*corner + glm::ivec2(x, y)) =
-                EdgeAt(distances[sample.y * samples.x + sample.x] / kSamplesPerEm);
+                EdgeAt(MeanOfTexel(distances, samples.x, {x, y}) / kSamplesPerEm);
         }
     }
     ++openPage->revision;

@@ -17,9 +17,12 @@ struct GlyphPicture {
 /// outline: a texel is 128 on the letter's edge, and falls to 0 at `kReach` outside it.
 class GlyphAtlas {
 public:
+    static constexpr int kPageSize = 2048;
     static constexpr int kPixelsPerEm = 48;
     static constexpr int kReachInPixels = 12;
     static constexpr float kReach = static_cast<float>(kReachInPixels) / kPixelsPerEm;  ///< In ems.
+    /// How fast the field, read from 0 to 1, falls for each unit of a texture coordinate.
+    static constexpr float kSlope = 0.5f * kPageSize / kReachInPixels;
 
     const GlyphPicture& Picture(const FontFace& face, char32_t code);
     /// The texel value at `ems` outside the letter's edge, as far as the field reaches.

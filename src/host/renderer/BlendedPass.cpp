@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/GlyphAtlas.h"
+
 namespace host {
 namespace {
 
@@ -48,7 +50,9 @@ void main() {
     pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), kind.y);
 #if GLYPHS
     float field = texture(glyphs, place.xy).r;
-    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+    // From the glyph's scale: the field's own slope cancels out across a thin stroke.
+    float pagesPerPixel = length(vec4(dFdx(place.xy), dFdy(place.xy))) * 0.7071;
+    float perPixel = max(pagesPerPixel * FIELD_SLOPE, 0.001);
     pixel *= mix(1.0, clamp((field - kind.w) / perPixel + 0.5, 0.0, 1.0), kind.z);
 #endif
 #if HOLE
@@ -113,10 +117,11 @@ const Program& BlendedPass::Use(const UiRun& run, unsigned features) {
     if (entry == programs.end()) {
         const std::string defines = fmt::format(
             "#define PICTURE {}\n#define GLYPHS {}\n#define HOLE {}\n#define SCREEN_UNITS {}\n"
-            "#define GREY {}.0\n#define GLYPH {}.0\n#define HALF_SCREEN vec2({}, {})\n",
+            "#define GREY {}.0\n#define GLYPH {}.0\n#define HALF_SCREEN vec2({}, {})\n"
+            "#define FIELD_SLOPE {:f}\n",
             features & kPicture, features & kGlyphs, features & kHole, features & kScreenUnits,
             static_cast<int>(UiShading::GreyPicture), static_cast<int>(UiShading::Glyph),
-            engine::kScreenSize.x / 2, engine::kScreenSize.y / 2);
+            engine::kScreenSize.x / 2, engine::kScreenSize.y / 2, engine::GlyphAtlas::kSlope);
         entry = programs.try_emplace(features, defines + kVertexShader, defines + kFragmentShader).first;
         entry->second.Use();
         glUniform1i(entry->second.Uniform("glyphs"), 1);
