@@ -6,38 +6,24 @@
 
 namespace game {
 
-/// The handlers of an input source.
-namespace TouchCallback {
+/// What an input source reports. Any of them may be empty.
+struct TouchCallback {
+    Action begin;
+    Callback<Vec2> move;
+    Callback<float> scale;
+    Action tick;  ///< Every frame, after the others.
+    Action end;
+};
 
-using Begin = Action;
-using Move = Callback<Vec2>;
-using Scale = Callback<float>;
-using Tick = Action;
-using End = Action;
-
-}  // namespace TouchCallback
-
-/// The base of the touch and mouse sources: it holds the handlers that they call.
+/// The common shape of the touch source and the mouse source.
 class PlatformController : public Component {
 public:
-    virtual void Init(TouchCallback::Begin begin, TouchCallback::Move move, TouchCallback::Scale scale,
-                      TouchCallback::Tick update, TouchCallback::End end) {
-        m_beginCallback = std::move(begin);
-        m_moveCallback = std::move(move);
-        m_scaleCallback = std::move(scale);
-        m_updateCallback = std::move(update);
-        m_endCallback = std::move(end);
-    }
+    void Init(TouchCallback handlers) { callbacks = std::move(handlers); }
 
-    /// Two fingers are moving, or the wheel is turning.
-    bool isScele = false;
+    bool isScele = false;  ///< Two fingers are pinching, or the wheel is turning.
 
 protected:
-    TouchCallback::Begin m_beginCallback;
-    TouchCallback::Move m_moveCallback;
-    TouchCallback::Scale m_scaleCallback;
-    TouchCallback::Tick m_updateCallback;
-    TouchCallback::End m_endCallback;
+    TouchCallback callbacks;
 };
 
 }  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// On a car's "bodyTrigger": passes its contacts on to the car's controller.
+class BodyCollision : public Component {
+public:
+    using TriggerCallBack = Callback<BoxCollider&>;
+
+    void Init(TriggerCallBack enter, TriggerCallBack exit = {}) {
+        triggerEnter = std::move(enter);
+        triggerExit = std::move(exit);
+    }
+
+private:
+    void OnTriggerEnter(BoxCollider& other) override { triggerEnter(other); }
+    void OnTriggerExit(BoxCollider& other) override { triggerExit(other); }
+
+    TriggerCallBack triggerEnter;
+    TriggerCallBack triggerExit;
+};
+
+}  // namespace game
