@@ -79,6 +79,9 @@ public:
                                  .minRight = 76,
                                  .maxScale = 126,
                                  .minScale = 50};
+    // The map is seen from far away through a long lens, so a gesture's step covers this much more of it.
+    float cameraDragGain = 3.4f;
+    float cameraZoomGain = 12;
     int unlockSceneTwo = 1000;
     int unlockSceneThree = 3000;
 
