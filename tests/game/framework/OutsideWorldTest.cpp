@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-using namespace ::testing;
+using ::testing::ElementsAre, ::testing::IsEmpty, ::testing::TempDir;
 using OutsideWorldTest = WorldTest;
 
 TEST_F(OutsideWorldTest, WithoutAddressesNothingIsSent) {
