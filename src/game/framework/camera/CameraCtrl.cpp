@@ -48,7 +48,8 @@ void CameraCtrl::Tick() {
         const Vec3 wanted = followTarget->Position() + dst;
         Eye().SetPosition(SmoothDamp(Eye().Position(), wanted, cameraVelocity, kFollowTime, Time::Delta()));
     } else if (targetPos) {
-        moveGo->SetPosition(SmoothDamp(moveGo->Position(), *targetPos, cameraVelocity, moveTime, Time::Delta()));
+        moveGo->SetPosition(
+            SmoothDamp(moveGo->Position(), *targetPos, cameraVelocity, moveTime, Time::Delta()));
         if (glm::distance(moveGo->Position(), *targetPos) <= kArrived) {
             EndMove();
             if (!targetPos && !move.IsAlive()) Clamp();
@@ -174,7 +175,9 @@ void CameraCtrl::Clamp() {
     const float bottom = bounds.minBottom + Zoom() * (bounds.minBottom - bounds.maxBottom);
     const float top = bounds.minTop + Zoom() * (bounds.maxTop - bounds.minTop);
 
-    const auto within = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
+    const auto within = [](float value, float low, float high) {
+        return value < low ? low : std::min(value, high);
+    };
     const Vec3 position = Eye().Position();
     Eye().SetPosition({within(position.x, left, right), cameraY, within(position.z, bottom, top)});
     ScaleLabels();

@@ -24,8 +24,8 @@ void ChannelManager::InitSDK(Action done) {
     Channel().DataTrackInit();
 }
 
-void ChannelManager::StartDownLoadGame(const std::string& url, Action succeed, Action fail, Callback<int> progress,
-                                       const std::string& fileName) {
+void ChannelManager::StartDownLoadGame(const std::string& url, Action succeed, Action fail,
+                                       Callback<int> progress, const std::string& fileName) {
     downLoadGameSucceed = std::move(succeed);
     downLoadGameFail = std::move(fail);
     downLoadGameProgress = std::move(progress);

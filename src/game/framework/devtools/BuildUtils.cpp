@@ -19,8 +19,8 @@ bool BuildUtils::CheckIsNewVersion(std::string_view source, std::string_view tar
             ParseField(targetParts[i], targetNumbers[i]);
         }
     } catch (const std::invalid_argument& error) {
-        Debug::LogError(
-            fmt::format("parse version error. clientversion: {0} serverversion: {1}\n {2}", source, target, error.what()));
+        Debug::LogError(fmt::format("parse version error. clientversion: {0} serverversion: {1}\n {2}",
+                                    source, target, error.what()));
         return false;
     }
     return targetNumbers > sourceNumbers;

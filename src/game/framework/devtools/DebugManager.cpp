@@ -26,7 +26,8 @@ void DebugManager::OnCreate() {
 void DebugManager::Tick() {
     Node& window = View("Window");
     window.SetActive(Current().DebugInfo);
-    SetText("Window/Scroll View/Viewport/Content", fmt::format("{}", fmt::join(Current().errorInfoList, "\n")));
+    SetText("Window/Scroll View/Viewport/Content",
+            fmt::format("{}", fmt::join(Current().errorInfoList, "\n")));
     if (UiSystem::Current().Pressed() == View("Window/bg")) {
         window.SetAnchoredPosition(window.AnchoredPosition() + Input::Current().MouseDelta());
     }

@@ -26,7 +26,8 @@ void PathMover::FindWheels() {
     if (const Ref<Node> wheels = GetNode().Find("CAR/Wheel")) animator = wheels->Get<Animator>();
 }
 
-void PathMover::CreateRoadPath(const std::vector<Ref<Node>>& pathGo, Action callAction, bool isReverse, bool isBack) {
+void PathMover::CreateRoadPath(const std::vector<Ref<Node>>& pathGo, Action callAction, bool isReverse,
+                               bool isBack) {
     std::vector<Vec3> points;
     for (const Ref<Node>& path : pathGo) {
         for (const Ref<Node>& point : path->Children()) {
@@ -38,7 +39,8 @@ void PathMover::CreateRoadPath(const std::vector<Ref<Node>>& pathGo, Action call
     const int last = static_cast<int>(points.size()) - 1;
     startPoint = std::clamp(startPoint, 0, last);
     if (isReverse) std::ranges::reverse(points);
-    if (moveToPath) points.erase(points.begin(), points.begin() + (isReverse ? last - startPoint : startPoint));
+    if (moveToPath)
+        points.erase(points.begin(), points.begin() + (isReverse ? last - startPoint : startPoint));
 
     const std::size_t waypointCount = points.size();
     const Vec3 here = local ? GetNode().LocalPosition() : GetNode().Position();
@@ -53,7 +55,8 @@ void PathMover::CreateRoadPath(const std::vector<Ref<Node>>& pathGo, Action call
         waypointTimes.push_back(line.Length() > 0 ? length * line.DistanceOfPoint(i) / line.Length() : 0);
     }
 
-    const PathMotion motion{isBack ? Facing::Backward : Facing::Forward, lookAhead, local, lockPosition, lockRotation};
+    const PathMotion motion{isBack ? Facing::Backward : Facing::Forward, lookAhead, local, lockPosition,
+                            lockRotation};
     tween = TweenAlongPath(GetNode(), std::move(line), length, motion).SetEase(easeType);
     tween.OnComplete({this, [this, callAction] { Arrive(callAction); }});
     if (!animEaseType.keys.empty()) tween.SetEase(animEaseType);
@@ -73,7 +76,8 @@ void PathMover::Arrive(const Action& callAction) {
 
 void PathMover::ChangeSpeed(float value) {
     speed = value;
-    if (tween.IsAlive()) tween.SetTimeScale(timeValue == TimeValue::speed ? value / originSpeed : originSpeed / value);
+    if (tween.IsAlive())
+        tween.SetTimeScale(timeValue == TimeValue::speed ? value / originSpeed : originSpeed / value);
     TurnWheels(value);
 }
 

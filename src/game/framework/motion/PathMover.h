@@ -47,8 +47,8 @@ public:
     int startPoint = 0;       ///< The waypoint at which the next trip begins.
     bool moveToPath = false;  ///< Travels to that waypoint instead of jumping there.
     bool closeLoop = false;
-    float lookAhead = 0;  ///< A fraction of the whole trip.
-    float sizeToAdd = 0;  ///< Height above the points.
+    float lookAhead = 0;   ///< A fraction of the whole trip.
+    float sizeToAdd = 0;   ///< Height above the points.
     Vec3 lockPosition{0};  ///< 1 for each axis that is left alone.
     Vec3 lockRotation{0};
 
@@ -71,8 +71,8 @@ private:
     Ref<BoxCollider> carHeadCollider;
 
     BOOST_DESCRIBE_CLASS(PathMover, (),
-                         (speed, timeValue, pathType, easeType, animEaseType, loopType, local, startPoint, moveToPath,
-                          closeLoop, lookAhead, sizeToAdd, lockPosition, lockRotation),
+                         (speed, timeValue, pathType, easeType, animEaseType, loopType, local, startPoint,
+                          moveToPath, closeLoop, lookAhead, sizeToAdd, lockPosition, lockRotation),
                          (), ())
 };
 

@@ -18,7 +18,8 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
     stream.imbue(std::locale::classic());
     stream >> std::get_time(&parts, "%a, %d %b %Y %H:%M:%S GMT");
     if (stream.fail() || !text.ends_with("GMT")) return std::nullopt;
-    return DateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return DateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                    parts.tm_sec);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void ChangeNumber::ChangeTo(Ref<Text> text, int from, int target, Seconds durati
     Start({changeType, from, target, duration}, std::move(done));
 }
 
-void ChangeNumber::ChangeLong(Ref<Text> text, std::int64_t from, std::int64_t target, Seconds duration, Action done) {
+void ChangeNumber::ChangeLong(Ref<Text> text, std::int64_t from, std::int64_t target, Seconds duration,
+                              Action done) {
     mText = std::move(text);
     isLong = true;
     currLong = from;

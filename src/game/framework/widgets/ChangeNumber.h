@@ -17,7 +17,8 @@ public:
     void ChangeTo(Ref<Text> text, int target, Seconds duration, Action done = {});
     void ChangeTo(Ref<Text> text, int from, int target, Seconds duration, Action done = {});
     /// Always linear, and shown the way money is.
-    void ChangeLong(Ref<Text> text, std::int64_t from, std::int64_t target, Seconds duration, Action done = {});
+    void ChangeLong(Ref<Text> text, std::int64_t from, std::int64_t target, Seconds duration,
+                    Action done = {});
 
     /// Shows seconds as "mm:ss" on the text beside it.
     void InitToTime();
