@@ -1,0 +1,67 @@
+#include "host/platform/DesktopApplication.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "host/Warn.h"
+
+namespace host {
+using engine::DateTime;
+using engine::TimeSpan;
+namespace {
+
+DateTime UnixEpoch() {
+    return {1970, 1, 1};
+}
+
+DateTime InLocalZone(DateTime utc) {
+    const auto instant = static_cast<std::time_t>((utc - UnixEpoch()).TotalSeconds());
+    std::tm local{};
+    return localtime_r(&instant, &local) != nullptr ? utc.AddSeconds(static_cast<double>(local.tm_gmtoff)) : utc;
+}
+
+/// "zh_TW" of "zh_TW.UTF-8".
+std::string LanguageOfEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string locale = value;
+        const std::string tag = locale.substr(0, locale.find_first_of(".@"));
+        return tag == "C" || tag == "POSIX" ? "en" : tag;
+    }
+    return "en";
+}
+
+}  // namespace
+
+DesktopApplication::DesktopApplication(Folders folders, std::string language)
+    : folders(std::move(folders)), language(language.empty() ? LanguageOfEnvironment() : std::move(language)) {}
+
+DateTime DesktopApplication::MachineTime() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return InLocalZone(UnixEpoch() + TimeSpan{sinceEpoch.count()});
+}
+
+DateTime DesktopApplication::ToLocalTime(DateTime utc) const {
+    return InLocalZone(utc);
+}
+
+void DesktopApplication::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+void DesktopApplication::OpenUrl(const std::string& url) {
+    // The desktop's opener would also run a local file.
+    const bool isWebPage = url.starts_with("https://") || url.starts_with("http://");
+    if (!isWebPage || SDL_OpenURL(url.c_str()) != 0) Warn("cannot open the web page \"" + url + "\"");
+}
+
+void DesktopApplication::Fail(std::string_view reason) {
+    if (!failure) failure = reason;
+    ending = true;
+}
+
+}  // namespace host

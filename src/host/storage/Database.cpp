@@ -1,0 +1,176 @@
+#include "host/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cctype>
+
+namespace host {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kJournal = "-wal";
+constexpr const char* kJournalIndex = "-shm";
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+    return file += suffix;
+}
+
+/// 0 for a file that is missing.
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error == std::errc::no_such_file_or_directory) return 0;
+    if (error) throw StorageError(error.message());
+    return size;
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code error;
+    const bool there = fs::exists(file, error);
+    if (error) throw StorageError(error.message());
+    return there;
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) throw StorageError(error.message());
+}
+
+std::string Uri(const fs::path& file, std::string_view options) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        uri += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return fmt::format("{}?{}", uri, options);
+}
+
+int Check(sqlite3* connection, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    // Our statements are fixed, so the general error means that the table is not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        throw DamagedFile(sqlite3_errmsg(connection));
+    }
+    throw StorageError(sqlite3_errmsg(connection));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : connection(connection) {
+        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    void Run(std::initializer_list<std::string_view> arguments) {
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            Check(connection, sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        NextRow();
+        sqlite3_reset(statement);
+    }
+
+    bool NextRow() { return Check(connection, sqlite3_step(statement)) == SQLITE_ROW; }
+
+    std::string Column(int index) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(statement, index)) : std::string();
+    }
+
+private:
+    sqlite3* connection;
+    sqlite3_stmt* statement = nullptr;
+};
+
+}  // namespace
+
+bool Database::Exists(const fs::path& file) {
+    return IsThere(file) || IsThere(WithSuffix(file, kJournal));
+}
+
+Database::Values Database::ReadAll(const fs::path& file) {
+    // SQLite takes an empty file for a new database, and pads a cut-off last page with zeros.
+    constexpr std::uintmax_t kPageSize = 4096;
+    const std::uintmax_t size = SizeOf(file);
+    const bool hasJournal = SizeOf(WithSuffix(file, kJournal)) > 0;
+    if (size == 0 || (size % kPageSize != 0 && !hasJournal)) throw DamagedFile("the file is cut short");
+
+    // Without locks and in exclusive mode, the journal's index is built in memory rather than in a file.
+    Database database(file, hasJournal ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
+    database.LeaveFileAloneOnClose();
+    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+
+    Statement check(database.connection.get(), "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Column(0) != "ok") throw DamagedFile("it fails the integrity check");
+
+    Values values;
+    Statement rows(database.connection.get(), "SELECT key, value FROM entries");
+    while (rows.NextRow()) values[rows.Column(0)] = rows.Column(1);
+    return values;
+}
+
+void Database::Replace(const fs::path& file, const Values& values) {
+    const fs::path draft = WithSuffix(file, ".new");
+    std::error_code ignored;  // Whatever stands in the way makes the opening fail.
+    fs::create_directories(file.parent_path(), ignored);
+    fs::remove(draft, ignored);
+    {
+        Database database(draft, "mode=rwc");
+        database.Execute(
+            "PRAGMA page_size = 4096; PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL;"
+            "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        database.Apply(Changes(values.begin(), values.end()));
+    }
+    Rename(draft, file);
+}
+
+void Database::Move(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : {"", kJournal, kJournalIndex}) {
+        if (IsThere(WithSuffix(from, suffix))) Rename(WithSuffix(from, suffix), WithSuffix(to, suffix));
+    }
+}
+
+Database::Database(const fs::path& file) : Database(file, "mode=rw") {
+    // A commit then costs no wait for the disk. A power cut may lose the last ones, but never half of one.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+Database::Database(const fs::path& file, std::string_view options) : connection(nullptr, &sqlite3_close) {
+    constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened, kFlags, nullptr);
+    connection.reset(opened);
+    if (result != SQLITE_OK) throw StorageError(sqlite3_errstr(result));
+}
+
+void Database::Apply(const Changes& changes) {
+    try {
+        Execute("BEGIN IMMEDIATE");
+        Statement write(connection.get(), "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
+        Statement erase(connection.get(), "DELETE FROM entries WHERE key = ?1");
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                write.Run({key, *value});
+            } else {
+                erase.Run({key});
+            }
+        }
+        Execute("COMMIT");
+    } catch (const DamagedFile&) {
+        LeaveFileAloneOnClose();
+        throw;
+    }
+}
+
+void Database::Execute(const char* sql) {
+    Check(connection.get(), sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::LeaveFileAloneOnClose() {
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+}  // namespace host

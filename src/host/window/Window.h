@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+
+namespace host {
+
+/// A resizable portrait window that fits the screen, with a current OpenGL ES 3 context.
+class Window {
+public:
+    /// Throws when there is no display or no OpenGL ES 3.
+    Window();
+
+    /// In the units of pointer events, of which a dense display has fewer than pixels.
+    glm::ivec2 Size() const;
+    glm::ivec2 SizeInPixels() const;
+    void Present();
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+}  // namespace host
