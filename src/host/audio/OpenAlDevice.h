@@ -1,9 +1,9 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include "engine/platform/Platform.h"
 
-struct ALCdevice;
-struct ALCcontext;
 
 namespace host {
 
