@@ -71,7 +71,6 @@ void World::Step(Seconds elapsed) {
     CommitStores();
     AnimatorSystem::ShowFirstPoses();
     Single<UiSystem>().UpdateLayouts();
-    // TODO(host): pass the audio sources' changes to the device
 }
 
 void World::SetFocus(bool hasFocus) {

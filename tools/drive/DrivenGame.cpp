@@ -109,7 +109,7 @@ void DrivenGame::Away(double seconds) {
 
 Json DrivenGame::Load(std::string_view section) {
     const auto& saves = dynamic_cast<const host::SqliteStore&>(*OpenedPlatform().saves);
-    const auto text = saves.ReadCommitted(game::SaveUtil::Key(section));
+    const auto text = saves.ReadCommitted(game::SaveUtil::KeyOf(section));
     return text ? Json::Parse(*text) : Json();
 }
 
@@ -120,9 +120,9 @@ void DrivenGame::Store(std::string_view section, const Json& patch) {
 
     KeyValueStore& saves = *OpenedPlatform().saves;
     if (value.IsNull()) {
-        saves.Erase(game::SaveUtil::Key(section));
+        saves.Erase(game::SaveUtil::KeyOf(section));
     } else {
-        saves.Write(game::SaveUtil::Key(section), value.ToString());
+        saves.Write(game::SaveUtil::KeyOf(section), value.ToString());
     }
     saves.Commit();
     if (Load(section) != value) throw Failure("the save file cannot be written");

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -10,11 +11,10 @@ namespace engine {
 
 ComponentRegistry::ComponentRegistry() {
     Register<Animator>();
+    Register<AudioSource>();
     Register<Body>();
     Register<BoxCollider>();
     Register<Camera>();
-
-    // TODO(host): register the audio source
 
     RegisterRenderComponents(*this);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Platform.h"
+#include "game/framework/launch/GameLaunch.h"
+#include "game/framework/windows/UIMgr.h"
 #include "game/services/ads/LocalAdService.h"
 #include "game/services/ads/show_fps.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -30,8 +32,8 @@ void ADManager::OnCreate() {
     ReportAppActive();
     service = platform.ads ? platform.ads : std::make_shared<LocalAdService>(*this);
     service->Initialize({this, [this] { isInit = true; }});
-    // TODO(services): the debug switch
-    adUnitId = platform.settings.Text("ads.unit");
+    const Ref<GameLaunch> launch = GameLaunch::Existing();
+    adUnitId = platform.settings.Text(launch && launch->isDebug ? "ads.test_unit" : "ads.unit");
 }
 
 void ADManager::OnBegin() {
@@ -45,7 +47,7 @@ void ADManager::OnFocus(bool hasFocus) {
 void ADManager::UserChoseToWatchAd() {
     if (rewardedAd && rewardedAd->IsLoaded() && fpsUtil->IsGood()) return rewardedAd->Show();
 
-    // TODO(services): the toast "ad not ready"
+    UIMgr::Instance().ShowTips("ad not ready");
     onAdNotload();
     if (!canRequestAD) return;
     CreateAndLoadRewardedAd();

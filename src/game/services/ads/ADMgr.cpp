@@ -1,12 +1,24 @@
 #include "game/services/ads/ADMgr.h"
 
+#include <algorithm>
+
 #include "engine/core/Fault.h"
-#include "engine/platform/Platform.h"
+#include "game/data/GameDataMgr.h"
+#include "game/framework/launch/GameLaunch.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/home/shop/ShopData.h"
+#include "game/services/ads/AdData.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/services/analytics/AttributionEvent.h"
 
 namespace game {
+namespace {
+
+/// The numbers of completed videos that the attribution service hears of.
+constexpr int kReportedCounts[] = {3, 10, 30};
+
+}  // namespace
 
 ADMgr::ADMgr() {
     ADManager& service = ADManager::Instance();
@@ -15,7 +27,8 @@ ADMgr::ADMgr() {
 }
 
 void ADMgr::ShowAD(std::string_view position, Action callback) {
-    // TODO(services): a running month card gets the reward at once
+    if (GameDataMgr::Instance().shopData->isSkipADByVipMonth()) return callback();
+
     AdCallback = std::move(callback);
     ad_position = position;
     ADManager::Instance().UserChoseToWatchAd();
@@ -32,11 +45,16 @@ void ADMgr::OnUserEarnedReward() {
 
 void ADMgr::CountCompletedVideo() {
     AnalyticsEvent::Ad_Number();
-    // TODO(services): count it in the ad record and report the milestones
+    const int completed = ++GameDataMgr::Instance().adData->nReward;
+    if (std::ranges::count(kReportedCounts, completed) > 0) {
+        AttributionEvent::Instance().TrackEventNew("watchvedio" + std::to_string(completed));
+    }
 }
 
 void ADMgr::OnAdNotLoad() {
-    // TODO(services): the network toast
+    if (GameLaunch::IsNetworkReachability() == NETWORK_TYPE::NONE) {
+        UIMgr::Instance().ShowTips(LanMgr::GetStr("请检查网络！"));
+    }
     AnalyticsEvent::event_AD(ad_position, false, false, false);
 }
 

@@ -1,10 +1,58 @@
 #include "game/services/ads/AdCard.h"
 
-namespace game {
+#include <fmt/format.h>
 
-Ref<AdCard> AdCard::Open(Action /*watched*/, Action /*closed*/) {
-    // TODO(services): put up the card
-    return {};
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/resources/ResMgr.h"
+#include "game/framework/text/LanMgr.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kTemplate = "GUI/AdCard.prefab";
+
+}  // namespace
+
+Ref<AdCard> AdCard::Open(Action watched, Action closed) {
+    if (!ResMgr::FindAsset(kTemplate)) return {};
+    AdCard& card = ResMgr::Instantiate(kTemplate).Add<AdCard>();
+    card.watched = std::move(watched);
+    card.closed = std::move(closed);
+    return card;
+}
+
+void AdCard::OnCreate() {
+    Node& root = GetNode();
+    root.survivesSceneChange = true;
+    const Node& posters = root.At("Content/Posters");
+    posters.Child(Random::Range(0, posters.ChildCount())).SetActive(true);
+    for (const Ref<Text>& label : root.GetAllInChildren<Text>()) label->text = LanMgr::GetStr(label->text);
+
+    root.At<Button>("Content/CloseButton").AddListener({this, &AdCard::Close});
+    StartTask(Play());
+}
+
+Task AdCard::Play() {
+    const Ref<Image> fill = GetNode().At<Image>("Content/Bar/Fill");
+    const Ref<Text> countdown = GetNode().At<Text>("Content/Bar/Text");
+    for (Seconds played = 0; played < kLength; played += Time::Delta()) {
+        fill->fillAmount = played / kLength;
+        countdown->text = fmt::format("{}", std::ceil(kLength - played));
+        co_await NextFrame();
+    }
+    CallGuarded(watched);
+    Close();
+}
+
+void AdCard::Close() {
+    GetNode().SetActive(false);
+    GetNode().Destroy();
+    closed();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ public:
     static Ref<AdCard> Open(Action watched, Action closed);
 
 private:
+    void OnCreate() override;
     Task Play();
     void Close();
 
