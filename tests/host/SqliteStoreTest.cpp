@@ -205,7 +205,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderStillLoads) {
     SaveTwoStates();
     store.reset();
     using enum fs::perms;
-    fs::permissions(temporary.Path(), others_read | others_exec, fs::perm_options::add);
+    fs::permissions(temporary.Path(), group_exec | others_exec, fs::perm_options::add);
     fs::permissions(folder, owner_write, fs::perm_options::remove);
     const auto play = [&] {
         constexpr uid_t kNobody = 65534;  // Permissions do not bind root.

@@ -50,7 +50,7 @@ Json Stats(const DrivenGame& game) {
     return Json::Members{
         {"seconds", game.SecondsPlayed()},
         {"level", data.Level()},
-        {"money", data.Money().ToString()},
+        {"money", game::GameUtils::ListToDigits(data.Money())},
         {"popularity", data.Popularity()},
         {"nodes", Scene::Current().NodeCount()},
         {"tasks", World::Current().Single<TaskScheduler>().Count()},
