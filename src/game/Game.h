@@ -14,4 +14,7 @@ void RegisterComponents(ComponentRegistry& registry);
 /// Starts the game in the running world: registers its components and puts up the launch scene.
 void Launch();
 
+/// Whether loading has ended and the workshop is on screen.
+bool HasLoaded();
+
 }  // namespace game

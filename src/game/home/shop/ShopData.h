@@ -30,6 +30,12 @@ struct ShopData {
     // Week and month cards granted, for analytics
     int nBuy7 = 0;
     int nBuy30 = 0;
+
+    /// The first day on which the membership no longer runs.
+    DateTime EndDate() const;
+    bool IsHasVipTime() const { return Time::Now() < EndDate(); }
+    /// A running month card gives the rewards of videos without the videos.
+    bool isSkipADByVipMonth() const { return vipType == VipType::MonthCard && IsHasVipTime(); }
 };
 BOOST_DESCRIBE_STRUCT(ShopData, (),
                       (isFirstBuyMorthVIP, isFirstBuyWeekCardVIP, isVipState, buyVipTime, getRewordTime,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
