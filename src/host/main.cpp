@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Forecourt: an idle game about running a car-service business.", "forecourt"};
     app.set_version_flag("--version", "Forecourt " + host::Version());
     app.add_option("--data", data, "Keep the saved game and the settings in this folder")->type_name("DIR");
-    app.add_option("--lang", language, "Use this language instead of the system's")->check(CLI::IsMember({"en", "zh"}));
+    app.add_option("--lang", language, "Use this language instead of the system's")
+        ->check(CLI::IsMember({"en", "zh"}));
     CLI11_PARSE(app, argc, argv);
 
     try {

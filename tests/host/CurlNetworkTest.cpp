@@ -35,7 +35,8 @@ public:
         thread = std::thread([this, reply] {
             const int client = accept(listener, nullptr, nullptr);
             char request[4096];
-            if (recv(client, request, sizeof request, 0) > 0) send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            if (recv(client, request, sizeof request, 0) > 0)
+                send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
         });
     }
@@ -70,7 +71,8 @@ TEST(CurlNetwork, AnythingButAWholeGoodReplyIsAnError) {
         server.Answer(reply);
         EXPECT_NE(CurlNetwork().Get(server.url, kLimit).error, "") << reply;
     }
-    for (const char* url : {"", "file:///proc/self/status"}) EXPECT_NE(CurlNetwork().Get(url, kLimit).error, "") << url;
+    for (const char* url : {"", "file:///proc/self/status"})
+        EXPECT_NE(CurlNetwork().Get(url, kLimit).error, "") << url;
 }
 
 TEST(CurlNetwork, ASilentServerIsGivenUpAtTheLimit) {

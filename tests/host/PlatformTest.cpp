@@ -18,7 +18,8 @@ using testing::HasSubstr;
 
 TEST(Settings, AFileOverridesTheShippedOnesAndCanNameAnEventLog) {
     const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "settings.ini") << "# mine\r\n[ads]\r\n unit = a=b#c \r\n[analytics]\nlog_file=log";
+    std::ofstream(folder.Path() / "settings.ini")
+        << "# mine\r\n[ads]\r\n unit = a=b#c \r\n[analytics]\nlog_file=log";
     const Platform platform = OpenPlatform(Folders::Within(folder.Path()));
     EXPECT_EQ(platform.settings.Text("ads.unit"), "a=b#c");
     EXPECT_EQ(platform.settings.Text("attribution.week_card"), "mu2kte");
@@ -64,7 +65,9 @@ struct FocusDiary : Component {
 
 // The save made on leaving stamps the start of the absence, so it must not see the later time.
 TEST(Lifecycle, SleepAndMinimisingAreOneAbsenceEachFromTheLastFrameOn) {
-    const auto at = [](double hour) { return Lifecycle::Moment{hour * 3600, DateTime(2026, 5, 1).AddHours(hour)}; };
+    const auto at = [](double hour) {
+        return Lifecycle::Moment{hour * 3600, DateTime(2026, 5, 1).AddHours(hour)};
+    };
     const auto application = std::make_shared<DesktopApplication>(Folders(), "en");
     World world({.application = application}, 1);
     Lifecycle lifecycle(world, *application, at(1));

@@ -69,6 +69,11 @@ void Show(Script& script, const Line& line) {
     for (const Ref<Node>& root : roots) script.out << Outline(*root);
 }
 
+void Where(Script& script, const Line& line) {
+    const Vec2 point = script.hand.Reach(line.Word(0));
+    script.out << fmt::format("{:.0f} {:.0f}\n", point.x, point.y);
+}
+
 void Stored(Script& script, const Line& line) {
     const Json section = script.game.Load(line.Word(0));
     Json patched = section;
@@ -99,8 +104,11 @@ const Command kCommands[] = {
     {"absent", "PATH", kInGame, &Absent},
     {"expect", "PATH TEXT", kInGame, &Expect},
     {"show", "[PATH]", kInGame, &Show},
-    {"load", "SECTION", kAnyTime, [](Script& s, const Line& line) { s.out << s.game.Load(line.Word(0)).ToString() << '\n'; }},
-    {"store", "SECTION JSON", kAnyTime, [](Script& s, const Line& line) { s.game.Store(line.Word(0), line.JsonFrom(1)); }},
+    {"where", "PATH", kInGame, &Where},
+    {"load", "SECTION", kAnyTime,
+     [](Script& s, const Line& line) { s.out << s.game.Load(line.Word(0)).ToString() << '\n'; }},
+    {"store", "SECTION JSON", kAnyTime,
+     [](Script& s, const Line& line) { s.game.Store(line.Word(0), line.JsonFrom(1)); }},
     {"stored", "SECTION JSON", kAnyTime, &Stored},
     {"shot", "FILE.png", kInGame, &Shot},
     {"stats", "", kInGame, [](Script& s, const Line&) { s.out << Stats(s.game).ToString() << '\n'; }},

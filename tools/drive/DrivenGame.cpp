@@ -29,7 +29,9 @@ public:
 class EmptyNetwork final : public Network {
 public:
     Reachability GetReachability() const override { return Reachability::Local; }
-    std::unique_ptr<HttpRequest> BeginGet(const std::string&) override { return std::make_unique<Unanswered>(); }
+    std::unique_ptr<HttpRequest> BeginGet(const std::string&) override {
+        return std::make_unique<Unanswered>();
+    }
     HttpReply Get(const std::string&, TimeSpan) override { return *Unanswered().Poll(); }
 
 private:
@@ -141,7 +143,8 @@ Platform& DrivenGame::OpenedPlatform() {
 }
 
 host::Lifecycle::Moment DrivenGame::Now() const {
-    return {SecondsPlayed() + secondsAway, options.clock + clockShift + TimeSpan{frames * 1000 / kFramesPerSecond}};
+    return {SecondsPlayed() + secondsAway,
+            options.clock + clockShift + TimeSpan{frames * 1000 / kFramesPerSecond}};
 }
 
 void DrivenGame::RequireRunning() const {

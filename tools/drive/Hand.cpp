@@ -35,7 +35,8 @@ Vec2 Hand::Reach(std::string_view path) {
 }
 
 Vec2 Hand::Reach(Ref<Node> node) {
-    return Reach([&] { return node && node->IsActive() ? std::vector{node} : std::vector<Ref<Node>>(); }, node->Path());
+    return Reach([&] { return node && node->IsActive() ? std::vector{node} : std::vector<Ref<Node>>(); },
+                 node->Path());
 }
 
 Vec2 Hand::Reach(const Finder& find, std::string_view name) {
@@ -47,16 +48,19 @@ Vec2 Hand::Reach(const Finder& find, std::string_view name) {
         if (drags < kMostDrags && BringCloser(node)) continue;
         if (const auto point = FirstPressPoint(find())) return *point;
         if (!node) throw Failure(fmt::format("{} has gone", name));
-        throw Failure(fmt::format("a press on {} would go to {}", node->Path(), WhatIsAt(ScreenPosition(*node))));
+        throw Failure(
+            fmt::format("a press on {} would go to {}", node->Path(), WhatIsAt(ScreenPosition(*node))));
     }
 }
 
 std::optional<Vec2> Hand::AwaitPressPoint(const Finder& find, double patience) {
     std::optional<Vec2> point;
-    game.RunUntil([&] {
-        const auto before = std::exchange(point, FirstPressPoint(find()));
-        return point && before && glm::distance(*point, *before) < kStillness;
-    }, patience);
+    game.RunUntil(
+        [&] {
+            const auto before = std::exchange(point, FirstPressPoint(find()));
+            return point && before && glm::distance(*point, *before) < kStillness;
+        },
+        patience);
     return point;
 }
 

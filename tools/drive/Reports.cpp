@@ -63,7 +63,8 @@ Json Stats(const DrivenGame& game) {
 
 void WarnOfSpillingTexts() {
     for (const Ref<Text>& text : SpillingTexts()) {
-        fmt::print(stderr, "warning: {} does not fit {}\n", Json(text->text).ToString(), text->GetNode().Path());
+        fmt::print(stderr, "warning: {} does not fit {}\n", Json(text->text).ToString(),
+                   text->GetNode().Path());
     }
 }
 

@@ -28,22 +28,26 @@ constexpr float kSpread[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 std::vector<Ref<Node>> Namesakes(const Node& node) {
     const Ref<Node> parent = node.Parent();
     std::vector<Ref<Node>> siblings = (parent ? *parent : Scene::Current().Top()).Children();
-    std::erase_if(siblings, [&](const Ref<Node>& other) { return !other->IsActive() || other->name != node.name; });
+    std::erase_if(siblings,
+                  [&](const Ref<Node>& other) { return !other->IsActive() || other->name != node.name; });
     return siblings;
 }
 
 std::string NumberedName(const Node& node) {
     const auto namesakes = Namesakes(node);
-    return fmt::format("{}[{}]", node.name, std::ranges::find(namesakes, &node, &Ref<Node>::Get) - namesakes.begin() + 1);
+    return fmt::format("{}[{}]", node.name,
+                       std::ranges::find(namesakes, &node, &Ref<Node>::Get) - namesakes.begin() + 1);
 }
 
 bool PathEndsIn(const Node& node, std::string_view path) {
     const auto slash = path.rfind('/');
     const std::string_view last = path.substr(slash + 1);
-    if (last != node.name && !(last.ends_with(']') && last.starts_with(node.name) && last == NumberedName(node))) {
+    if (last != node.name &&
+        !(last.ends_with(']') && last.starts_with(node.name) && last == NumberedName(node))) {
         return false;
     }
-    return slash == std::string_view::npos || (node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, slash)));
+    return slash == std::string_view::npos ||
+           (node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, slash)));
 }
 
 void Collect(const Node& parent, std::string_view path, std::vector<Ref<Node>>& found) {
@@ -92,7 +96,8 @@ std::vector<Ref<BoxCollider>> TapBoxes(const Node& object) {
 
 Ref<BoxCollider> BoxAt(Vec2 screen) {
     const Ref<Camera> camera = Camera::Main();
-    const auto hit = camera ? Raycast(camera->ScreenRay(screen), kTapReach, LayerMask(kTapLayer)) : std::nullopt;
+    const auto hit =
+        camera ? Raycast(camera->ScreenRay(screen), kTapReach, LayerMask(kTapLayer)) : std::nullopt;
     return hit ? hit->collider : nullptr;
 }
 
@@ -129,7 +134,8 @@ bool IsWidget(const Node& node) {
 bool IsShown(const Node& node) {
     if (!node.IsActive()) return false;
     if (!IsWidget(node)) return node.ToLocal(Vec3(0)).has_value();
-    return IsVisible(node) || std::ranges::any_of(node.Children(), [](const Ref<Node>& child) { return IsShown(*child); });
+    return IsVisible(node) ||
+           std::ranges::any_of(node.Children(), [](const Ref<Node>& child) { return IsShown(*child); });
 }
 
 Ref<Node> FindShown(std::string_view path) {

@@ -47,7 +47,8 @@ void AudioSource::LateTick() {
         if (wanted != sound.settings) Device().Change(sound.voice, sound.settings = wanted);
     }
     // The device is left to finish them, as it runs a little behind.
-    std::erase_if(sounds, [](const Sound& sound) { return !sound.settings.loop && sound.position >= sound.length; });
+    std::erase_if(sounds,
+                  [](const Sound& sound) { return !sound.settings.loop && sound.position >= sound.length; });
 }
 
 }  // namespace engine

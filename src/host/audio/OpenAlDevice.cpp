@@ -30,7 +30,8 @@ OpenAlDevice::~OpenAlDevice() {
     if (device != nullptr) alcCloseDevice(device);
 }
 
-OpenAlDevice::Voice OpenAlDevice::Play(const engine::AssetPtr<engine::AudioClip>& clip, const Settings& settings) {
+OpenAlDevice::Voice OpenAlDevice::Play(const engine::AssetPtr<engine::AudioClip>& clip,
+                                       const Settings& settings) {
     const Voice voice = ++lastVoice;
     if (context == nullptr) return voice;
 
@@ -75,7 +76,8 @@ OpenAlDevice::Name OpenAlDevice::BufferOf(const engine::AudioClip& clip) {
 
     if (const auto samples = Samples::Decode(clip.bytes)) {
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->values.data(),
+        alBufferData(buffer, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     samples->values.data(),
                      static_cast<ALsizei>(samples->values.size() * sizeof(std::int16_t)), samples->rate);
     } else {
         Warn("cannot decode the sound " + clip.path);

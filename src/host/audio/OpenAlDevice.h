@@ -4,7 +4,6 @@
 
 #include "engine/platform/Platform.h"
 
-
 namespace host {
 
 /// The machine's sound output. Without one it stays silent, and every call still works.

@@ -20,7 +20,8 @@ struct MemoryFile {
     }
 
     static sf_count_t Read(void* target, sf_count_t count, void* file) {
-        const auto copied = static_cast<sf_count_t>(Of(file).bytes.copy(static_cast<char*>(target), count, Tell(file)));
+        const auto copied =
+            static_cast<sf_count_t>(Of(file).bytes.copy(static_cast<char*>(target), count, Tell(file)));
         Of(file).position += copied;
         return copied;
     }
@@ -33,17 +34,20 @@ struct MemoryFile {
 
 std::optional<Samples> Samples::Decode(std::string_view file) {
     MemoryFile memory{file};
-    SF_VIRTUAL_IO access{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr, &MemoryFile::Tell};
+    SF_VIRTUAL_IO access{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr,
+                         &MemoryFile::Tell};
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open_virtual(&access, SFM_READ, &info, &memory), &sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(
+        sf_open_virtual(&access, SFM_READ, &info, &memory), &sf_close);
     if (!sound || info.channels > 2) return std::nullopt;
 
     // Read as reals: a lossy file may overshoot full scale, which would wrap round in whole numbers.
     Samples samples{info.channels, info.samplerate, {}};
     std::vector<float> block(8192);
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), std::ssize(block))) {
-        std::transform(block.begin(), block.begin() + count, std::back_inserter(samples.values),
-                       [](float value) { return static_cast<std::int16_t>(std::clamp(value, -1.f, 1.f) * INT16_MAX); });
+        std::transform(
+            block.begin(), block.begin() + count, std::back_inserter(samples.values),
+            [](float value) { return static_cast<std::int16_t>(std::clamp(value, -1.f, 1.f) * INT16_MAX); });
     }
     return samples;
 }

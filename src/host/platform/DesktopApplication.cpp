@@ -19,7 +19,8 @@ DateTime UnixEpoch() {
 DateTime InLocalZone(DateTime utc) {
     const auto instant = static_cast<std::time_t>((utc - UnixEpoch()).TotalSeconds());
     std::tm local{};
-    return localtime_r(&instant, &local) != nullptr ? utc.AddSeconds(static_cast<double>(local.tm_gmtoff)) : utc;
+    return localtime_r(&instant, &local) != nullptr ? utc.AddSeconds(static_cast<double>(local.tm_gmtoff))
+                                                    : utc;
 }
 
 /// "zh_TW" of "zh_TW.UTF-8".
@@ -37,7 +38,8 @@ std::string LanguageOfEnvironment() {
 }  // namespace
 
 DesktopApplication::DesktopApplication(Folders folders, std::string language)
-    : folders(std::move(folders)), language(language.empty() ? LanguageOfEnvironment() : std::move(language)) {}
+    : folders(std::move(folders)),
+      language(language.empty() ? LanguageOfEnvironment() : std::move(language)) {}
 
 DateTime DesktopApplication::MachineTime() {
     using namespace std::chrono;

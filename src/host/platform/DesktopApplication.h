@@ -25,7 +25,9 @@ public:
     void SetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     void KeepScreenAwake() override;
     void OpenUrl(const std::string& url) override;
-    std::optional<std::string> CallHost(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
+    std::optional<std::string> CallHost(std::string_view, const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
     void Quit() override { ending = true; }
     void Fail(std::string_view reason) override;
 

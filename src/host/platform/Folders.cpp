@@ -13,9 +13,11 @@ fs::path ContentFolder() {
 
 fs::path XdgFolder(const char* variable, const char* belowHome) {
     // The rules say to ignore a relative path.
-    if (const char* set = std::getenv(variable); set != nullptr && *set == '/') return fs::path(set) / "forecourt";
+    if (const char* set = std::getenv(variable); set != nullptr && *set == '/')
+        return fs::path(set) / "forecourt";
     const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') throw std::runtime_error("HOME is not set: name a folder with --data");
+    if (home == nullptr || *home == '\0')
+        throw std::runtime_error("HOME is not set: name a folder with --data");
     return fs::path(home) / belowHome / "forecourt";
 }
 

@@ -32,9 +32,11 @@ engine::Settings Parse(std::istream&& source, const std::string& name) {
         if (line.starts_with('[') && line.ends_with(']')) {
             section = Trim(line.substr(1, line.size() - 2));
         } else if (const auto equals = line.find('='); equals != std::string_view::npos && !section.empty()) {
-            settings.values[fmt::format("{}.{}", section, Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+            settings.values[fmt::format("{}.{}", section, Trim(line.substr(0, equals)))] =
+                Trim(line.substr(equals + 1));
         } else {
-            throw std::runtime_error(fmt::format("{}:{}: expected [section], or key = value below one", name, number));
+            throw std::runtime_error(
+                fmt::format("{}:{}: expected [section], or key = value below one", name, number));
         }
     }
     return settings;

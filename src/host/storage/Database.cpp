@@ -67,7 +67,8 @@ public:
     void Run(std::initializer_list<std::string_view> arguments) {
         int index = 0;
         for (const std::string_view text : arguments) {
-            Check(connection, sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+            Check(connection, sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC,
+                                                  SQLITE_UTF8));
         }
         NextRow();
         sqlite3_reset(statement);
@@ -149,7 +150,8 @@ Database::Database(const fs::path& file, std::string_view options) : connection(
 void Database::Apply(const Changes& changes) {
     try {
         Execute("BEGIN IMMEDIATE");
-        Statement write(connection.get(), "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
+        Statement write(connection.get(),
+                        "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
         Statement erase(connection.get(), "DELETE FROM entries WHERE key = ?1");
         for (const auto& [key, value] : changes) {
             if (value) {

@@ -13,7 +13,8 @@ namespace {
 
 /// "save.db" and "good" make "save.good.db".
 fs::path Variant(const fs::path& file, std::string_view label) {
-    return file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), label, file.extension().string());
+    return file.parent_path() /
+           fmt::format("{}.{}{}", file.stem().string(), label, file.extension().string());
 }
 
 fs::path UnusedDamagedName(const fs::path& file) {

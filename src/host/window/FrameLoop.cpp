@@ -35,7 +35,8 @@ void FrameLoop::CatchEndSignals() {
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 }
 
-FrameLoop::FrameLoop(Window& window, engine::World& world, DesktopApplication& application, OpenAlDevice& audio)
+FrameLoop::FrameLoop(Window& window, engine::World& world, DesktopApplication& application,
+                     OpenAlDevice& audio)
     : window(window), application(application), audio(audio), lifecycle(world, application, ReadClocks()) {}
 
 void FrameLoop::Run() {

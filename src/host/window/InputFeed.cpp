@@ -36,12 +36,14 @@ void InputFeed::Feed(const SDL_Event& event, glm::ivec2 windowSize) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;  // A touchpad.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+                break;  // A touchpad.
             FeedFinger(event, box.ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(windowSize)));
             break;
         case SDL_KEYDOWN: {
             // Both sides name a key by its character.
-            const SDL_Keycode key = event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
+            const SDL_Keycode key =
+                event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
             const bool counts = event.key.repeat == 0 || key == SDLK_BACKSPACE;
             if (counts && key <= kLastCharacterKey) input.PressKey(engine::Key{key});
             break;

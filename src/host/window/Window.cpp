@@ -37,7 +37,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
+        throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() +
+                                 ")");
     }
 }
 
@@ -49,7 +50,8 @@ Window::Window() : window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
@@ -57,7 +59,8 @@ Window::Window() : window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL
     window.reset(SDL_CreateWindow("Forecourt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) throw std::runtime_error(std::string("OpenGL ES 3 is not available (") + SDL_GetError() + ")");
+    if (!context)
+        throw std::runtime_error(std::string("OpenGL ES 3 is not available (") + SDL_GetError() + ")");
 
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     // Waits for the display's refresh only when the frame is on time, where that can be had.

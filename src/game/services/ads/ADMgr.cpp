@@ -7,8 +7,8 @@
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/shop/ShopData.h"
-#include "game/services/ads/AdData.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/ads/AdData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/services/analytics/AttributionEvent.h"
 

@@ -1,0 +1,110 @@
+#!/bin/bash
+# Opens the real window on a virtual display, and works it as a player and a desktop would.
+# Usage: real_window.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ASAN_OPTIONS=detect_leaks=0 # The graphics driver's leaks are not ours.
+export ALSOFT_DRIVERS=none         # No sound device: the game must play silently.
+
+fail() {
+    echo "FAILED: $1"
+    tail -n 20 "$work"/*.log
+    exit 1
+}
+
+# await DESCRIPTION COMMAND...
+await() {
+    local deadline=$((SECONDS + 120))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.2
+    done
+}
+
+# refused MESSAGE: the game must say that in one line, and end with an error.
+refused() {
+    timeout 120 "$build/forecourt" --data "$work/game" 2>"$work/refusal.log" && fail "not refused: $1"
+    grep -q "$1" "$work/refusal.log" && (($(wc -l <"$work/refusal.log") == 1)) || fail "no clear line: $1"
+}
+
+# A damaged save file makes the game open with a message box, whatever else a new game shows.
+damage_save() {
+    mkdir -p "$1"
+    echo "no database" >"$1/save.db"
+}
+
+# A field of the header of the display's picture, which is an XWD file.
+header() { od -An -tu4 --endian=big -j "$1" -N 4 "$work/Xvfb_screen0"; }
+
+# The button is green. Its middle has its label, so this looks a little to the side.
+button_is_shown() {
+    local blue green red
+    read -r blue green red < <(od -An -tu1 -N 3 "$work/Xvfb_screen0" \
+        -j $(($(header 0) + 12 * $(header 76) + y * $(header 48) + (x - WIDTH / 9) * 4)))
+    ((red > 45 && red < 100 && green > 180 && green < 220 && blue > 90 && blue < 135))
+}
+button_is_gone() { ! button_is_shown; }
+
+processor_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+is_resting() {
+    local before
+    before=$(processor_ticks)
+    sleep 1
+    (($(processor_ticks) - before <= 3))
+}
+is_playing() { ! is_resting; }
+count_reports() { grep -c "\"$1\"" "$work/game/events.log" || true; }
+
+echo "Without a display"
+refused "no display"
+
+Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill -KILL ${game:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
+damage_save "$work/rehearsal"
+read -r button_x button_y < <(printf 'launch\nuntil Tips\nwait 1\nwhere Tips/Content/OkButton\n' |
+    "$build/forecourt-drive" --data "$work/rehearsal" - 2>"$work/drive.log") || fail "the driver finds no button"
+await "the display starts" test -s "$work/display"
+export DISPLAY=:$(<"$work/display")
+
+echo "Without OpenGL ES 3"
+MESA_GLES_VERSION_OVERRIDE=2.0 refused "OpenGL ES 3"
+
+echo "The window opens and fits the screen"
+damage_save "$work/game"
+printf '[analytics]\nlog_file = events.log\n' >"$work/game/settings.ini"
+"$build/forecourt" --data "$work/game" --lang en 2>"$work/game.log" &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Forecourt$') || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((WIDTH < HEIGHT && Y >= 0 && Y + HEIGHT <= 720)) || fail "the window is $WIDTH x $HEIGHT at $X, $Y"
+x=$((X + button_x * WIDTH / 750))
+y=$((Y + HEIGHT - button_y * HEIGHT / 1334))
+await "the message box appears" button_is_shown
+
+echo "A second copy"
+refused "already running"
+
+echo "A click closes the message box"
+sleep 1
+button_is_shown || fail "the message box closed by itself"
+xdotool mousemove "$x" "$y" click 1
+await "the click closes the message box" button_is_gone
+
+echo "Minimised, it rests"
+xdotool windowunmap --sync "$window"
+await "the game rests" is_resting
+(($(count_reports Play_Time_One) == 1)) || fail "the game was not told once that it was left"
+xdotool windowmap --sync "$window"
+await "the game goes on" is_playing
+
+echo "SIGTERM ends it in order"
+reports=$(count_reports Money_Current)
+kill -TERM "$game"
+wait "$game" || fail "it ended with status $?"
+game=
+(($(count_reports Money_Current) > reports)) || fail "the quit hook did not run"
+! grep -i fault "$work/game.log" || fail "a fault was reported"
