@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+
 #include "engine/text/GlyphAtlas.h"
 
 namespace host {
@@ -97,19 +99,44 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
         if (to.x <= from.x || to.y <= from.y) continue;
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
-        const bool hasHole = run.hole && run.hole->halfSize.x > 0 && run.hole->halfSize.y > 0;
-        const Program& program =
-            Use(run, kScreenUnits | Has(hasHole, kHole) | Has(run.picture != nullptr, kPicture) |
-                         Has(run.glyphs != nullptr, kGlyphs));
-        if (hasHole) {
-            const auto [center, halfSize, radius] = *run.hole;
-            glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
-                        halfSize.y - radius);
-            glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
+        for (const Stretch& stretch : Divide(batch, run)) {
+            const Program& program =
+                Use(run, stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
+            if (run.hole) {
+                const auto [center, halfSize, radius] = *run.hole;
+                glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
+                            halfSize.y - radius);
+                glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
+            }
+            stream.Draw(stretch.firstIndex, stretch.indexCount);
         }
-        stream.Draw(run.firstIndex, run.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<BlendedPass::Stretch> BlendedPass::Divide(const engine::UiBatch& batch, const UiRun& run) {
+    // The area, in square screen units, on which sampling a page in vain costs as much as a draw call.
+    constexpr float kWorthADrawCall = 20000;
+    std::vector<Stretch> stretches{{.firstIndex = run.firstIndex}};
+    float area = 0;
+    float wasted = 0;
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+        const engine::UiVertex& first = batch.vertices[batch.indices[i]];
+        const glm::mat2 edges(batch.vertices[batch.indices[i + 1]].position - first.position,
+                              batch.vertices[batch.indices[i + 2]].position - first.position);
+        const float size = std::abs(glm::determinant(edges)) / 2;
+        const unsigned needs = first.shading == UiShading::Glyph ? kGlyphs : Has(first.uv.x >= 0, kPicture);
+        const unsigned has = stretches.back().features;
+        wasted += size * std::popcount(has & ~needs) + area * std::popcount(needs & ~has);
+        if (wasted > kWorthADrawCall) {
+            stretches.push_back({.firstIndex = i});
+            area = wasted = 0;
+        }
+        stretches.back().features |= needs;
+        stretches.back().indexCount += 3;
+        area += size;
+    }
+    return stretches;
 }
 
 const Program& BlendedPass::Use(const UiRun& run, unsigned features) {

@@ -23,6 +23,15 @@ private:
     /// What a shader can do. A software rasteriser pays for each on every pixel, used or not.
     enum Feature : unsigned { kPicture = 1, kGlyphs = 2, kHole = 4, kScreenUnits = 8 };
 
+    /// Consecutive triangles that one shader draws.
+    struct Stretch {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        unsigned features = 0;
+    };
+
+    /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader.
+    static std::vector<Stretch> Divide(const engine::UiBatch& batch, const engine::UiRun& run);
     const Program& Use(const engine::UiRun& run, unsigned features);
 
     VertexStream& stream;

@@ -1,0 +1,130 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "host/renderer/Letterbox.h"
+#include "host/renderer/Screenshot.h"
+#include "support/WorldTest.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+/// A level square of side 2 that takes a tint and casts a shadow.
+AssetPtr<Mesh> Tile() {
+    auto mesh = std::make_shared<Mesh>();
+    MeshChunk& chunk = mesh->chunks.emplace_back();
+    chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
+    for (const Vec3 point : chunk.shadowPoints) {
+        chunk.vertices.push_back({.position = point, .tinted = true});
+        chunk.bounds.Add(point);
+    }
+    return mesh;
+}
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+    *result_listener << "which is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return glm::distance(Vec3(arg), Vec3(r, g, b)) < 6;
+}
+
+/// White ground seen from above, in a window that is too wide, under a sun that shines towards +x.
+class RendererTest : public WorldTest {
+protected:
+    RendererTest() { AddTile({0, 0.1f, 0}, 30).castsShadow = false; }
+
+    MeshRenderer& AddTile(Vec3 place, float scale = 1, Ref<Node> parent = {}) {
+        Node& node = Node::Create("Tile", parent);
+        node.SetLocalPosition(place);
+        node.SetLocalScale(scale);
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = Tile();
+        return renderer;
+    }
+
+    FrameStats Draw() {
+        Step();
+        const FrameStats stats = window.Draw();
+        pixels = window.Pixels();
+        return stats;
+    }
+
+    glm::ivec3 OnScreen(Vec2 point) const {
+        const Letterbox box(kWindow.x, kWindow.y);
+        const glm::ivec2 pixel = box.corner + glm::ivec2(point / kScreenSize * Vec2(box.size));
+        return pixels[(kWindow.y - 1 - pixel.y) * kWindow.x + pixel.x];
+    }
+    glm::ivec3 At(Vec3 point) const { return OnScreen(Camera::Main()->WorldToScreen(point)); }
+
+    static inline const glm::ivec2 kWindow{200, 266};
+    Node& camera = Build(R"(<node at="0 60 0" turn="90 0 0"><Camera/></node>)");
+    Light& sun = *Build(R"(<node turn="45 90 0"><Light/></node>)").Get<Light>();
+    Screenshot window{kWindow};
+    std::vector<glm::u8vec4> pixels;
+};
+
+TEST_F(RendererTest, OverlappingShadowsDarkenARaisedFloorOnce) {
+    MeshRenderer& roof = AddTile({0, 3, 0});
+    roof.tint = {1, 0, 0};
+    MeshRenderer& mirrored = AddTile({-3, 3, 0}, 1, roof.GetNode());
+    mirrored.GetNode().SetLocalScale({-1, 1, 1});
+    Draw();
+
+    EXPECT_THAT(At({0, 0, 6}), IsAbout(255, 255, 255));
+    EXPECT_THAT(At({3, 0, 0}), IsAbout(173, 184, 209));
+    EXPECT_THAT(At({0, 3, 0}), IsAbout(255, 0, 0));
+    EXPECT_THAT(At({-3, 6, 0}), IsAbout(255, 0, 0)) << "the tint is handed down";
+    EXPECT_THAT(OnScreen({-50, 600}), IsAbout(22, 28, 44)) << "the bar beside the picture";
+}
+
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnButMayStillCastItsShadow) {
+    const FrameStats bare = Draw();
+    AddTile({100, 1, 0});
+    AddTile({0, 1, 0}, 0);
+    AddTile({0, 1, 0}).GetNode().SetActive(false);
+    AddTile({0, 1, 0}).GetNode().SetEuler({180, 0, 0});
+    EXPECT_EQ(Draw().triangles, bare.triangles);
+
+    AddTile({-20, 20, 0});
+    EXPECT_EQ(Draw().triangles, bare.triangles + 2);
+    EXPECT_THAT(At({0, 0, 0}), IsAbout(173, 184, 209));
+}
+
+TEST_F(RendererTest, LampsLightTheGroundOnlyAtNight) {
+    Build(R"(<node at="0 4 0"><Light type="Lamp" range="4"/></node>)");
+    EXPECT_EQ(Draw().drawCalls, 1);
+
+    sun.color = {0, 0, 0};
+    Draw();
+    EXPECT_THAT(At({0, 0, 6}), IsAbout(92, 107, 158));
+    EXPECT_GT(At({0, 0, 0}).r, 160);
+}
+
+TEST_F(RendererTest, TheInterfaceIsClippedGreyedAndPierced) {
+    Node& canvas = Build(R"(<node><Canvas/>
+        <node name="Dim" stretch="0"><Image color="#00000080"/></node>
+        <node at="0 400" size="200 200"><Clip/><node size="600 100"><Image color="#ff0000"/></node></node>
+        <node at="0 -400" size="200 200"><Image color="#ff0000" grey="true"/></node></node>)");
+    canvas.At<Image>("Dim").hole = UiHole{{0, 0}, {100, 100}, 100};
+    Draw();
+
+    const Vec2 middle = kScreenSize / 2.0f;
+    EXPECT_THAT(OnScreen(middle + Vec2(80, 0)), IsAbout(255, 255, 255));
+    EXPECT_THAT(OnScreen(middle + Vec2(90, 90)), IsAbout(127, 127, 127));
+    EXPECT_THAT(OnScreen(middle + Vec2(80, 400)), IsAbout(255, 0, 0));
+    EXPECT_THAT(OnScreen(middle + Vec2(150, 400)), IsAbout(127, 127, 127));
+    EXPECT_THAT(OnScreen(middle + Vec2(0, -400)), IsAbout(77, 77, 77));
+}
+
+TEST_F(RendererTest, SpecksBelowACanvasGoOverItInItsUnits) {
+    Build(R"(<node><Canvas/>
+        <node at="200 300"><ParticleSystem burst="1" size="100" colors="#00ff00"/></node>
+        <node stretch="0"><Image color="#000000"/></node></node>)");
+    Draw();
+    EXPECT_THAT(OnScreen(kScreenSize / 2.0f + Vec2(230, 300)), IsAbout(0, 255, 0));
+    EXPECT_THAT(OnScreen(kScreenSize / 2.0f + Vec2(270, 300)), IsAbout(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace host
