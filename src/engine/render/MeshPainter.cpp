@@ -181,13 +181,12 @@ Vec3 MeshPainter::LampLight(Vec3 point, Vec3 normal) const {
 void MeshPainter::AddPool(const Lighting::Lamp& lamp) {
     constexpr std::uint32_t kSides = 16;
     constexpr std::array kRings{0.0f, 0.35f, 0.8f, 1.0f};
-    constexpr float kStrength = 0.5f;
     const Vec3 center(lamp.position.x, 0, lamp.position.z);
     const Vec3 reach(lamp.range, 0, lamp.range);
     if (!groundToClip || !MayBeSeen({center - reach, center + reach}, *groundToClip)) return;
 
     // Night light is blue, so the pool adds less of that than the lamp has.
-    const Vec3 color = lamp.color * Vec3(1, 0.9f, 0.55f) * kStrength;
+    const Vec3 color = lamp.color * Vec3(1, 0.85f, 0.3f);
     TriangleList& pools = list.pools;
     for (const float ring : kRings) {
         const auto first = static_cast<std::uint32_t>(pools.vertices.size());

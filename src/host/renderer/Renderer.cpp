@@ -107,7 +107,8 @@ private:
         DrawPlain(scene.shadows);
         glDisable(GL_STENCIL_TEST);
 
-        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+        // Lamplight multiplies the ground's own colour; added to it, it would look like mist.
+        glBlendFunc(GL_DST_COLOR, GL_ONE);
         DrawPlain(scene.pools);
         blended.Draw(scene.blended);
         glDisable(GL_DEPTH_TEST);
