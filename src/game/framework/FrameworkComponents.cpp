@@ -7,6 +7,7 @@
 #include "game/framework/dialogs/TransactionUI.h"
 #include "game/framework/motion/PathMover.h"
 #include "game/framework/network/GetLocationData.h"
+#include "game/framework/launch/LoadingUI.h"
 #include "game/framework/pool/ParticleCtrl.h"
 #include "game/framework/scene/ObjOnClick.h"
 #include "game/framework/text/LanTrans.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Register<DebugManager>();
     registry.Register<GetLocationData>();
     registry.Register<LanTrans>();
+    registry.Register<LoadingUI>();
     registry.Register<ParticleCtrl>();
     registry.Register<PathMover>();
     registry.Register<PointerTrigger>();

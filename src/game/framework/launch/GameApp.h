@@ -26,7 +26,6 @@ private:
     void EnterGameScene();
 
     int loadProgress = 0;
-    int totalProgress = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/framework/core/Singleton.h"
+#include "game/framework/launch/PatchDownload.h"
 #include "game/framework/text/LanMgr.h"
 
 namespace game {
@@ -14,15 +15,24 @@ enum class NETWORK_TYPE { WIFI, GPRS, NONE };
 /// the bundle manager, and hands over to `GameApp`.
 class GameLaunch : public Component, public SceneSingleton<GameLaunch> {
 public:
+    static constexpr std::string_view kBrokenInstallation =
+        "The game's data files are missing or damaged. Please install it again.";
+
     explicit GameLaunch(Ref<LoadingUI> loadingUI) : loadingUI(std::move(loadingUI)) {}
 
+    /// `netTime`, or the device clock in a world without a launch.
+    static DateTime NetTime();
     static NETWORK_TYPE IsNetworkReachability();
 
     /// Loads the game, unless a patch is half downloaded and there is no network to finish it.
     void CheckHotupdate();
-    /// Fetches the patch server's newer files, then loads the game.
-    void Download();
     void LoadGame();
+
+    // Patching, which the launch as shipped never starts
+    /// Asks the patch server for newer files and offers them; without any, loads the game.
+    void OfferPatch();
+    /// Fetches what was offered, then loads the game.
+    void Download();
 
     LanType lanType = LanType::EN;
     DateTime netTime;  ///< Taken once, at launch.
@@ -37,11 +47,14 @@ public:
 private:
     void OnCreate() override;
     void ReadSwitches();
+    void Begin(Task task);
+    Task CheckThenOffer();
     Task DownloadThenLoad();
     Task Load();
     void LoginSuc();
 
-    TaskHandle loading;
+    TaskHandle checkCoro;
+    PatchDownload patch;
 };
 
 }  // namespace game

@@ -158,7 +158,7 @@ Node& GamePool::Take(std::string_view key, std::string_view path, Ref<Node> pare
 
 Node& GamePool::TakeMover(std::string_view key, std::string_view path) {
     Node& object = Take(key, path, GetNode());
-    // TODO(framework): stop its PathMover
+    // TODO(lead): stop its PathMover
     return object;
 }
 

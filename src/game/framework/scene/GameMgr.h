@@ -13,16 +13,16 @@ class CarNPCMgr;
 class LightCtrl;
 class Offline_UICtrl;
 class SceneMgr;
-struct UsedCarBuyData;
+struct BuyCarData;
 
 /// The manager of the workshop scene. It builds the map and the other managers, shows the start events
 /// one after another, knows the running ad bonuses, and switches to the other scenes and back.
 class GameMgr : public Component, public SceneSingleton<GameMgr> {
 public:
     // Waypoint paths by name; empty when the map has none such
-    Ref<Node> FindCarPath(std::string_view name) const { return carWaypoint->Find(name); }
-    Ref<Node> FindWorkerPath(std::string_view name) const { return workerWaypoint->Find(name); }
-    Ref<Node> FindVisitorCtrl(std::string_view name) const { return VirstorWaypoint->Find(name); }
+    Ref<Node> FindCarPath(std::string_view name) const { return FindUnder(carWaypoint, name); }
+    Ref<Node> FindWorkerPath(std::string_view name) const { return FindUnder(workerWaypoint, name); }
+    Ref<Node> FindVisitorCtrl(std::string_view name) const { return FindUnder(VirstorWaypoint, name); }
 
     // Ad bonuses. The bays' speed-up effects show while either of the first two is on.
     bool IsAdDoubleCheckout() const { return isAdDoubleCheckout; }
@@ -37,7 +37,7 @@ public:
     // The other scenes, each behind the curtain, where `call` runs. The workshop keeps running meanwhile.
     // Only the workshop leads to them: elsewhere the first two are ignored.
     void EnterRacing();
-    void EnterCheckUsedCar(const UsedCarBuyData& data, Action call = {});
+    void EnterCheckUsedCar(const BuyCarData& car, Action call = {});
     void EnterRepair(Action call = {});
 
     // The start events: offline income, the daily sign-in, tutorials. One that opens no window passes on.
@@ -63,11 +63,17 @@ public:
 private:
     using StartEvent = void (GameMgr::*)();
 
+    static Ref<Node> FindUnder(const Ref<Node>& root, std::string_view path) {
+        return root ? root->Find(path) : nullptr;
+    }
+
     void OnCreate() override;
     void Init();
     void BuildMap();
-    Node& Place(std::string_view templateName, std::string name);
+    /// Empty when there is no such template.
+    Ref<Node> Place(std::string_view templateName, std::string name);
     void CheckAdTime();
+    void ShowAdEffects();
     void CheckEvent();
     void IntOperationRole();
 
@@ -77,6 +83,7 @@ private:
 
     Ref<Node> mainCamera;
     std::deque<StartEvent> eventAction;
+    DateTime offlineCountedUntil;  ///< An offline window has offered the income up to here.
     bool isAdDoubleCheckout = false;
     bool isAdTeam = false;
 };

@@ -1,17 +1,26 @@
 #include "game/framework/sound/SoundMgr.h"
 
+#include "game/data/GameDataMgr.h"
 #include "game/framework/sound/SoundManager.h"
 
 namespace game::SoundMgr {
 
-// TODO(data): honour PlayerData.isSound and isMusic
+namespace {
+
+/// Before the save has been loaded the player's wish is unknown, so all stays quiet.
+bool IsOn(bool PlayerData::*setting) {
+    const Saved<PlayerData>& player = GameDataMgr::Instance().playerData;
+    return player && (*player).*setting;
+}
+
+}  // namespace
 
 int PlaySound(std::string_view url, bool loop) {
-    return SoundManager::Instance().PlaySound(url, loop);
+    return IsOn(&PlayerData::isSound) ? SoundManager::Instance().PlaySound(url, loop) : kNoChannel;
 }
 
 int PlayOneShot(std::string_view url, bool loop) {
-    return SoundManager::Instance().PlayOneShot(url, loop);
+    return IsOn(&PlayerData::isSound) ? SoundManager::Instance().PlayOneShot(url, loop) : kNoChannel;
 }
 
 void StopSound(int soundid) {
@@ -23,7 +32,7 @@ void StopLoopSound(int soundid) {
 }
 
 void PlayMusic(std::string_view url, bool loop) {
-    SoundManager::Instance().PlayMusic(url, loop);
+    if (IsOn(&PlayerData::isMusic)) SoundManager::Instance().PlayMusic(url, loop);
 }
 
 void ResumeMusic() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/tables/MultConfig.h"
 #include "game/framework/launch/GameLaunch.h"
 
 namespace game::LanMgr {
@@ -24,7 +25,12 @@ LanType Language() {
 
 std::string GetStr(std::string_view id) {
     std::string text(Trim(id));
-    // TODO(data): look the text up in MultConfig
+    if (Language() != LanType::CN) {
+        if (const auto* row = GameConfigDataBase::GetConfigData<MultConfig>(text)) {
+            const std::string& translated = Language() == LanType::EN ? row->English : row->ChineseTraditional;
+            if (!translated.empty()) text = translated;
+        }
+    }
     std::ranges::replace(text, '_', '\n');
     return text;
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/GameDataMgr.h"
 #include "game/framework/dialogs/TipsUI_UICtrl.h"
 #include "game/framework/dialogs/TransactionUI.h"
 #include "game/framework/launch/GameLaunch.h"
@@ -43,13 +44,12 @@ void UIMgr::OnCreate() {
 
 void UIMgr::MainUI() {
     CreateUIContent();
-    ShowHomeUI(true);  // TODO(data): only once the opening tutorial has ended
+    ShowHomeUI(GameDataMgr::Instance().playerData->guideData.isStart);
     DelayCall(0, [this] { CloseLoading(); });
 }
 
 void UIMgr::ShowHomeUI(bool /*isShow*/) {
-    // TODO(home): ShowUI of an existing homeUI; else create "GUI/HomeUI.prefab" in HomeUIContent, hidden with
-    // its top bar unless isShow
+    // TODO(home): show homeUI, or else create it from "GUI/HomeUI.prefab", hidden unless isShow
 }
 
 Node& UIMgr::CanvasNode() {

@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "game/data/GameDataMgr.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/tween/TweenCtrl.h"
@@ -35,9 +37,17 @@ void UIMgr::AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, i
     FlyAward(IconsOf(type).forBigNumber, startPos, Credit(type, amount), particlNum);
 }
 
-Vec3 UIMgr::Credit(AWARD_TYPE /*type*/, const BigNumber& /*amount*/) {
-    // TODO(data): credit and save
-    return Vec3(0);
+Vec3 UIMgr::Credit(AWARD_TYPE type, const BigNumber& amount) {
+    // TODO(home): go through the home screen's counters instead, which credit and answer their icon's position
+    GameDataMgr& data = GameDataMgr::Instance();
+    switch (type) {
+        case AWARD_TYPE::MONEY: data.EarnMoney(amount); break;
+        case AWARD_TYPE::DIAMOND: data.CreditDiamond(GameUtils::ListToNum(amount)); break;
+        case AWARD_TYPE::POPULARITY: data.CreditPopularity(GameUtils::ListToNum(amount)); break;
+        case AWARD_TYPE::PART_3: data.CreditCarPart3(GameUtils::ListToNum(amount)); break;
+        default: return Vec3(0);
+    }
+    return Canvas::ScreenToWorld({kScreenSize.x / 2, kScreenSize.y});
 }
 
 void UIMgr::FlyAward(std::string_view icon, Vec3 from, Vec3 to, int count) {

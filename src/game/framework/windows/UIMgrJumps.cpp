@@ -1,9 +1,32 @@
+#include "game/data/GameDataMgr.h"
+#include "game/data/tables/WorkshopTables.h"
+#include "game/framework/dialogs/Tips_UICtrl.h"
+#include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
+namespace {
+
+bool IsPartsTutorialDue() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    return !data.playerData->guideData.isNewParts1 && data.workshopData->partLv <= 0 &&
+           data.GetUnlockCD(WORK_SPACE::PARTHOUSE) <= 0 &&
+           data.Level() >= GameConfigDataBase::Require<ServiceUnlockConfig>(1).Part;
+}
+
+}  // namespace
+
 void UIMgr::JumpShopMoneyNotEnough() {
-    // TODO(shop): open "Shop" and 0.2 s later ClickMoney(true)
+    if (!GameDataMgr::Instance().playerData->Isplatinum()) {
+        // TODO(shop): open "Shop" and 0.2 s later ClickMoney(true)
+        return;
+    }
+    const Action openShop;  // TODO(shop): open "Shop"
+    Tips_UICtrl::Open()
+        .Init(LanMgr::GetStr("确定"), LanMgr::GetStr("取消"), LanMgr::GetStr("前往商城购买优惠礼包"), openShop, "")
+        .SetBgButtonEnable(false);
 }
 
 void UIMgr::JumpShopMoneyNotEnough2() {
@@ -11,6 +34,11 @@ void UIMgr::JumpShopMoneyNotEnough2() {
 }
 
 void UIMgr::JumpPartsNotEnough() {
+    if (IsPartsTutorialDue()) {
+        GameDataMgr::Instance().playerData->guideData.isNewParts1 = true;
+        // TODO(tutorial): when AddGuide(NEW_PARTS_GUIDE1) queues it, CloseAllUI() and DoGuide()
+        return;
+    }
     // TODO(business): OnClick2 of the parts warehouse's Parts_OnClick, when it has one
 }
 

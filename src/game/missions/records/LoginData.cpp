@@ -1,8 +1,9 @@
 #include "game/missions/records/LoginData.h"
 
+#include "game/framework/launch/GameLaunch.h"
+
 namespace game {
 
-// TODO(framework): start from the network time
-LoginData::LoginData() : lastTime(Time::Now().AddDays(-1)) {}
+LoginData::LoginData() : lastTime(GameLaunch::NetTime().AddDays(-1)) {}
 
 }  // namespace game

@@ -1,0 +1,77 @@
+#include "game/data/GameDataMgr.h"
+#include "game/framework/dialogs/Offline_UICtrl.h"
+#include "game/framework/launch/GameLaunch.h"
+#include "game/framework/scene/GameMgr.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/missions/records/LoginData.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kShortestAbsenceMinutes = 2;
+constexpr int kSignInLevel = 3;
+
+}  // namespace
+
+void GameMgr::CheckEvent() {
+    if (!GameDataMgr::Instance().playerData->guideData.isStart) return;
+    eventAction = {&GameMgr::CheckOffLine, &GameMgr::CheckLogin, &GameMgr::CheckGuide};
+    DelayCall(0, [this] { DoEvent(); });
+}
+
+bool GameMgr::DoEvent() {
+    if (eventAction.empty()) return false;
+    DelayCall(0, [this] {
+        if (eventAction.empty()) return;
+        const StartEvent next = eventAction.front();
+        eventAction.pop_front();
+        (this->*next)();
+    });
+    return true;
+}
+
+void GameMgr::CheckOffLine() {
+    GameDataMgr& data = GameDataMgr::Instance();
+    const PlayerData& player = *data.playerData;
+    const DateTime now = Time::Now();
+    const double minutes = (now - std::max(player.lastOffTime, offlineCountedUntil)).TotalMinutes();
+    const bool isOffered = offLineUI && !offLineUI->IsPaid();
+
+    if (minutes < kShortestAbsenceMinutes || !player.guideData.isStart || isRacing) {
+        // A window that is still open settles the income and moves the events on by itself.
+        if (isOffered) return;
+        data.SetOfflineIncome(OfflineIncome::Settled);
+        DoEvent();
+        return;
+    }
+
+    if (isOffered) offLineUI->PayAndVanish();
+    offlineCountedUntil = now;
+    data.SetOfflineIncome(OfflineIncome::Uncollected);
+    const std::int64_t perMinute = 0;  // TODO(workshop): data.workshopData->GetOfflineAverage()
+    UIMgr& windows = UIMgr::Instance();
+    offLineUI = windows.ShowUIView<Offline_UICtrl>("OfflineUI", windows.OffLineContent);
+    offLineUI->RefreshUI(static_cast<float>(minutes), perMinute);
+}
+
+void GameMgr::CheckLogin() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    const LoginData& login = *data.loginData;
+    const bool signedToday =
+        login.lastTime.Date() >= GameLaunch::NetTime().Date() && login.loginDay < LoginData::kDays;
+    if (data.Level() >= kSignInLevel && !signedToday) {
+        // TODO(rewards): when CouldSign() and NewDay(), open "TaskRewardUI" and return
+    }
+    DoEvent();
+}
+
+void GameMgr::CheckGuide() {
+    // TODO(tutorial): DoGuide() of the GuideMgr, when there is one
+}
+
+void GameMgr::UnLookLogin() {
+    // TODO(rewards): loginData->NewDay()
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/framework/scene/SceneMgr.h"
+
+#include <fmt/format.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "game/data/GameDataMgr.h"
+#include "game/workshop/records/WorkshopData.h"
+
+namespace game {
+
+void SceneMgr::ADSpeedEff(bool on) const {
+    const WorkshopData& workshop = *GameDataMgr::Instance().workshopData;
+    // As the map numbers its effects, from 1: stop, repair, wash, paint, performance.
+    const bool isOpen[] = {true, true, true, !workshop.paintWorkers.empty(), !workshop.performanceWorkers.empty()};
+
+    for (std::size_t i = 0; i < std::size(isOpen); ++i) {
+        if (!isOpen[i]) continue;
+        for (const char* part : {"Strip", "Spot"}) {
+            const Ref<Node> effect = GetScene(fmt::format("Scenes/Effect/{}/ADSpeedUp/{}", i + 1, part));
+            if (effect) effect->Get<ParticleSystem>()->emitting = on;
+        }
+    }
+}
+
+}  // namespace game
