@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/windows/Window.h"
+#include "game/framework/core/GameUtility.h"
 #include "game/services/ads/ADMgr.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void Offline_UICtrl::OnCreate() {
     Bind(rotationImage, "Content/bg/light");
     AddButtonListener("Content/GetButton", &Offline_UICtrl::OnGet);
     AddButtonListener("Content/AdButton", &Offline_UICtrl::ADGet);
-    if (LanMgr::Language() == LanType::EN) View<Text>("Content/bg/DescText").alignment = TextAlign::UpperLeft;
+    if (LanMgr::Language() == LanType::EN) GameUtility::SetTextUpperLeft(View<Text>("Content/bg/DescText"));
 }
 
 void Offline_UICtrl::RefreshUI(float minutesAway, std::int64_t incomePerMinute) {

@@ -1,5 +1,6 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 
+#include "game/framework/core/GameUtility.h"
 #include "game/framework/windows/Window.h"
 
 namespace game {
@@ -48,7 +49,7 @@ Tips_UICtrl& Tips_UICtrl::Init(std::string yesTxt, std::string noTxt, std::strin
 }
 
 void Tips_UICtrl::SetTextLeft() {
-    descText->alignment = TextAlign::MiddleLeft;
+    GameUtility::SetTextLeft(*descText);
 }
 
 void Tips_UICtrl::M_Close() {

@@ -6,15 +6,12 @@
 #include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/time/TimerManager.h"
+#include "game/framework/network/NetTimeRequester.h"
+#include "game/framework/devtools/BuildUtils.h"
+#include "game/framework/channel/ChannelManager.h"
 #include "game/framework/tween/TweenCtrl.h"
 
 namespace game {
-
-namespace {
-
-const std::string kPackageNameFile = "package_name.bytes";
-
-}  // namespace
 
 DateTime GameLaunch::NetTime() {
     const Ref<GameLaunch> launch = Existing();
@@ -38,7 +35,7 @@ void GameLaunch::OnCreate() {
     application.SetFrameRate(kFramesPerSecond);
     application.KeepScreenAwake();
     ReadSwitches();
-    netTime = Time::Now();  // TODO(lead): NetTimeRequester::GetNetDateTime()
+    netTime = NetTimeRequester::GetNetDateTime();
 
     loadingUI->Show();
     loadingUI->SetProgress(0);
@@ -116,15 +113,16 @@ Task GameLaunch::DownloadThenLoad() {
 
 Task GameLaunch::Load() {
     AssetBundleManager& bundles = AssetBundleManager::Instance();
-    const AssetBundleManager::Requester packageName = bundles.RequestAssetFileAsync(kPackageNameFile, true);
+    const auto packageName = bundles.RequestAssetFileAsync(std::string(BuildUtils::PackageNameFileName), true);
     co_await packageName->Finished();
-    if (packageName->bytes.empty()) {
+    try {
+        ChannelManager::Instance().Init(packageName->bytes);
+    } catch (const std::exception&) {
         Platform::Current().application->Fail(kBrokenInstallation);
         co_return;
     }
 
     bundles.ManifestBundleName = packageName->bytes;
-    // TODO(lead): ChannelManager Init(packageName->bytes); a name that is no channel fails like a missing file
     co_await bundles.Initialize();
     LoginSuc();
 }

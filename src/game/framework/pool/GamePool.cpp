@@ -7,6 +7,7 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/widgets/Placement.h"
+#include "game/framework/motion/PathMover.h"
 #include "game/framework/windows/UIMgr.h"
 
 namespace game {
@@ -158,7 +159,7 @@ Node& GamePool::Take(std::string_view key, std::string_view path, Ref<Node> pare
 
 Node& GamePool::TakeMover(std::string_view key, std::string_view path) {
     Node& object = Take(key, path, GetNode());
-    // TODO(lead): stop its PathMover
+    if (const Ref<PathMover> mover = object.Get<PathMover>()) mover->Stop();
     return object;
 }
 

@@ -15,6 +15,7 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
+#include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/windows/UIMgr.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void GameMgr::Init() {
     data.gameState = GameState::MAIN;
     MainScene::Root("GameObjPool").Add<GamePool>();
     mainCamera = Camera::Main()->GetNode();
-    // TODO(lead): cameraCtrl = GetNode().Add<CameraCtrl>();
+    cameraCtrl = GetNode().Add<CameraCtrl>();
     data.playerData->gameStage = kStage;
 
     BuildMap();
