@@ -2,8 +2,8 @@
 
 #include "engine/ui/Slider.h"
 #include "game/data/GameDataMgr.h"
-#include "game/framework/windows/Window.h"
 #include "game/framework/core/GameUtility.h"
+#include "game/framework/windows/Window.h"
 #include "game/services/ads/ADMgr.h"
 
 namespace game {
@@ -29,7 +29,8 @@ void Offline_UICtrl::RefreshUI(float minutesAway, std::int64_t incomePerMinute) 
 
     const int whole = static_cast<int>(minutes);
     SetText("Content/Reward/Text", GameUtils::NumToStr(moneyNum));
-    SetText("Content/bg/Text", LanMgr::GetStr("在您离开的这{0}分钟里，修理厂正常运行并赚取了这些钞票", whole));
+    SetText("Content/bg/Text",
+            LanMgr::GetStr("在您离开的这{0}分钟里，修理厂正常运行并赚取了这些钞票", whole));
     SetText("Content/bg/progressBg/OnlineTimeText", fmt::format("{}h{}m", whole / 60, whole % 60));
     View<Slider>("Content/bg/progressBg/TimeSlider").SetValue(static_cast<float>(whole) / kMostMinutes);
 }

@@ -1,14 +1,14 @@
 #include "game/framework/launch/GameLaunch.h"
 
 #include "engine/platform/Platform.h"
+#include "game/framework/channel/ChannelManager.h"
+#include "game/framework/devtools/BuildUtils.h"
 #include "game/framework/launch/GameApp.h"
 #include "game/framework/launch/LoadingUI.h"
+#include "game/framework/network/NetTimeRequester.h"
 #include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/time/TimerManager.h"
-#include "game/framework/network/NetTimeRequester.h"
-#include "game/framework/devtools/BuildUtils.h"
-#include "game/framework/channel/ChannelManager.h"
 #include "game/framework/tween/TweenCtrl.h"
 
 namespace game {
@@ -113,7 +113,8 @@ Task GameLaunch::DownloadThenLoad() {
 
 Task GameLaunch::Load() {
     AssetBundleManager& bundles = AssetBundleManager::Instance();
-    const auto packageName = bundles.RequestAssetFileAsync(std::string(BuildUtils::PackageNameFileName), true);
+    const auto packageName =
+        bundles.RequestAssetFileAsync(std::string(BuildUtils::PackageNameFileName), true);
     co_await packageName->Finished();
     try {
         ChannelManager::Instance().Init(packageName->bytes);

@@ -33,7 +33,8 @@ void Absorb(State& state, std::string_view block) {
         const std::uint32_t mixes[] = {(b & c) | (~b & d), (d & b) | (~d & c), b ^ c ^ d, c ^ (b | ~d)};
         const auto constant = static_cast<std::uint32_t>(std::ldexp(std::abs(std::sin(step + 1.0)), 32));
         const std::uint32_t word = Word(block, (kFirstWord[round] + kWordStride[round] * step) % 16);
-        const std::uint32_t next = b + std::rotl(a + mixes[round] + constant + word, kRotations[round][step % 4]);
+        const std::uint32_t next =
+            b + std::rotl(a + mixes[round] + constant + word, kRotations[round][step % 4]);
         a = d;
         d = c;
         c = b;

@@ -109,7 +109,8 @@ bool PatchDownload::Install(const std::string& name, const HOTFILE& file, std::s
     for (const auto& [heldName, held] : local) {
         verifyFile[heldName] = Json::Members{{"MD5", held.MD5}, {"size", held.size}};
     }
-    return GameUtility::SafeWriteAllText(AssetBundleUtility::WritablePath(kVerifyFile), verifyFile.ToString());
+    return GameUtility::SafeWriteAllText(AssetBundleUtility::WritablePath(kVerifyFile),
+                                         verifyFile.ToString());
 }
 
 }  // namespace game

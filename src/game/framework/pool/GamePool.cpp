@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "game/framework/motion/PathMover.h"
 #include "game/framework/pool/ParticleCtrl.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/widgets/Placement.h"
-#include "game/framework/motion/PathMover.h"
 #include "game/framework/windows/UIMgr.h"
 
 namespace game {

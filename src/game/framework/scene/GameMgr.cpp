@@ -8,6 +8,7 @@
 #include "game/business/buildings/OtherBuildData.h"
 #include "game/business/operations/OperationCenterData.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/launch/MainScene.h"
 #include "game/framework/pool/GamePool.h"
@@ -15,7 +16,6 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
-#include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/windows/UIMgr.h"
 
 namespace game {
@@ -79,7 +79,8 @@ Ref<Node> GameMgr::Place(std::string_view templateName, std::string name) {
 void GameMgr::SetLightCtrl() {
     if (!sceneMgr) return;
     if (const Ref<Node> roadLights = sceneMgr->GetScene("RoadLight")) roadLights->SetActive(false);
-    // TODO(workshop): above player level 6, lightCtrl = the LightCtrl of the map's "Sun_Light", added if missing
+    // TODO(workshop): above player level 6, lightCtrl = the LightCtrl of the map's "Sun_Light", added if
+    // missing
 }
 
 void GameMgr::IntOperationRole() {

@@ -27,7 +27,8 @@ std::string GetStr(std::string_view id) {
     std::string text(Trim(id));
     if (Language() != LanType::CN) {
         if (const auto* row = GameConfigDataBase::GetConfigData<MultConfig>(text)) {
-            const std::string& translated = Language() == LanType::EN ? row->English : row->ChineseTraditional;
+            const std::string& translated =
+                Language() == LanType::EN ? row->English : row->ChineseTraditional;
             if (!translated.empty()) text = translated;
         }
     }

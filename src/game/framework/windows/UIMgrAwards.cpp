@@ -38,7 +38,8 @@ void UIMgr::AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, i
 }
 
 Vec3 UIMgr::Credit(AWARD_TYPE type, const BigNumber& amount) {
-    // TODO(home): go through the home screen's counters instead, which credit and answer their icon's position
+    // TODO(home): go through the home screen's counters instead, which credit and answer their icon's
+    // position
     GameDataMgr& data = GameDataMgr::Instance();
     switch (type) {
         case AWARD_TYPE::MONEY: data.EarnMoney(amount); break;

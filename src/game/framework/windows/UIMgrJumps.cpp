@@ -25,7 +25,8 @@ void UIMgr::JumpShopMoneyNotEnough() {
     }
     const Action openShop;  // TODO(shop): open "Shop"
     Tips_UICtrl::Open()
-        .Init(LanMgr::GetStr("确定"), LanMgr::GetStr("取消"), LanMgr::GetStr("前往商城购买优惠礼包"), openShop, "")
+        .Init(LanMgr::GetStr("确定"), LanMgr::GetStr("取消"), LanMgr::GetStr("前往商城购买优惠礼包"),
+              openShop, "")
         .SetBgButtonEnable(false);
 }
 
