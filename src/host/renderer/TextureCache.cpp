@@ -1,23 +1,56 @@
 #include "host/renderer/TextureCache.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 namespace host {
 namespace {
 
 /// Smaller levels would mix a sprite with its neighbours on the page.
-constexpr int kSmallestLevel = 2;
+constexpr int kPictureLevels = 3;
 
-void Upload(const engine::Texture& texture) {
-    const bool isPicture = texture.channels == 4;
-    std::vector<std::uint8_t> pixels = texture.Pixels();
-    pixels.resize(static_cast<std::size_t>(texture.width) * texture.height * texture.channels);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isPicture ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0,
-                 isPicture ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+bool IsPicture(const engine::Texture& texture) {
+    return texture.channels == 4;
+}
+
+int LevelCount(const engine::Texture& texture) {
+    const int possible = std::bit_width(static_cast<unsigned>(std::min(texture.width, texture.height)));
+    return IsPicture(texture) ? std::min(kPictureLevels, possible) : 1;
+}
+
+void Allocate(const engine::Texture& texture) {
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), IsPicture(texture) ? GL_RGBA8 : GL_R8, texture.width,
+                   texture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isPicture ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPicture ? kSmallestLevel : 0);
-    if (isPicture) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    IsPicture(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// Averages each two by two RGBA pixels, in place. A software rasteriser takes far longer to do this.
+void Halve(std::uint8_t* pixels, glm::ivec2 size) {
+    const int stride = size.x * 4;
+    std::uint8_t* out = pixels;
+    for (int y = 0; y < size.y / 2; ++y) {
+        const std::uint8_t* in = pixels + 2 * y * stride;
+        for (int x = 0; x < size.x / 2; ++x, in += 8) {
+            for (int c = 0; c < 4; ++c)
+                *out++ = (in[c] + in[c + 4] + in[c + stride] + in[c + stride + 4] + 2) / 4;
+        }
+    }
+}
+
+void Upload(const engine::Texture& texture) {
+    glm::ivec2 size(texture.width, texture.height);
+    std::vector<std::uint8_t> pixels = texture.Pixels();
+    pixels.resize(static_cast<std::size_t>(size.x) * size.y * texture.channels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; level < LevelCount(texture); ++level) {
+        if (level > 0) Halve(pixels.data(), std::exchange(size, size / 2));
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, IsPicture(texture) ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 }  // namespace
@@ -32,6 +65,7 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
     if (isNew) glGenTextures(1, &copy.id);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
+    if (isNew) Allocate(*texture);
     if (isNew || copy.revision != texture->revision) Upload(*texture);
     copy.revision = texture->revision;
 }
