@@ -22,6 +22,8 @@ struct AdData {
     bool hasMoneyBuff = false;
     int nReward = 0;  ///< Videos watched to the end, ever.
 
+    /// How much faster jobs, workers and cars are.
+    float SpeedFactor() const { return hasSpeedBuff ? 2.0f : 1.0f; }
     /// Books the whole seconds that each running buff has run since they were last booked.
     void CountUsedTime(DateTime now);
 };

@@ -6,6 +6,10 @@
 
 namespace game {
 
+struct SkillLvupConfigBase;
+struct WorkerLevelUpConfig;
+struct WorkersSkillLevelConfig;
+
 /// One worker and the place that it works in.
 struct WorkerData {
     int buildingLevel = 1;  ///< The place's stars.
@@ -23,6 +27,19 @@ struct WorkerData {
     /// Sets up a new worker, who can do the first item of its kind and nothing else.
     void Init(game::SERVICE_TYPE type, int placeIndex);
     int ParkingIndex() const { return index - FirstId(SERVICE_TYPE); }
+
+    // Items, by their position in the kind's table
+    /// The id of the row for the item's present level, such as "2_3", and for its next.
+    std::string ItemId(int itemIndex) const;
+    std::string NextId(int itemIndex) const;
+    bool CanDo(game::SERVICE_TYPE type, int itemIndex) const;
+    /// The average money and popularity of a service, over the items that it has learnt.
+    std::pair<int, int> GetRevenue() const;
+
+    // The table rows of its present levels. They throw when there is none, as for a tester.
+    const SkillLvupConfigBase& ItemRow(int itemIndex) const;
+    const WorkerLevelUpConfig& LevelRow() const;
+    const WorkersSkillLevelConfig& SkillRow() const;
 };
 BOOST_DESCRIBE_STRUCT(WorkerData, (),
                       (buildingLevel, buildingExp, index, levelIndex, skillIndex, skillItemLv, SERVICE_TYPE,
