@@ -1,0 +1,58 @@
+#include <boost/describe.hpp>
+#include <gmock/gmock.h>
+
+#include "engine/json/JsonFields.h"
+
+namespace engine {
+namespace {
+
+struct Sample {
+    std::int64_t whole = 0;
+    std::uint64_t large = 0;
+    float real = 0;
+    int small = 7;
+    std::string text;
+    std::optional<DateTime> when;
+    std::map<int, std::vector<bool>> flags;
+
+    bool operator==(const Sample&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Sample, (), (whole, large, real, small, text, when, flags))
+
+Sample Read(std::string_view text) {
+    Sample sample;
+    ReadJson(Json::Parse(text), sample);
+    return sample;
+}
+
+TEST(Json, RecordsReadBackExactly) {
+    const Sample sample{INT64_MIN, UINT64_MAX, 0.1f, -3, "a\"\\\n车", DateTime(2026, 5, 1, 10), {{4, {true, false}}}};
+    EXPECT_EQ(Read(ToJsonText(sample)), sample);
+}
+
+TEST(Json, WhatJsonCannotHoldIsStillWrittenReadably) {
+    const Sample sample = Read(ToJsonText(Sample{.real = INFINITY, .text = "a\xFF\xE8\xBD"}));
+    EXPECT_EQ(sample.real, std::numeric_limits<float>::max());
+    EXPECT_EQ(sample.text, "a\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(Json, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    EXPECT_EQ(Read(R"({"whole": 2, "other": [1]})"), Sample{.whole = 2});
+}
+
+TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
+    for (const char* text : {"", "{", "[]", "{} 1", R"({"small": 3000000000})", R"({"small": 1.5})", R"({"large": -1})", R"({"text": 1})", R"({"when": "soon"})", R"({"flags": {"x": []}})"}) {
+        EXPECT_THROW(Read(text), JsonError) << text;
+    }
+    EXPECT_THAT([] { Read(R"({"flags": {"4": [true, 0]}})"); }, testing::ThrowsMessage<JsonError>(testing::StartsWith("flags: 4: 1: ")));
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+TEST(Json, MergePatchesObjectsAndReplacesLists) {
+    Json value = Json::Parse(R"({"a": {"b": 1, "c": 2}, "list": [1, 2]})");
+    value.Merge(Json::Parse(R"({"a": {"b": null, "d": 3}, "list": [3]})"));
+    EXPECT_EQ(value.ToString(), R"({"a":{"c":2,"d":3},"list":[3]})");
+}
+
+}  // namespace
+}  // namespace engine

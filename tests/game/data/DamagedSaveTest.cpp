@@ -1,0 +1,147 @@
+#include <regex>
+
+#include "engine/core/Random.h"
+#include "game/data/save/AllRecords.h"
+#include "game/data/save/SaveUtil.h"
+#include "game/support/DataTest.h"
+
+namespace game {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Keeps a last good copy, as the store with a file does.
+struct RecoveringStore : MemoryStore {
+    void KeepAsLastGood() override { goodCopy = committed; }
+    void SetAsideAsDamaged(std::string_view reason) override {
+        reasons.emplace_back(reason);
+        values = committed = std::exchange(goodCopy, {});
+    }
+
+    Values goodCopy;
+    std::vector<std::string> reasons;
+};
+
+class DamagedSaveTest : public DataTest {
+protected:
+    /// Makes a save with all 31 sections and something in most lists, and its good copy.
+    DamagedSaveTest() {
+        machine.saves = store;
+        Restart();
+        UseTable("UseCarTaskConfig", "id,stage\n1,1");
+        Store(SavePath::DIAMOND, "77");
+        Store(SavePath::PLAYER_DATA, R"({"usedCarVIPTask": [{"config": "1"}]})");
+        Store(SavePath::TASK_DATA, R"({"tasks": [{"carId": 1}]})");
+        Store(SavePath::AUTOMARKET, R"({"recycleCarDatas": [{}]})");
+        LoadStartedGame();
+
+        GameDataMgr& data = Data();
+        data.copyWorkspaceStates = {kNoOwner, [] { Data().spaceParking->stop[0].serviceDatas = {std::make_shared<ServiceData>()}; }};
+        data.SaveBillBoardData();
+        SaveUtil::SaveData(SavePath::LOGIN_DATA, *data.loginData);
+        SaveUtil::SaveData(SavePath::DAILY_DATA, *data.dailyData);
+        SaveUtil::SaveData(SavePath::MISSION_DATA, *data.missionData);
+        SaveUtil::SaveData(SavePath::MILEPOST_DATA, *data.milepostData);
+        SaveUtil::SaveData(SavePath::ACHIEVEMENT_DATA, *data.achieveMentData);
+        SaveUtil::SaveData(SavePath::ASSISTANT_DATA, *data.assistantData);
+        SaveUtil::SaveData(SavePath::LUCKY_DATA, LuckyData());
+        Step();
+        sound = store->committed;
+    }
+
+    void Reset() {
+        store->values = store->committed = store->goodCopy = sound;
+        store->reasons.clear();
+    }
+
+    std::shared_ptr<RecoveringStore> store = std::make_shared<RecoveringStore>();
+    MemoryStore::Values sound;
+};
+
+TEST_F(DamagedSaveTest, ASoundSaveLoadsBecomesTheGoodCopyAndIsWrittenBackUnchanged) {
+    EXPECT_EQ(sound.size(), 31u);
+    Relaunch();
+    EXPECT_THAT(store->reasons, testing::IsEmpty());
+    EXPECT_EQ(store->goodCopy, sound);
+    Data().SaveGame();
+    EXPECT_EQ(store->values, sound);
+}
+
+TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy) {
+    const std::tuple<std::string_view, const char*, const char*> cases[] = {
+        {SavePath::MONEY, "[5, 1000]", "groups"},
+        {SavePath::MONEY, "[]", "amount"},
+        {SavePath::POPULARITY, "-1", "whole number"},
+        {SavePath::PLAYER_DATA, R"({"isSound": 1})", "isSound"},
+        {SavePath::PLAYER_DATA, R"({"guideData": {"guideTYPEs": [99]}})", "guideTYPEs"},
+        {SavePath::PLAYER_DATA, R"({"usedCarVIPTask": [{"config": "gone"}]})", "no such row"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": []})", "repairWorkers"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": [null]})", "repairWorkers"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": [{"index": 2, "levelIndex": 9999}]})", "levelIndex"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": [{"index": 2, "skillItemLv": [1]}]})", "skillItemLv"},
+        {SavePath::SPACEPARKING, R"({"wash": [{}]})", "wash"},
+        {SavePath::CARSHOW_DATA, R"({"carIDs": [0, 0]})", "carIDs"},
+        {SavePath::MISSION_DATA, R"({"currShow": [9999]})", "currShow"},
+        {SavePath::LUCKY_DATA, R"({"chanceNum": -1})", "chanceNum"},
+    };
+    for (const auto& [section, patch, reason] : cases) {
+        SCOPED_TRACE(patch);
+        Reset();
+        Store(SavePath::DIAMOND, "78");
+        Store(section, patch);
+        Relaunch();
+        EXPECT_THAT(store->reasons, ElementsAre(AllOf(testing::StartsWith(std::string(section)), HasSubstr(reason))));
+        EXPECT_EQ(Data().Diamond(), 77);
+    }
+}
+
+TEST_F(DamagedSaveTest, WithTheCopyDamagedTooNothingOfEitherIsKept) {
+    Store(SavePath::SHOP_DATA, "[]");
+    store->goodCopy = store->committed;
+    Relaunch();
+    EXPECT_EQ(store->reasons.size(), 2u);
+    EXPECT_FALSE(Data().playerData->guideData.isStart);
+    EXPECT_THAT(Data().taskData->tasks, testing::IsEmpty());
+}
+
+/// Whatever a section holds, the load ends in a game whose own save is sound.
+TEST_F(DamagedSaveTest, RandomDamageIsEitherHarmlessOrSetAside) {
+    const std::string junk[] = {"-1", "9999", "1e99", "null", "[]", "{}", "\"x\"", "true", "18446744073709551615", "-9223372036854775808", ""};
+    const std::regex value(R"(-?\d+(?=[,\]}]|$)|true|false|\[[^\[\]]*\]|"[^"]*"(?=[,\]}]))");
+    RandomSource random(3);
+    int refused = 0;
+    constexpr int kRounds = 150;
+    for (int round = 0; round < kRounds; ++round) {
+        Reset();
+        auto& [key, text] = *std::next(store->committed.begin(), round % std::ssize(sound));
+        const std::vector<std::smatch> values(std::sregex_iterator(text.begin(), text.end(), value), {});
+        if (values.empty() || random.Range(0, 8) == 0) {
+            text.resize(random.Range(0, static_cast<int>(text.size())));
+        } else {
+            const std::smatch& victim = values[random.Range(0, static_cast<int>(values.size()))];
+            text.replace(victim.position(), victim.length(), junk[random.Range(0, static_cast<int>(std::size(junk)))]);
+        }
+        SCOPED_TRACE(key + " = " + text);
+        store->values = store->committed;
+
+        Relaunch();
+        ASSERT_LE(store->reasons.size(), 1u);
+        if (!store->reasons.empty()) {
+            ++refused;
+            continue;
+        }
+        Data().SetOfflineIncome(OfflineIncome::Settled);
+        Data().EarnMoney(1);
+        Step();
+        Relaunch();
+        ASSERT_THAT(store->reasons, testing::IsEmpty());
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, kRounds);
+}
+
+}  // namespace
+
+}  // namespace game

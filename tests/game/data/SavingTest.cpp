@@ -1,0 +1,163 @@
+#include "game/data/save/AllRecords.h"
+#include "game/data/save/SaveUtil.h"
+#include "game/support/DataTest.h"
+
+namespace game {
+
+namespace {
+
+using GameUtils::NumToList;
+using testing::ElementsAre;
+
+class SavingTest : public DataTest {
+protected:
+    void PassSeconds(double seconds) { machine.application->now = Time::Now().AddSeconds(seconds); }
+
+    /// Pays for a construction, which on its own is written only by the full save.
+    void StartConstruction() {
+        Data().SpendMoney(400);
+        Data().SetUnlockCD(WORK_SPACE::WASH, 90);
+    }
+
+    std::pair<BigNumber, int> MoneyAndCountdown() { return {Data().Money(), Data().GetUnlockCD(WORK_SPACE::WASH)}; }
+
+    const std::pair<BigNumber, int> unpaid{NumToList(1000), UnlockCdData::kNone};
+    const std::pair<BigNumber, int> paid{NumToList(600), 90};
+};
+
+TEST_F(SavingTest, NothingIsWrittenWhileLoadingAndNoFullSaveBeforeTheTutorialEnds) {
+    Data().SetDiamond(5);
+    Data().SaveGame();
+    Load();
+    Data().SaveGame();
+    Step();
+    EXPECT_THAT(machine.saves->committed, testing::IsEmpty());
+}
+
+TEST_F(SavingTest, LeavingDuringTheTutorialStartsOverButKeepsCarParts) {
+    Load();
+    Data().SetMoney(NumToList(1));
+    Data().SetDiamond(2);
+    Data().SetPopularity(3);
+    Data().SetCarPart3(4);
+    Data().workshopData->unlockCarStopIndex = 2;
+    Data().SaveWorkshopData();
+    Step();
+
+    Relaunch();
+    const GameConfig& config = GameConfig::Instance();
+    EXPECT_EQ(Data().Money(), NumToList(config.money));
+    EXPECT_EQ(std::tuple(Data().Diamond(), Data().Popularity(), Data().CarPart3()), std::tuple(config.diamond, config.popularity, 4));
+    EXPECT_EQ(Data().workshopData->unlockCarStopIndex, 1);
+}
+
+TEST_F(SavingTest, APriceAndWhatItBoughtLastTogetherOrNotAtAll) {
+    Store(SavePath::MONEY, "[0, 1]");
+    LoadStartedGame();
+    StartConstruction();
+    Relaunch();
+    EXPECT_EQ(MoneyAndCountdown(), unpaid);
+
+    Data().SetOfflineIncome(OfflineIncome::Settled);
+    StartConstruction();
+    Step();
+    Relaunch();
+    EXPECT_EQ(MoneyAndCountdown(), paid);
+}
+
+TEST_F(SavingTest, AFrameThatSavedNothingWritesNothing) {
+    LoadStartedGame();
+    Data().SetDiamond(1);
+    Step();
+    const auto saved = machine.saves->committed;
+    Run(2);
+    EXPECT_EQ(machine.saves->committed, saved);
+    EXPECT_TRUE(Stored(SavePath::BILLBOARD_DATA).IsNull());
+}
+
+TEST_F(SavingTest, AnAbsenceSurvivesUntilItsIncomeIsSettled) {
+    Store(SavePath::MONEY, "[0, 1]");
+    LoadStartedGame();
+    Data().SaveGame();
+    const DateTime left = Time::Now();
+    Step();
+    PassSeconds(3600);
+
+    for (const OfflineIncome state : {OfflineIncome::Unchecked, OfflineIncome::Uncollected}) {
+        Relaunch();
+        Data().SaveGame();  // The focus is lost on the loading screen.
+        if (state != OfflineIncome::Unchecked) Data().SetOfflineIncome(state);
+        EXPECT_EQ(MoneyAndCountdown(), unpaid);
+        StartConstruction();
+        Step();
+        EXPECT_EQ(Data().playerData->lastOffTime, left);
+    }
+
+    Data().SetOfflineIncome(OfflineIncome::Settled);
+    Step();
+    Relaunch();
+    EXPECT_EQ(MoneyAndCountdown(), paid);
+    EXPECT_EQ(Data().playerData->lastOffTime, Time::Now());
+}
+
+TEST_F(SavingTest, TheFullSaveAsksThePlacesForTheirCars) {
+    LoadStartedGame();
+    const auto service = std::make_shared<ServiceData>(ServiceData{SERVICE_TYPE::WASH, 0, SERVICE_STATE::NOMAL});
+    Data().copyWorkspaceStates = {kNoOwner, [&] { Data().spaceParking->wash[2] = {true, "Car", {service}}; }};
+    Data().copyCanteenStates = {kNoOwner, [] { Data().canteenData->spaceMoney[3] = 70; }};
+    Data().SaveGame();
+    Step();
+
+    Relaunch();
+    EXPECT_EQ(Data().spaceParking->wash[2].serviceDatas.at(0)->state, SERVICE_STATE::NOMAL);
+    EXPECT_EQ(Data().canteenData->spaceMoney[3], 70);
+}
+
+TEST_F(SavingTest, AnAdBuffIsUsedUpOnceHoweverOftenItIsSaved) {
+    LoadStartedGame();
+    Data().adData->hasMoneyBuff = true;
+    Data().adData->openMoneyTime = Time::Now();
+    for (int i = 0; i < 40; ++i) {
+        PassSeconds(0.25);
+        Data().SaveADData();
+    }
+    PassSeconds(-500);
+    Data().SaveADData();
+    EXPECT_EQ(Data().adData->moneyBuffTimes, 10);
+    EXPECT_EQ(Data().adData->speedBuffTimes, 0);
+}
+
+TEST_F(SavingTest, TurningTheClockBackCancelsTheAdBonuses) {
+    Store(SavePath::PLAYER_DATA, R"({"lastOffTime": "2030-01-01T00:00:00", "adTeamTime": "2030-01-01T00:02:00"})");
+    LoadStartedGame();
+    EXPECT_EQ(Data().playerData->adTeamTime, DateTime());
+
+    Data().SaveGame();
+    Data().playerData->adDoubleTime = Time::Now().AddMinutes(2);
+    PassSeconds(-1);
+    Data().SaveGame();
+    EXPECT_EQ(Data().playerData->adDoubleTime, DateTime());
+}
+
+TEST_F(SavingTest, AnOlderSaveGainsEntriesForNewTableRows) {
+    std::string upgrades = "id";
+    for (int row = 1; row <= 24; ++row) upgrades += fmt::format("\n{}", row);
+    UseTable("DiamondConfig", upgrades);
+    UseTable("AutoGuideConfig", "id,NeedPopularity\n1,0\n2,0\n3,0\n4,0\n5,9");
+    UseTable("DailyConfig", "id\n1\n2\n3");
+    Store(SavePath::PLAYER_DATA, R"({"diamondLevelIndex": [3, 7], "autoguideIsShow": [false]})");
+    Store(SavePath::DAILY_DATA, fmt::format(R"({{"updateTime": "{}", "dailyCurrent": {{"2": {{}}}}, "currShowId": ["2"]}})", Time::Now().ToString()));
+    Store(SavePath::UNLOCK_CD_DATA, R"({"mDict": {"1": 30}})");
+    LoadStartedGame();
+
+    EXPECT_THAT(Data().playerData->diamondLevelIndex, ElementsAre(3, 7, 12, 18));
+    EXPECT_THAT(Data().playerData->autoguideIsShow, ElementsAre(false, true, false, true, false));
+    EXPECT_THAT(Data().dailyData->currShowId, ElementsAre("2", "1", "3"));
+    EXPECT_EQ(Data().carLevelUpDatas->carDatas.size(), Data().carLevelUpConfigs.size());
+    EXPECT_EQ(Data().GetUnlockCD(WORK_SPACE::REPAIR), 30);
+    EXPECT_EQ(Data().GetUnlockCD(WORK_SPACE::WASH), UnlockCdData::kNone);
+}
+
+}  // namespace
+
+}  // namespace game
