@@ -1,3 +1,4 @@
+#include "game/framework/dialogs/SaveNotices.h"
 #include "game/framework/windows/UIMgr.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,7 @@ void UIMgr::OnCreate() {
 
 void UIMgr::MainUI() {
     CreateUIContent();
+    GetNode().GetOrAdd<SaveNotices>();
     ShowHomeUI(GameDataMgr::Instance().playerData->guideData.isStart);
     DelayCall(0, [this] { CloseLoading(); });
 }
