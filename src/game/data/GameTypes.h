@@ -9,7 +9,11 @@ namespace game {
 /// A kind of service. Tables number the kinds in other ways: see `WorkerUnlockConfig` and
 /// `WorkShopBuildingLevelStar`.
 enum class SERVICE_TYPE { REPAIR, PAINT, PERFORMANCE, WASH, TEST, Canteen, Gastation, NONE };
+// GoogleTest has a macro of the same name as a member.
+#pragma push_macro("TEST")
+#undef TEST
 BOOST_DESCRIBE_ENUM(SERVICE_TYPE, REPAIR, PAINT, PERFORMANCE, WASH, TEST, Canteen, Gastation, NONE)
+#pragma pop_macro("TEST")
 
 /// A kind of place on the map.
 enum class WORK_SPACE {
