@@ -1,5 +1,5 @@
-#include <boost/describe.hpp>
 #include <gmock/gmock.h>
+#include <boost/describe.hpp>
 
 #include "engine/json/JsonFields.h"
 
@@ -26,7 +26,8 @@ Sample Read(std::string_view text) {
 }
 
 TEST(Json, RecordsReadBackExactly) {
-    const Sample sample{INT64_MIN, UINT64_MAX, 0.1f, -3, "a\"\\\n车", DateTime(2026, 5, 1, 10), {{4, {true, false}}}};
+    const Sample sample{INT64_MIN,           UINT64_MAX, 0.1f, -3, "a\"\\\n车", DateTime(2026, 5, 1, 10),
+                        {{4, {true, false}}}};
     EXPECT_EQ(Read(ToJsonText(sample)), sample);
 }
 
@@ -41,10 +42,13 @@ TEST(Json, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
-    for (const char* text : {"", "{", "[]", "{} 1", R"({"small": 3000000000})", R"({"small": 1.5})", R"({"large": -1})", R"({"text": 1})", R"({"when": "soon"})", R"({"flags": {"x": []}})"}) {
+    for (const char* text :
+         {"", "{", "[]", "{} 1", R"({"small": 3000000000})", R"({"small": 1.5})", R"({"large": -1})",
+          R"({"text": 1})", R"({"when": "soon"})", R"({"flags": {"x": []}})"}) {
         EXPECT_THROW(Read(text), JsonError) << text;
     }
-    EXPECT_THAT([] { Read(R"({"flags": {"4": [true, 0]}})"); }, testing::ThrowsMessage<JsonError>(testing::StartsWith("flags: 4: 1: ")));
+    EXPECT_THAT([] { Read(R"({"flags": {"4": [true, 0]}})"); },
+                testing::ThrowsMessage<JsonError>(testing::StartsWith("flags: 4: 1: ")));
     EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
 }
 

@@ -13,7 +13,8 @@ Cells Parse(std::string_view text) {
     const CsvReaderByString csv(text);
     Cells rows(csv.RowCount());
     for (int row = 1; row <= csv.RowCount(); ++row) {
-        for (int column = 1; column <= csv.ColCount(); ++column) rows[row - 1].emplace_back(csv.At(row, column));
+        for (int column = 1; column <= csv.ColCount(); ++column)
+            rows[row - 1].emplace_back(csv.At(row, column));
     }
     return rows;
 }

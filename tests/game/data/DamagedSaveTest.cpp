@@ -38,7 +38,8 @@ protected:
         LoadStartedGame();
 
         GameDataMgr& data = Data();
-        data.copyWorkspaceStates = {kNoOwner, [] { Data().spaceParking->stop[0].serviceDatas = {std::make_shared<ServiceData>()}; }};
+        data.copyWorkspaceStates = {
+            kNoOwner, [] { Data().spaceParking->stop[0].serviceDatas = {std::make_shared<ServiceData>()}; }};
         data.SaveBillBoardData();
         SaveUtil::SaveData(SavePath::LOGIN_DATA, *data.loginData);
         SaveUtil::SaveData(SavePath::DAILY_DATA, *data.dailyData);
@@ -92,7 +93,8 @@ TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy
         Store(SavePath::DIAMOND, "78");
         Store(section, patch);
         Relaunch();
-        EXPECT_THAT(store->reasons, ElementsAre(AllOf(testing::StartsWith(std::string(section)), HasSubstr(reason))));
+        EXPECT_THAT(store->reasons,
+                    ElementsAre(AllOf(testing::StartsWith(std::string(section)), HasSubstr(reason))));
         EXPECT_EQ(Data().Diamond(), 77);
     }
 }
@@ -108,7 +110,17 @@ TEST_F(DamagedSaveTest, WithTheCopyDamagedTooNothingOfEitherIsKept) {
 
 /// Whatever a section holds, the load ends in a game whose own save is sound.
 TEST_F(DamagedSaveTest, RandomDamageIsEitherHarmlessOrSetAside) {
-    const std::string junk[] = {"-1", "9999", "1e99", "null", "[]", "{}", "\"x\"", "true", "18446744073709551615", "-9223372036854775808", ""};
+    const std::string junk[] = {"-1",
+                                "9999",
+                                "1e99",
+                                "null",
+                                "[]",
+                                "{}",
+                                "\"x\"",
+                                "true",
+                                "18446744073709551615",
+                                "-9223372036854775808",
+                                ""};
     const std::regex value(R"(-?\d+(?=[,\]}]|$)|true|false|\[[^\[\]]*\]|"[^"]*"(?=[,\]}]))");
     RandomSource random(3);
     int refused = 0;
@@ -121,7 +133,8 @@ TEST_F(DamagedSaveTest, RandomDamageIsEitherHarmlessOrSetAside) {
             text.resize(random.Range(0, static_cast<int>(text.size())));
         } else {
             const std::smatch& victim = values[random.Range(0, static_cast<int>(values.size()))];
-            text.replace(victim.position(), victim.length(), junk[random.Range(0, static_cast<int>(std::size(junk)))]);
+            text.replace(victim.position(), victim.length(),
+                         junk[random.Range(0, static_cast<int>(std::size(junk)))]);
         }
         SCOPED_TRACE(key + " = " + text);
         store->values = store->committed;

@@ -34,7 +34,8 @@ TEST_F(GameDataMgrTest, OnlyEarningIsReportedAsEarnings) {
 TEST_F(GameDataMgrTest, OverspendingLeavesZero) {
     LoadStartedGame();
     std::optional<BigNumber> announced;
-    EventMgr::Instance().AddListener(EventName::UPDATE_MONEY, &listener, [&](const BigNumber& total) { announced = total; });
+    EventMgr::Instance().AddListener(EventName::UPDATE_MONEY, &listener,
+                                     [&](const BigNumber& total) { announced = total; });
     Data().SpendMoney(GameUtils::StrToList("1000000000000"));
     Step();
     EXPECT_EQ(announced, BigNumber());
@@ -44,7 +45,8 @@ TEST_F(GameDataMgrTest, OverspendingLeavesZero) {
 TEST_F(GameDataMgrTest, SettersRaiseTheirEventsAndCreditsOnlySave) {
     LoadStartedGame();
     std::vector<std::string_view> raised;
-    for (const std::string_view name : {EventName::UPDATE_DIAMOND, EventName::UPDATE_POPULARITY, EventName::UPDATE_CAR_PARTS}) {
+    for (const std::string_view name :
+         {EventName::UPDATE_DIAMOND, EventName::UPDATE_POPULARITY, EventName::UPDATE_CAR_PARTS}) {
         EventMgr::Instance().AddListener(name, &listener, [&raised, name] { raised.push_back(name); });
     }
     Data().SetDiamond(1);
@@ -56,9 +58,11 @@ TEST_F(GameDataMgrTest, SettersRaiseTheirEventsAndCreditsOnlySave) {
     Data().CreditPopularity(10);
     Data().CreditCarPart3(10);
     Step();
-    EXPECT_THAT(raised, ElementsAre(EventName::UPDATE_DIAMOND, EventName::UPDATE_POPULARITY, EventName::UPDATE_CAR_PARTS));
+    EXPECT_THAT(raised, ElementsAre(EventName::UPDATE_DIAMOND, EventName::UPDATE_POPULARITY,
+                                    EventName::UPDATE_CAR_PARTS));
     Relaunch();
-    EXPECT_EQ(std::tuple(Data().Diamond(), Data().Popularity(), Data().CarPart3()), std::tuple(11, 12u, INT64_MAX));
+    EXPECT_EQ(std::tuple(Data().Diamond(), Data().Popularity(), Data().CarPart3()),
+              std::tuple(11, 12u, INT64_MAX));
 }
 
 TEST_F(GameDataMgrTest, TheLevelFollowsThePopularity) {
@@ -68,16 +72,20 @@ TEST_F(GameDataMgrTest, TheLevelFollowsThePopularity) {
         {9, 1, 1, ""}, {10, 2, 0, "0/40"}, {75, 3, 0.5f, "25/50"}, {100, 4, 1, ""}, {UINT64_MAX, 4, 1, ""}};
     for (const auto& expected : cases) {
         Data().SetPopularity(std::get<0>(expected));
-        EXPECT_EQ(std::tuple(Data().Popularity(), Data().Level(), Data().LevelPrg(), Data().LevelPrgStr()), expected);
+        EXPECT_EQ(std::tuple(Data().Popularity(), Data().Level(), Data().LevelPrg(), Data().LevelPrgStr()),
+                  expected);
     }
 }
 
 TEST_F(GameDataMgrTest, StepTablesAnswerWithTheFirstKeyAboveThePopularity) {
     Load();
-    const std::tuple<std::uint64_t, float, float> cases[] = {{599, 1, 1}, {600, 2, 1}, {1300, 5, 1.5f}, {4000, 9, 4.5f}, {20199, 9, 32}, {99999, 9, 34}};
+    const std::tuple<std::uint64_t, float, float> cases[] = {{599, 1, 1},     {600, 2, 1},    {1300, 5, 1.5f},
+                                                             {4000, 9, 4.5f}, {20199, 9, 32}, {99999, 9, 34}};
     for (const auto& [popularity, money, usedCar] : cases) {
         Data().SetPopularity(popularity);
-        EXPECT_EQ(std::pair(Data().GetMoneyByPopularty(), Data().UsedCarByPopularity()), std::pair(money, usedCar)) << popularity;
+        EXPECT_EQ(std::pair(Data().GetMoneyByPopularty(), Data().UsedCarByPopularity()),
+                  std::pair(money, usedCar))
+            << popularity;
     }
 }
 
@@ -107,7 +115,8 @@ TEST_F(GameDataMgrTest, ItemsAreLookedUpByKind) {
     EXPECT_EQ(GameDataMgr::GetSkillLevelupMax(SERVICE_TYPE::Gastation, 1), 1);
     EXPECT_EQ(GameDataMgr::GetSkillLevelupMax(SERVICE_TYPE::Gastation, 2), -1);
     EXPECT_EQ(GameDataMgr::GetShopConfig(SERVICE_TYPE::Gastation, "1"), nullptr);
-    EXPECT_EQ(GameDataMgr::GetShopConfig(SERVICE_TYPE::WASH, "1"), GameConfigDataBase::GetConfigData<WashConfig>(1));
+    EXPECT_EQ(GameDataMgr::GetShopConfig(SERVICE_TYPE::WASH, "1"),
+              GameConfigDataBase::GetConfigData<WashConfig>(1));
     EXPECT_EQ(GameDataMgr::ItemsCount(SERVICE_TYPE::TEST), 0);
 }
 
@@ -119,14 +128,18 @@ TEST_F(GameDataMgrTest, TheBestCarTakesItsHandlingBonusFromItsOwnRunOfRows) {
     Load();
     Data().carLevelUpDatas->carDatas.at("2").stateValue = 40;
     const MaxCarData best;
-    EXPECT_EQ(std::tie(best.topSpeed, best.qte, best.speedRatio, best.stateValue), std::tuple(200, 32, 1.5f, 40));
+    EXPECT_EQ(std::tie(best.topSpeed, best.qte, best.speedRatio, best.stateValue),
+              std::tuple(200, 32, 1.5f, 40));
 }
 
 TEST_F(GameDataMgrTest, CardsRunForThirtyDaysAndPlatinumWins) {
     constexpr std::int64_t kDay = 86400;
     const std::int64_t now = GameUtils::CurTimeLong();
     const std::tuple<std::int64_t, std::int64_t, std::int64_t> cases[] = {
-        {0, 0, 200}, {now - 30 * kDay + 1, now - 1, 300}, {now - 30 * kDay, now - 29 * kDay, 220}, {now, now - 30 * kDay, 200}};
+        {0, 0, 200},
+        {now - 30 * kDay + 1, now - 1, 300},
+        {now - 30 * kDay, now - 29 * kDay, 220},
+        {now, now - 30 * kDay, 200}};
     for (const auto& [platinum, gold, income] : cases) {
         PlayerData player;
         player.platinumData.activeTime = platinum;
@@ -146,7 +159,8 @@ TEST_F(GameDataMgrTest, ADealFulfilsOneAcceptedTaskAndVipTasksFirst) {
     Load();
     PlayerData& player = *Data().playerData;
     const auto states = [&] {
-        return std::tuple(player.usedCarVIPTask[0]->conditionNum, player.usedCarVIPTask[1]->conditionNum, player.usedCarVIPTask[2]->conditionNum, player.usedCarDailyTask[0]->conditionNum);
+        return std::tuple(player.usedCarVIPTask[0]->conditionNum, player.usedCarVIPTask[1]->conditionNum,
+                          player.usedCarVIPTask[2]->conditionNum, player.usedCarDailyTask[0]->conditionNum);
     };
     player.UpdateTaskData(1, 2);
     EXPECT_EQ(states(), std::tuple(1, -1, 0, 1));

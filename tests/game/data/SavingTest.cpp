@@ -19,7 +19,9 @@ protected:
         Data().SetUnlockCD(WORK_SPACE::WASH, 90);
     }
 
-    std::pair<BigNumber, int> MoneyAndCountdown() { return {Data().Money(), Data().GetUnlockCD(WORK_SPACE::WASH)}; }
+    std::pair<BigNumber, int> MoneyAndCountdown() {
+        return {Data().Money(), Data().GetUnlockCD(WORK_SPACE::WASH)};
+    }
 
     const std::pair<BigNumber, int> unpaid{NumToList(1000), UnlockCdData::kNone};
     const std::pair<BigNumber, int> paid{NumToList(600), 90};
@@ -47,7 +49,8 @@ TEST_F(SavingTest, LeavingDuringTheTutorialStartsOverButKeepsCarParts) {
     Relaunch();
     const GameConfig& config = GameConfig::Instance();
     EXPECT_EQ(Data().Money(), NumToList(config.money));
-    EXPECT_EQ(std::tuple(Data().Diamond(), Data().Popularity(), Data().CarPart3()), std::tuple(config.diamond, config.popularity, 4));
+    EXPECT_EQ(std::tuple(Data().Diamond(), Data().Popularity(), Data().CarPart3()),
+              std::tuple(config.diamond, config.popularity, 4));
     EXPECT_EQ(Data().workshopData->unlockCarStopIndex, 1);
 }
 
@@ -102,7 +105,8 @@ TEST_F(SavingTest, AnAbsenceSurvivesUntilItsIncomeIsSettled) {
 
 TEST_F(SavingTest, TheFullSaveAsksThePlacesForTheirCars) {
     LoadStartedGame();
-    const auto service = std::make_shared<ServiceData>(ServiceData{SERVICE_TYPE::WASH, 0, SERVICE_STATE::NOMAL});
+    const auto service =
+        std::make_shared<ServiceData>(ServiceData{SERVICE_TYPE::WASH, 0, SERVICE_STATE::NOMAL});
     Data().copyWorkspaceStates = {kNoOwner, [&] { Data().spaceParking->wash[2] = {true, "Car", {service}}; }};
     Data().copyCanteenStates = {kNoOwner, [] { Data().canteenData->spaceMoney[3] = 70; }};
     Data().SaveGame();
@@ -128,7 +132,8 @@ TEST_F(SavingTest, AnAdBuffIsUsedUpOnceHoweverOftenItIsSaved) {
 }
 
 TEST_F(SavingTest, TurningTheClockBackCancelsTheAdBonuses) {
-    Store(SavePath::PLAYER_DATA, R"({"lastOffTime": "2030-01-01T00:00:00", "adTeamTime": "2030-01-01T00:02:00"})");
+    Store(SavePath::PLAYER_DATA,
+          R"({"lastOffTime": "2030-01-01T00:00:00", "adTeamTime": "2030-01-01T00:02:00"})");
     LoadStartedGame();
     EXPECT_EQ(Data().playerData->adTeamTime, DateTime());
 
@@ -146,7 +151,9 @@ TEST_F(SavingTest, AnOlderSaveGainsEntriesForNewTableRows) {
     UseTable("AutoGuideConfig", "id,NeedPopularity\n1,0\n2,0\n3,0\n4,0\n5,9");
     UseTable("DailyConfig", "id\n1\n2\n3");
     Store(SavePath::PLAYER_DATA, R"({"diamondLevelIndex": [3, 7], "autoguideIsShow": [false]})");
-    Store(SavePath::DAILY_DATA, fmt::format(R"({{"updateTime": "{}", "dailyCurrent": {{"2": {{}}}}, "currShowId": ["2"]}})", Time::Now().ToString()));
+    Store(SavePath::DAILY_DATA,
+          fmt::format(R"({{"updateTime": "{}", "dailyCurrent": {{"2": {{}}}}, "currShowId": ["2"]}})",
+                      Time::Now().ToString()));
     Store(SavePath::UNLOCK_CD_DATA, R"({"mDict": {"1": 30}})");
     LoadStartedGame();
 

@@ -48,7 +48,8 @@ TEST_F(TablesTest, ConvertsCellsByTheirFieldsType) {
         " a ,1, +7 ,-9007199254740993,1.5,TRUE,\"1,,2\",\"x,,y\"\n"
         ",2,,,1.5kg,1,\"1,x,3\"");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(std::tie(rows[0]->text, rows[0]->count, rows[0]->big, rows[0]->real, rows[0]->flag), std::tuple(" a ", 7, -9007199254740993, 1.5f, true));
+    EXPECT_EQ(std::tie(rows[0]->text, rows[0]->count, rows[0]->big, rows[0]->real, rows[0]->flag),
+              std::tuple(" a ", 7, -9007199254740993, 1.5f, true));
     EXPECT_THAT(rows[0]->counts, ElementsAre(1, 2));
     EXPECT_THAT(rows[0]->texts, ElementsAre("x", "y"));
     EXPECT_EQ(std::tie(rows[1]->count, rows[1]->real, rows[1]->flag), std::tuple(0, 0.0f, false));
@@ -81,7 +82,8 @@ TEST_F(TablesTest, AnErrorNamesTheTableTheRowAndTheReason) {
 }
 
 TEST_F(TablesTest, ConstructionTimesUseTheTablesOwnKindNumbers) {
-    UseTable("WorkerUnlockConfig", "id,Type,Index,Time\n1,1,1,10\n2,1,2,20\n3,2,1,30\n4,3,1,40\n5,5,1,50\n6,0,1,60");
+    UseTable("WorkerUnlockConfig",
+             "id,Type,Index,Time\n1,1,1,10\n2,1,2,20\n3,2,1,30\n4,3,1,40\n5,5,1,50\n6,0,1,60");
     MountTables();
     EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::REPAIR, 1), 20);
     EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::WASH, 0), 30);
@@ -104,7 +106,8 @@ TEST_F(TablesTest, ThePackedTablesLoadOneStepAFrame) {
 
     EXPECT_THAT(Data().allSkills, testing::IsSupersetOf({1, 101, 201, 301}));
     EXPECT_EQ(Data().carNames.size(), Data().autoGuideConfigs.size());
-    EXPECT_EQ(Data().carLevelUpConfigs.size(), Data().carHandbookConfigs.size() * CarLevelUpConfig::kRowsPerCar);
+    EXPECT_EQ(Data().carLevelUpConfigs.size(),
+              Data().carHandbookConfigs.size() * CarLevelUpConfig::kRowsPerCar);
     // The two that only a lookup reads.
     EXPECT_NE(Tables::GetConfigData<ServiceUnlockConfig>(1), nullptr);
     EXPECT_NO_THROW(Tables::GetLength<CityRacingBattleConfig>());

@@ -1,8 +1,8 @@
+#include "game/support/DataTest.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
 #include "engine/platform/LocalServices.h"
 #include "game/data/save/SaveUtil.h"
-#include "game/support/DataTest.h"
 
 namespace game {
 
@@ -13,7 +13,8 @@ void DataTest::UseTable(const std::string& name, std::string_view lines) {
 
 void DataTest::MountTables() {
     auto& library = world->Single<AssetLibrary>();
-    const auto bundle = Bundle::FromFile(std::filesystem::path(FORECOURT_DATA_DIR) / kBundleFolder / "excels.assetbundle");
+    const auto bundle =
+        Bundle::FromFile(std::filesystem::path(FORECOURT_DATA_DIR) / kBundleFolder / "excels.assetbundle");
     if (!bundle) throw std::runtime_error("the tables have not been packed");
     for (const std::string& name : bundle->AssetNames()) {
         library.Add(name.substr(kPackageRoot.size()), bundle->LoadAsset(name, library));

@@ -14,7 +14,8 @@ std::string MessageOf(StoreNotice notice) {
         case StoreNotice::RestoredFromCopy:
             return LanMgr::GetStr("存档已损坏，已从最近的备份继续游戏。损坏的文件仍保留在存档文件夹中。");
         case StoreNotice::StartedAfresh:
-            return LanMgr::GetStr("存档已损坏且没有可用的备份，已开始新游戏。损坏的文件仍保留在存档文件夹中。");
+            return LanMgr::GetStr(
+                "存档已损坏且没有可用的备份，已开始新游戏。损坏的文件仍保留在存档文件夹中。");
         case StoreNotice::CannotWrite:
             return LanMgr::GetStr("无法保存进度：磁盘已满或文件夹为只读。你可以继续游戏，稍后会自动重试。");
     }

@@ -1,5 +1,5 @@
-#include "game/framework/dialogs/SaveNotices.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/framework/dialogs/SaveNotices.h"
 
 #include <fmt/format.h>
 

@@ -16,7 +16,8 @@ TEST(BigNumber, ReadsDigitsAndNothingElse) {
     EXPECT_EQ(StrToList(" 42\t").groups, Groups{42});
     EXPECT_EQ(StrToList("000001").groups, (Groups{1, 0}));
     EXPECT_EQ(Add(StrToList(""), StrToList(" ")).groups, Groups{0});
-    for (const char* text : {"-5", "1.5", "1e9", "1 000"}) EXPECT_THROW(StrToList(text), std::invalid_argument) << text;
+    for (const char* text : {"-5", "1.5", "1e9", "1 000"})
+        EXPECT_THROW(StrToList(text), std::invalid_argument) << text;
 }
 
 TEST(BigNumber, AgreesWithWholeNumberArithmetic) {
@@ -41,8 +42,9 @@ TEST(BigNumber, AgreesWithWholeNumberArithmetic) {
 
 TEST(BigNumber, MultipliesInSinglePrecisionAndRoundsUp) {
     const std::tuple<std::int64_t, float, std::int64_t> cases[] = {
-        {5, 0.5f, 3}, {1, 0.1f, 1}, {1250, 1.1f, 1376}, {1'000'000, 0.9f, 900'000}, {999, 1.0005f, 1000},
-        {8, 1e6f, 8'000'000}, {123, 0, 0}, {123, -1, 0}, {123, std::nanf(""), 0}};
+        {5, 0.5f, 3},           {1, 0.1f, 1},         {1250, 1.1f, 1376}, {1'000'000, 0.9f, 900'000},
+        {999, 1.0005f, 1000},   {8, 1e6f, 8'000'000}, {123, 0, 0},        {123, -1, 0},
+        {123, std::nanf(""), 0}};
     for (const auto& [amount, factor, product] : cases) {
         EXPECT_EQ(Mult(NumToList(amount), factor), NumToList(product)) << amount << " x " << factor;
     }
@@ -50,10 +52,17 @@ TEST(BigNumber, MultipliesInSinglePrecisionAndRoundsUp) {
 }
 
 TEST(BigNumber, ShowsTruncatedHundredthsFromAMillionOn) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"999999", "999999"}, {"0000001", "1"}, {"1000000", "1m"}, {"1100000", "1.1m"}, {"1009999", "1m"},
-        {"1999999", "1.99m"}, {"100050000", "100.05m"}, {"100000000", "100m"}, {"12345678901", "12.34b"},
-        {"1" + std::string(15, '0'), "1aa"}, {"1" + std::string(168, '0'), "1bz"}};
+    const std::pair<std::string, std::string> cases[] = {{"999999", "999999"},
+                                                         {"0000001", "1"},
+                                                         {"1000000", "1m"},
+                                                         {"1100000", "1.1m"},
+                                                         {"1009999", "1m"},
+                                                         {"1999999", "1.99m"},
+                                                         {"100050000", "100.05m"},
+                                                         {"100000000", "100m"},
+                                                         {"12345678901", "12.34b"},
+                                                         {"1" + std::string(15, '0'), "1aa"},
+                                                         {"1" + std::string(168, '0'), "1bz"}};
     for (const auto& [digits, shown] : cases) EXPECT_EQ(StrToStr(digits), shown);
     EXPECT_EQ(GetNumToStr(1200000), "1200000");
     EXPECT_EQ(GetNumToStr(2.5), "2.5");
