@@ -58,6 +58,7 @@ void DrivenGame::Launch() {
     machine.application = application;
     machine.network = std::make_shared<EmptyNetwork>();
     machine.audio = std::make_shared<host::SilentAudio>();
+    if (options.customize) options.customize(machine);
 
     world.emplace(machine, options.seed + launches++);
     lifecycle.emplace(*world, *application, Now());

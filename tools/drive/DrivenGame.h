@@ -25,6 +25,8 @@ struct Options {
     std::uint64_t seed = 1;
     DateTime clock{2026, 5, 1, 10};
     std::string language = "en";
+    /// Lets a test replace parts of the machine, before each launch.
+    std::function<void(Platform&)> customize;
 };
 
 /// The real game on the packed content and a real save store, on a machine whose clocks are ours. It can
