@@ -30,7 +30,8 @@ struct ScriptedAds : AdService {
     };
 
     void Initialize(Action done) override { done(); }
-    std::unique_ptr<RewardedVideo> CreateRewardedVideo(std::string_view, RewardedVideo::Events given) override {
+    std::unique_ptr<RewardedVideo> CreateRewardedVideo(std::string_view,
+                                                       RewardedVideo::Events given) override {
         events = std::move(given);
         return std::make_unique<Video>(*this);
     }
@@ -57,7 +58,8 @@ protected:
     }
 
     long Reported(std::string_view text) const {
-        return std::ranges::count_if(reports, [&](const std::string& report) { return report.find(text) != report.npos; });
+        return std::ranges::count_if(
+            reports, [&](const std::string& report) { return report.find(text) != report.npos; });
     }
 
     static std::vector<std::string> Toasts() {

@@ -62,7 +62,8 @@ TEST_F(HandTest, ScrollsAListToItsTargetWithoutClickingOnTheWay) {
 
 TEST_F(HandTest, RefusesAPressThatSomethingElseWouldTake) {
     Widget("Cover", OpenList(), kScreenSize).Add<Image>();
-    EXPECT_THAT([&] { hand.Tap("Content/Cell[1]"); }, ThrowsMessage<Failure>(HasSubstr("go to TestCanvas/Cover")));
+    EXPECT_THAT([&] { hand.Tap("Content/Cell[1]"); },
+                ThrowsMessage<Failure>(HasSubstr("go to TestCanvas/Cover")));
     EXPECT_THAT([&] { hand.Tap("ontent/Cell"); }, ThrowsMessage<Failure>(HasSubstr("no active")));
 }
 

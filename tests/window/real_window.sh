@@ -65,7 +65,7 @@ Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/dis
 xvfb=$!
 trap 'kill -KILL ${game:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
 damage_save "$work/rehearsal"
-read -r button_x button_y < <(printf 'launch\nuntil Tips\nwait 1\nwhere Tips/Content/OkButton\n' |
+read -r button_x button_y < <(printf 'launch\nuntil TipsUI\nwait 1\nwhere TipsUI/Content/Button\n' |
     "$build/forecourt-drive" --data "$work/rehearsal" - 2>"$work/drive.log") || fail "the driver finds no button"
 await "the display starts" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")

@@ -14,7 +14,8 @@ protected:
     AnalyticsTest() { Listen(); }
 
     void Listen() {
-        LocalServices::Install(Platform::Current(), [this](const Json& call) { calls.push_back(call.ToString()); });
+        LocalServices::Install(Platform::Current(),
+                               [this](const Json& call) { calls.push_back(call.ToString()); });
     }
 
     std::vector<std::string> calls;
@@ -26,13 +27,18 @@ TEST_F(AnalyticsTest, ArgumentsReachTheirKeysAlsoWhereTheOrdersDiffer) {
     AnalyticsEvent::event_LoginDays(2, {{"MONEY", 5'000'000'000}, {"DIAMOND", 3}});
     AnalyticsEvent::event_sell_over(7, "sell", "buy", "last");
     AnalyticsEvent::exhibition_list_after({});
-    EXPECT_THAT(calls, ElementsAre(
-        HasSubstr(R"({"event_ad_accelerate":2,"event_ad_money":3,"event_ad_investor":1,"event_ad_AD":4})"),
-        HasSubstr(R"({"item_id":"id","change_type":"type","change_num":"5","change_before":"10",)"
-                  R"("change_after":"15","change_reason":"why"})"),
-        HasSubstr(R"("reward_list":[{"get_item_id":"MONEY","get_item_number":5000000000},{"get_item_id":"DIAMOND")"),
-        HasSubstr(R"({"car_state":[{"sell_car_id":7,"sell_car_sellmoney":"sell","sell_car_buymoney":"buy"}],)"),
-        HasSubstr(R"({"carIds":[]})")));
+    EXPECT_THAT(
+        calls,
+        ElementsAre(
+            HasSubstr(
+                R"({"event_ad_accelerate":2,"event_ad_money":3,"event_ad_investor":1,"event_ad_AD":4})"),
+            HasSubstr(R"({"item_id":"id","change_type":"type","change_num":"5","change_before":"10",)"
+                      R"("change_after":"15","change_reason":"why"})"),
+            HasSubstr(
+                R"("reward_list":[{"get_item_id":"MONEY","get_item_number":5000000000},{"get_item_id":"DIAMOND")"),
+            HasSubstr(
+                R"({"car_state":[{"sell_car_id":7,"sell_car_sellmoney":"sell","sell_car_buymoney":"buy"}],)"),
+            HasSubstr(R"({"carIds":[]})")));
 }
 
 TEST_F(AnalyticsTest, SuperPropertiesGoWithEventsAndNotWithUserProperties) {
@@ -42,11 +48,11 @@ TEST_F(AnalyticsTest, SuperPropertiesGoWithEventsAndNotWithUserProperties) {
     AnalyticsEvent::UsedCarActs();
     AnalyticsEvent::UsedCarActs(4);
     AnalyticsEvent::create_time();
-    EXPECT_THAT(calls, ElementsAre(
-        HasSubstr(R"({"device_id":"device 1","os":"Andriod","app_version":"1.0.0"})"),
-        R"({"call":"add","properties":{"UsedCarActs":1}})",
-        R"({"call":"set","properties":{"UsedCarActs":4}})",
-        HasSubstr(R"("set_once","properties":{"create_time":"2026-05-01T10:00:00)")));
+    EXPECT_THAT(calls,
+                ElementsAre(HasSubstr(R"({"device_id":"device 1","os":"Andriod","app_version":"1.0.0"})"),
+                            R"({"call":"add","properties":{"UsedCarActs":1}})",
+                            R"({"call":"set","properties":{"UsedCarActs":4}})",
+                            HasSubstr(R"("set_once","properties":{"create_time":"2026-05-01T10:00:00)")));
 }
 
 TEST_F(AnalyticsTest, OnlyTheFirstLoginOnADeviceIsNew) {
@@ -60,7 +66,8 @@ TEST_F(AnalyticsTest, OnlyTheFirstLoginOnADeviceIsNew) {
 
 TEST_F(AnalyticsTest, AMilestoneIsSentEveryTimeButOnlyWithAToken) {
     Platform::Current().settings.values["attribution.week_card"] = "abc123";
-    for (const char* name : {"vip7", "vip30", "unknown", "vip7"}) AttributionEvent::Instance().TrackEventNew(name);
+    for (const char* name : {"vip7", "vip30", "unknown", "vip7"})
+        AttributionEvent::Instance().TrackEventNew(name);
     EXPECT_THAT(calls, ElementsAre(HasSubstr("abc123"), HasSubstr("abc123")));
 }
 
