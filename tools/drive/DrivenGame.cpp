@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "game/Game.h"
 #include "game/data/save/SaveUtil.h"
 #include "host/audio/SilentAudio.h"
@@ -39,10 +37,6 @@ private:
         std::optional<HttpReply> Poll() override { return HttpReply{.error = "no server answers"}; }
     };
 };
-
-std::int64_t FramesIn(double seconds) {
-    return std::llround(seconds * kFramesPerSecond);
-}
 
 }  // namespace
 
@@ -88,19 +82,6 @@ void DrivenGame::Step() {
     ++frames;
     lifecycle->Frame(Now());
     ThrowOnFault();
-}
-
-void DrivenGame::Wait(double seconds) {
-    for (std::int64_t left = FramesIn(seconds); left > 0; --left) Step();
-}
-
-bool DrivenGame::RunUntil(const std::function<bool()>& holds, double limit) {
-    RequireRunning();
-    for (std::int64_t left = FramesIn(limit); !holds(); --left) {
-        if (left <= 0) return false;
-        Step();
-    }
-    return true;
 }
 
 void DrivenGame::Away(double seconds) {

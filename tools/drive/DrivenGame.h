@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "drive/Stepper.h"
 #include "engine/World.h"
 #include "engine/json/Json.h"
 #include "host/platform/TemporaryFolder.h"
@@ -31,7 +32,7 @@ struct Options {
 
 /// The real game on the packed content and a real save store, on a machine whose clocks are ours. It can
 /// be launched any number of times. Whatever plays a frame throws `Failure` when a fault is reported.
-class DrivenGame {
+class DrivenGame final : public Stepper {
 public:
     explicit DrivenGame(Options options = {});
 
@@ -42,10 +43,7 @@ public:
     void Kill();
     bool IsRunning() const { return world.has_value(); }
 
-    void Step();
-    void Wait(double seconds);
-    /// Plays until `holds`; false when it still does not after `limit` seconds.
-    bool RunUntil(const std::function<bool()>& holds, double limit);
+    void Step() override;
     /// Moves the wall clock, either way. A running game is left and returned to.
     void Away(double seconds);
     double SecondsPlayed() const { return static_cast<double>(frames) / kFramesPerSecond; }
@@ -63,7 +61,7 @@ public:
 private:
     Platform& OpenedPlatform();
     host::Lifecycle::Moment Now() const;
-    void RequireRunning() const;
+    void RequireRunning() const override;
     void ThrowOnFault();
 
     Options options;

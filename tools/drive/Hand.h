@@ -9,7 +9,7 @@ namespace drive {
 /// bottom left.
 class Hand {
 public:
-    explicit Hand(DrivenGame& game) : game(game) {}
+    explicit Hand(Stepper& game) : game(game) {}
 
     /// Where a press reaches the node. Gives it a moment to appear, come to rest and be uncovered, and
     /// drags its list or the map to it. Throws `Failure` when something else would take the press.
@@ -36,7 +36,7 @@ private:
     bool BringCloser(const Ref<Node>& node);
     void Deliver();
 
-    DrivenGame& game;
+    Stepper& game;
 };
 
 }  // namespace drive
