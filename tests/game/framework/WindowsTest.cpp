@@ -4,6 +4,7 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/dialogs/UIItemExplain.h"
 #include "game/framework/sound/SoundManager.h"
+#include "game/framework/tween/AwardGold.h"
 #include "game/framework/windows/Window.h"
 #include "game/support/GameTest.h"
 
@@ -163,8 +164,9 @@ TEST_F(WindowsTest, ARewardIsOwnedAndSavedBeforeItsIconsLand) {
 
     Time::SetScale(0);
     Shot("reward");
-    EXPECT_TRUE(IsShown("AwardGold.prefab"));
-    EXPECT_TRUE(RunUntilGone("AwardGold.prefab", 1.6f));
+    const auto flying = [] { return Windows().UIEffectContent->GetAllInChildren<AwardGold>().size(); };
+    EXPECT_EQ(flying(), 5 * UIMgr::kAwardIcons);
+    EXPECT_TRUE(RunUntil([&] { return flying() == 0; }, 1.6f));
     Launch();
     EXPECT_EQ(wallet(), expected);
 }
