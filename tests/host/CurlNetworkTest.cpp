@@ -20,7 +20,8 @@ TEST(CurlNetwork, APolledRequestDoesNotBlockAndBringsHeadersAndBody) {
     const auto request = CurlNetwork().BeginGet(server.url);
     EXPECT_FALSE(request->Poll());
 
-    server.Answer({"HTTP/1.1 200 OK\r\nDate: Fri, 01 May 2026 10:00:00 GMT\r\nContent-Length: 5\r\n\r\nhello"});
+    server.Answer(
+        {"HTTP/1.1 200 OK\r\nDate: Fri, 01 May 2026 10:00:00 GMT\r\nContent-Length: 5\r\n\r\nhello"});
     std::optional<HttpReply> reply;
     while (!(reply = request->Poll())) std::this_thread::yield();
     EXPECT_EQ(reply->error, "");

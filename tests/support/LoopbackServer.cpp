@@ -24,7 +24,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Ok(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
 }
 
 void LoopbackServer::Answer(std::vector<std::string> replies) {
@@ -32,7 +33,8 @@ void LoopbackServer::Answer(std::vector<std::string> replies) {
         for (const std::string& reply : replies) {
             const int client = accept(listener, nullptr, nullptr);
             char request[4096];
-            if (recv(client, request, sizeof request, 0) > 0) send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            if (recv(client, request, sizeof request, 0) > 0)
+                send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
         }
     });

@@ -21,7 +21,8 @@ protected:
         machine.application->readOnlyFolder = folder.Path() / "shipped";
         machine.application->writableFolder = folder.Path() / "downloaded";
         GameUtility::SafeWriteAllBytes(
-            ReadOnlyPath("Test"), WriteBundle({{"AssetBundleManifest", "a,shared\nb,shared\nshared\nlost\n"}}));
+            ReadOnlyPath("Test"),
+            WriteBundle({{"AssetBundleManifest", "a,shared\nb,shared\nshared\nlost\n"}}));
         Write(ReadOnlyPath("assetsmap_bytes.assetbundle"), "AssetsMap.bytes",
               "a,A.csv,ignored\r\nno comma\n\nb,B.csv\r\nshared,Shared.csv\nlost,Lost.csv\n");
         Write(ReadOnlyPath("a"), "A.csv", "shipped a");
@@ -48,7 +49,8 @@ protected:
 TEST_F(AssetBundleManagerTest, ALoadKeepsTheAssetsAndOnlySharedBundles) {
     Write(WritablePath("b"), "B.csv", "downloaded b");
     int done = 0;
-    for (const char* name : {"a", "a", "b", "lost"}) ResMgr::LoadAssetBundleAsync(name, {kNoOwner, [&] { ++done; }});
+    for (const char* name : {"a", "a", "b", "lost"})
+        ResMgr::LoadAssetBundleAsync(name, {kNoOwner, [&] { ++done; }});
     Step(3);
 
     EXPECT_EQ(done, 4);

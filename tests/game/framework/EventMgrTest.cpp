@@ -80,7 +80,8 @@ TEST_F(EventMgrTest, APayloadIsReadAsTheHandlerWantsIt) {
 TEST_F(EventMgrTest, ADeferredEventArrivesOnceWithTheValueThatItWasGiven) {
     Node::Create("launch").Add<UIMgr>();
     std::vector<std::int64_t> heard;
-    bus.AddListener(kEvent, &a, [&](const BigNumber& money) { heard.push_back(GameUtils::ListToNum(money)); });
+    bus.AddListener(kEvent, &a,
+                    [&](const BigNumber& money) { heard.push_back(GameUtils::ListToNum(money)); });
 
     BigNumber money = GameUtils::NumToList(1234);
     UIMgr::DispatchEvent(kEvent, money);

@@ -88,7 +88,8 @@ TEST_F(PatchTest, TheRetryPromptHoldsTheLaunchUntilThereIsANetwork) {
 
 TEST_F(PatchTest, APatchComesFromARealServerAndIsNotOfferedAgain) {
     LoopbackServer server;
-    server.Answer({LoopbackServer::Ok(VerifyFile("extra/new.bytes", "patched")), LoopbackServer::Ok("patched")});
+    server.Answer(
+        {LoopbackServer::Ok(VerifyFile("extra/new.bytes", "patched")), LoopbackServer::Ok("patched")});
     Platform::Current().network = std::make_shared<host::CurlNetwork>();
     Platform::Current().settings.values["patch.url"] = server.url;
     // Frames of no length: the time limit must not run out while the real server is thinking.

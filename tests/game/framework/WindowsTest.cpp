@@ -151,13 +151,13 @@ TEST_F(WindowsTest, AToastStaysItsTimeTakesNoTapsAndIsReused) {
 
 TEST_F(WindowsTest, ARewardIsOwnedAndSavedBeforeItsIconsLand) {
     const auto wallet = [] {
-        return std::array<std::int64_t, 4>{Cash(), Data().Diamond(), static_cast<std::int64_t>(Data().Popularity()),
-                                           Data().CarPart3()};
+        return std::array<std::int64_t, 4>{Cash(), Data().Diamond(),
+                                           static_cast<std::int64_t>(Data().Popularity()), Data().CarPart3()};
     };
     auto expected = wallet();
     for (std::int64_t& amount : expected) amount += 5;
-    for (const AWARD_TYPE type : {AWARD_TYPE::MONEY, AWARD_TYPE::DIAMOND, AWARD_TYPE::POPULARITY, AWARD_TYPE::PART_3,
-                                  AWARD_TYPE::EXP}) {
+    for (const AWARD_TYPE type : {AWARD_TYPE::MONEY, AWARD_TYPE::DIAMOND, AWARD_TYPE::POPULARITY,
+                                  AWARD_TYPE::PART_3, AWARD_TYPE::EXP}) {
         Windows().AwardAnim(type, 5, Vec3(0));
     }
     EXPECT_EQ(wallet(), expected);
@@ -198,7 +198,8 @@ TEST_F(WindowsTest, EveryWindowFitsInBothLanguages) {
         Windows().ShowTransation(nullptr);
         look("curtain");
         Away(47 * 60);
-        look("offline");
+        Shot("offline");
+        Tap("GetButton");
     }
 }
 

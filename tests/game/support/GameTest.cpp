@@ -29,7 +29,8 @@ void GameTest::BeginLaunch() {
 
 void GameTest::Launch() {
     BeginLaunch();
-    if (!RunUntil(&HasLoaded)) throw std::runtime_error("loading does not end: " + machine.application->failure);
+    if (!RunUntil(&HasLoaded))
+        throw std::runtime_error("loading does not end: " + machine.application->failure);
     Step(kStartEventFrames);
 }
 
