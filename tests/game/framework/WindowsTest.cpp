@@ -112,6 +112,15 @@ TEST_F(WindowsTest, APressRightAfterAnotherMakesNoClick) {
     EXPECT_TRUE(Data().playerData->isSound);
 }
 
+TEST_F(WindowsTest, AButtonThatWasSwitchedOffStaysOffWhenPressed) {
+    TipsChose_UICtrl& box = TipsChose_UICtrl::Open();
+    box.Init("Really?", Count());
+    const Vec2 ok = hand.Reach("Content/OkButton");
+    GameUtils::SetButtonEnable(*box.okBtn, false, true);
+    hand.TapAt(ok);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(WindowsTest, TheSettingsActAtOnceAndSurviveACrash) {
     const auto musicPlays = [] { return SoundManager::Instance().MusicChannel().IsPlaying(); };
     EXPECT_TRUE(musicPlays());

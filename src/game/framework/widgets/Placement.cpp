@@ -44,7 +44,8 @@ Vec2 GetUIItemPositon(const Node& target) {
 }
 
 void SetButtonEnable(Button& button, bool on, bool changeEnable) {
-    if (changeEnable) button.SetEnabled(on);
+    // Not `SetEnabled`, which the next press would undo on a button with a `PointerTrigger`.
+    if (changeEnable) button.interactable = on;
     button.GetNode().Get<Image>()->overrideSprite =
         GamePool::GetSprite(on ? "Sprite/New/ButtonGreen.png" : "Sprite/New/ButtonGrey.png");
 }

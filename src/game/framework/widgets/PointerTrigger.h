@@ -10,7 +10,7 @@
 namespace game {
 
 /// Makes the button beside it swell while pressed, and refuses a press that follows any other too
-/// closely. An accepted press enables the button, so keep this off buttons that code disables.
+/// closely. An accepted press enables the button: to switch one off, clear its `interactable`.
 class PointerTrigger : public Component {
 public:
     using Handler = Callback<const PointerEvent&>;
