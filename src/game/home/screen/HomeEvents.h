@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The payloads with which other features keep the home screen up to date.
+namespace game {
+
+enum class VisitorIconInfoState { CloseAll, Open, Close };
+
+/// Of `EventName::UPDATE_VIPVISITORICON`.
+struct VisitorIconInfo {
+    static constexpr int kGift = 1;
+    static constexpr int kRecycleTask = 2;
+
+    int icon = 0;
+    VisitorIconInfoState state = VisitorIconInfoState::CloseAll;
+};
+
+enum class OperatationCenterRoleType { None, OnLine, OffLine, AddOffLineTime, InteractuionTime };
+
+/// Of `EventName::UPDATA_OPERATIONBUFF`.
+struct OperationBuffInfo {
+    OperatationCenterRoleType buffType = OperatationCenterRoleType::None;
+    std::string buffContent;  ///< The badge's text.
+};
+
+}  // namespace game
