@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "game/business/operations/OperationCenterData.h"
 
 // The payloads with which other features keep the home screen up to date.
 namespace game {
@@ -15,8 +15,6 @@ struct VisitorIconInfo {
     int icon = 0;
     VisitorIconInfoState state = VisitorIconInfoState::CloseAll;
 };
-
-enum class OperatationCenterRoleType { None, OnLine, OffLine, AddOffLineTime, InteractuionTime };
 
 /// Of `EventName::UPDATA_OPERATIONBUFF`.
 struct OperationBuffInfo {
