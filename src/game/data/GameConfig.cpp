@@ -15,6 +15,19 @@ GameConfig::GameConfig() {
                           {16700, 25}, {17200, 26},  {17700, 27}, {18200, 28},  {18700, 29}, {19200, 30},
                           {19700, 31}, {20200, 32},  {21200, 33}, {22200, 34}};
 
+    testingStageToConsume = {{.stage = 1, .num = 1}, {.stage = 2, .num = 2}, {.stage = 3, .num = 5}};
+    // Up to four waiting cars: with a fifth the spawner would overflow and stop reading this list.
+    trafficFlowFromTimes = {{.gameTime = 0, .flowTime = 2.5f, .waitNum = 1},
+                            {.gameTime = 300, .flowTime = 2, .waitNum = 2},
+                            {.gameTime = 1200, .flowTime = 1.5f, .waitNum = 3},
+                            {.gameTime = 3600, .flowTime = 1.2f, .waitNum = 4}};
+    // A later place is staffed when the items already pay more, so its pocket starts larger.
+    repairMoneyCapacity = {{10'000, 1},  {30'000, 1},    {100'000, 1},
+                           {400'000, 1}, {1'500'000, 2}, {5'000'000, 2}};
+    washMoneyCapacity = {{5'000, 1}, {60'000, 1}, {1'000'000, 2}};
+    paintMoneyCapacity = {{20'000, 1}, {300'000, 1}, {3'000'000, 2}};
+    performanceMoneyCapacity = {{80'000, 1}, {1'000'000, 1}, {8'000'000, 2}};
+
     for (const UnionBuff& buff : unionBuffs) {
         if (!unionBuffConfig.contains(buff.unionID))
             unionBuffConfig[buff.unionID] = {buff.BuffID, buff.effect};

@@ -10,6 +10,7 @@
 #include "game/framework/events/EventName.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/workshop/records/UnlockCdData.h"
+#include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
@@ -228,6 +229,12 @@ bool GameDataMgr::HasCarhandbookTips() const {
         if (!shown[i] && Reaches(popularity, autoGuideConfigs.at(i)->NeedPopularity)) return true;
     }
     return false;
+}
+
+std::int64_t GameDataMgr::Average() const {
+    std::int64_t sum = 0;
+    for (const SERVICE_TYPE type : kBayTypes) sum += workshopData->AverageRevenue(type).money;
+    return sum;
 }
 
 TrafficFlowFromTime GameDataMgr::TrafficFlow() const {

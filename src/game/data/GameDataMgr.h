@@ -151,7 +151,8 @@ public:
     int UsedcarMaxCarIndex() const;
     /// Whether a car has come within reach and its tip has not been shown.
     bool HasCarhandbookTips() const;
-    // TODO(workshop): `Average()`, the sum of the four bays' `WorkshopData::AverageRevenue(kind, -1).money`
+    /// What a car would pay that visited an average bay of each kind.
+    std::int64_t Average() const;
     TrafficFlowFromTime TrafficFlow() const;
     /// Seconds of construction left. A kind without a countdown reads 0 and ignores writes.
     int GetUnlockCD(WORK_SPACE space) const;

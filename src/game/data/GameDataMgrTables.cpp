@@ -11,6 +11,7 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/workshop/buffs/BuffMgr.h"
 
 namespace game {
 
@@ -166,7 +167,7 @@ void GameDataMgr::InitDatas() {
     usedCarChatConfig = GroupedBy<UseCarTaskChatConfig>(&UseCarTaskChatConfig::type);
     useCarTaskConfig = GroupedBy<UseCarTaskConfig>(&UseCarTaskConfig::type);
 
-    // TODO(workshop): `BuffMgr::Init`
+    BuffMgr::Instance().Init();
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@ struct UnlockCdData {
                                       {WORK_SPACE::PARTHOUSE, kNone},
                                       {WORK_SPACE::GASSTATION, kNone},
                                       {WORK_SPACE::CANTEEN, kNone}};
+
+    /// Records a new countdown of `total` seconds or, at start-up, takes the player's absence off the
+    /// running one. True when that has used it up: the caller then opens the place.
+    bool CheckNewUnlock(WORK_SPACE space, int total);
 };
 BOOST_DESCRIBE_STRUCT(UnlockCdData, (), (mDict))
 

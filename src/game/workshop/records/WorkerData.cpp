@@ -2,10 +2,38 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
 
 namespace game {
+
+namespace {
+
+std::string LevelId(int itemIndex, int level) {
+    return fmt::format("{}_{}", itemIndex + 1, level);
+}
+
+struct LearnedItems {
+    int count = 0;
+    std::int64_t money = 0;
+    int popularity = 0;
+};
+
+LearnedItems SumLearned(const WorkerData& worker) {
+    LearnedItems sum;
+    for (int item = 0; item < std::ssize(worker.skillItemLv); ++item) {
+        if (worker.skillItemLv[item] <= 0) continue;
+        const SkillLvupConfigBase& row = worker.ItemRow(item);
+        ++sum.count;
+        sum.money += row.GetMoney;
+        sum.popularity += row.GetPopularity;
+    }
+    return sum;
+}
+
+}  // namespace
 
 int WorkerData::FirstId(game::SERVICE_TYPE type) {
     switch (type) {
@@ -27,37 +55,15 @@ void WorkerData::Init(game::SERVICE_TYPE type, int placeIndex) {
 }
 
 std::string WorkerData::ItemId(int itemIndex) const {
-    return fmt::format("{}_{}", itemIndex + 1, skillItemLv.at(itemIndex));
+    return LevelId(itemIndex, skillItemLv.at(itemIndex));
 }
 
 std::string WorkerData::NextId(int itemIndex) const {
-    return fmt::format("{}_{}", itemIndex + 1, skillItemLv.at(itemIndex) + 1);
+    return LevelId(itemIndex, skillItemLv.at(itemIndex) + 1);
 }
 
 bool WorkerData::CanDo(game::SERVICE_TYPE type, int itemIndex) const {
     return type == SERVICE_TYPE && skillItemLv.at(itemIndex) > 0;
-}
-
-std::pair<int, int> WorkerData::GetRevenue() const {
-    int count = 0;
-    std::int64_t money = 0;
-    std::int64_t popularity = 0;
-    for (int item = 0; item < std::ssize(skillItemLv); ++item) {
-        if (skillItemLv[item] <= 0) continue;
-        const SkillLvupConfigBase& row = ItemRow(item);
-        ++count;
-        money += row.GetMoney;
-        popularity += row.GetPopularity;
-    }
-    if (count == 0) return {0, 0};
-    return {Saturate<int>((1 + SkillRow().MoneyPromotionRatio) * static_cast<float>(money / count)),
-            Saturate<int>(static_cast<float>(popularity) / static_cast<float>(count))};
-}
-
-const SkillLvupConfigBase& WorkerData::ItemRow(int itemIndex) const {
-    const std::string id = ItemId(itemIndex);
-    if (const SkillLvupConfigBase* row = GameDataMgr::GetSkillConfig(SERVICE_TYPE, id)) return *row;
-    throw TableError(fmt::format("worker {} has no item level \"{}\"", index, id));
 }
 
 const WorkerLevelUpConfig& WorkerData::LevelRow() const {
@@ -66,6 +72,26 @@ const WorkerLevelUpConfig& WorkerData::LevelRow() const {
 
 const WorkersSkillLevelConfig& WorkerData::SkillRow() const {
     return *GameDataMgr::Instance().workersSkillLevelConfigs.at(index + 1).at(skillIndex);
+}
+
+const SkillLvupConfigBase& WorkerData::ItemRow(int itemIndex) const {
+    const std::string id = ItemId(itemIndex);
+    const SkillLvupConfigBase* row = GameDataMgr::GetSkillConfig(SERVICE_TYPE, id);
+    if (row == nullptr) throw TableError(fmt::format("worker {} has no item level {}", index, id));
+    return *row;
+}
+
+std::int64_t WorkerData::JobRevenue() const {
+    const auto items = static_cast<float>(SumLearned(*this).money);
+    return Saturate(std::ceil(items * (1 + SkillRow().MoneyPromotionRatio)));
+}
+
+MoneyPopulerity WorkerData::GetRevenue() const {
+    const LearnedItems items = SumLearned(*this);
+    if (items.count == 0) return {};
+    const std::int64_t wholeAverage = items.money / items.count;
+    return {Saturate((1 + SkillRow().MoneyPromotionRatio) * static_cast<float>(wholeAverage)),
+            items.popularity / items.count};
 }
 
 }  // namespace game

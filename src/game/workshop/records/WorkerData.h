@@ -10,6 +10,12 @@ struct SkillLvupConfigBase;
 struct WorkerLevelUpConfig;
 struct WorkersSkillLevelConfig;
 
+/// What a car brings in.
+struct MoneyPopulerity {
+    std::int64_t money = 0;
+    int popularity = 0;
+};
+
 /// One worker and the place that it works in.
 struct WorkerData {
     int buildingLevel = 1;  ///< The place's stars.
@@ -28,18 +34,20 @@ struct WorkerData {
     void Init(game::SERVICE_TYPE type, int placeIndex);
     int ParkingIndex() const { return index - FirstId(SERVICE_TYPE); }
 
-    // Items, by their position in the kind's table
-    /// The id of the row for the item's present level, such as "2_3", and for its next.
+    /// The ids of an item's present and next level rows.
     std::string ItemId(int itemIndex) const;
     std::string NextId(int itemIndex) const;
     bool CanDo(game::SERVICE_TYPE type, int itemIndex) const;
-    /// The average money and popularity of a service, over the items that it has learnt.
-    std::pair<int, int> GetRevenue() const;
 
-    // The table rows of its present levels. They throw when there is none, as for a tester.
-    const SkillLvupConfigBase& ItemRow(int itemIndex) const;
+    // The rows of its present levels. They throw for a tester, who has none.
     const WorkerLevelUpConfig& LevelRow() const;
     const WorkersSkillLevelConfig& SkillRow() const;
+    const SkillLvupConfigBase& ItemRow(int itemIndex) const;
+
+    /// What a job pays: all the learned items together, with the skill's share on top.
+    std::int64_t JobRevenue() const;
+    /// The average of the learned items.
+    MoneyPopulerity GetRevenue() const;
 };
 BOOST_DESCRIBE_STRUCT(WorkerData, (),
                       (buildingLevel, buildingExp, index, levelIndex, skillIndex, skillItemLv, SERVICE_TYPE,
