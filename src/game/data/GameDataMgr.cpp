@@ -9,6 +9,7 @@
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/events/EventName.h"
 #include "game/services/analytics/AnalyticsEvent.h"
+#include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/UnlockCdData.h"
 #include "game/workshop/records/WorkshopData.h"
 
@@ -233,7 +234,7 @@ bool GameDataMgr::HasCarhandbookTips() const {
 
 std::int64_t GameDataMgr::Average() const {
     std::int64_t sum = 0;
-    for (const SERVICE_TYPE type : kBayTypes) sum += workshopData->AverageRevenue(type).money;
+    for (const SERVICE_TYPE type : kBayOrder) sum += workshopData->AverageRevenue(type).money;
     return sum;
 }
 

@@ -15,10 +15,6 @@ enum class SERVICE_TYPE { REPAIR, PAINT, PERFORMANCE, WASH, TEST, Canteen, Gasta
 BOOST_DESCRIBE_ENUM(SERVICE_TYPE, REPAIR, PAINT, PERFORMANCE, WASH, TEST, Canteen, Gastation, NONE)
 #pragma pop_macro("TEST")
 
-/// The kinds that have bays, in the order in which a car visits them.
-inline constexpr SERVICE_TYPE kBayTypes[] = {SERVICE_TYPE::REPAIR, SERVICE_TYPE::PAINT,
-                                             SERVICE_TYPE::PERFORMANCE, SERVICE_TYPE::WASH};
-
 constexpr bool IsBay(SERVICE_TYPE type) {
     return type <= SERVICE_TYPE::WASH;
 }

@@ -17,6 +17,7 @@
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/workshop/daynight/LightCtrl.h"
 
 namespace game {
 
@@ -79,8 +80,8 @@ Ref<Node> GameMgr::Place(std::string_view templateName, std::string name) {
 void GameMgr::SetLightCtrl() {
     if (!sceneMgr) return;
     if (const Ref<Node> roadLights = sceneMgr->GetScene("RoadLight")) roadLights->SetActive(false);
-    // TODO(workshop): above player level 6, lightCtrl = the LightCtrl of the map's "Sun_Light", added if
-    // missing
+    if (GameDataMgr::Instance().Level() < LightCtrl::kFirstLevel) return;
+    if (const Ref<Node> sun = sceneMgr->GetScene("Sun_Light")) lightCtrl = sun->GetOrAdd<LightCtrl>();
 }
 
 void GameMgr::IntOperationRole() {

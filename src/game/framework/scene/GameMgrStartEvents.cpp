@@ -4,6 +4,7 @@
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/LoginData.h"
+#include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void GameMgr::CheckOffLine() {
     if (isOffered) offLineUI->PayAndVanish();
     offlineCountedUntil = now;
     data.SetOfflineIncome(OfflineIncome::Uncollected);
-    const std::int64_t perMinute = 0;  // TODO(workshop): data.workshopData->GetOfflineAverage()
+    const std::int64_t perMinute = data.workshopData->GetOfflineAverage();
     UIMgr& windows = UIMgr::Instance();
     offLineUI = windows.ShowUIView<Offline_UICtrl>("OfflineUI", windows.OffLineContent);
     offLineUI->RefreshUI(static_cast<float>(minutes), perMinute);

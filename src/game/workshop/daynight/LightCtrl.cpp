@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr Seconds kSetUpDelay = 1;
+/// Starts a new day, for developers.
+constexpr Key kSkipKey{'l'};
 
 constexpr Color kFirstLight = Color::Hex(0xD69256);
 constexpr Color kDawn = Color::Hex(0xDF8F42);
@@ -63,7 +65,7 @@ void LightCtrl::Tick() {
         ApplyPhase();
     }
 
-    if (GameLaunch::Instance().isDebug && Input::Current().WasPressed(Key::L)) {
+    if (GameLaunch::Instance().isDebug && Input::Current().KeyPressed(kSkipKey)) {
         EventMgr::Instance().DispatchEvent(EventName::UPDATA_CHANGENIGHTTIMESTAT, NightTimeType::Dawn);
     }
 }

@@ -1,6 +1,6 @@
 #include "game/workshop/money/SpaceMoneyBase.h"
 
-#include "engine/ui/Layout.h"
+#include ""
 #include "game/framework/windows/Window.h"
 
 namespace game {

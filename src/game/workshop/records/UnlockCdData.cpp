@@ -1,5 +1,7 @@
 #include "game/workshop/records/UnlockCdData.h"
 
+#include <cmath>
+
 #include "game/data/GameDataMgr.h"
 
 namespace game {
