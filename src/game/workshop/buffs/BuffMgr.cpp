@@ -94,7 +94,8 @@ void BuffMgr::InitCarshowBuff() {
     for (const auto& [id, value] : kCarshowBuffs) {
         // A second car with the same buff adds nothing.
         const auto car = std::ranges::find(carshowBuffs, id, &BuffData::id);
-        this->*value = (together.BuffID == id ? together.effect : 0) + (car != carshowBuffs.end() ? car->effect : 0);
+        this->*value =
+            (together.BuffID == id ? together.effect : 0) + (car != carshowBuffs.end() ? car->effect : 0);
     }
 }
 

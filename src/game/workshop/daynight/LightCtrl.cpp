@@ -78,7 +78,8 @@ void LightCtrl::ApplyPhase() {
 
     mainColorTween.Kill();
     StartSunTween();
-    if (const Ref<Node> lamps = GameMgr::Instance().sceneMgr->GetScene("RoadLight")) lamps->SetActive(isNight);
+    if (const Ref<Node> lamps = GameMgr::Instance().sceneMgr->GetScene("RoadLight"))
+        lamps->SetActive(isNight);
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_CARSHOU_STATE, !isNight);
     EventMgr::Instance().DispatchEvent(EventName::UPDATA_ENTERNIAGHTTIME, phase);
 }

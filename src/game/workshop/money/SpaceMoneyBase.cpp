@@ -1,6 +1,6 @@
 #include "game/workshop/money/SpaceMoneyBase.h"
 
-#include ""
+#include "engine/ui/layout/Layout.h"
 #include "game/framework/windows/Window.h"
 
 namespace game {

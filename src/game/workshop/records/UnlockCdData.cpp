@@ -15,7 +15,8 @@ bool UnlockCdData::CheckNewUnlock(WORK_SPACE space, int total) {
         return false;
     }
 
-    const double absence = std::trunc((Time::Now() - GameDataMgr::Instance().playerData->lastOffTime).TotalSeconds());
+    const double absence =
+        std::trunc((Time::Now() - GameDataMgr::Instance().playerData->lastOffTime).TotalSeconds());
     const bool isOver = absence >= left;
     left = isOver ? kNone : Saturate<int>(left - absence);
     return isOver;
