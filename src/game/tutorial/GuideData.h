@@ -51,6 +51,9 @@ BOOST_DESCRIBE_ENUM(GUIDE_TYPE, RACING_UNLOCK, UNLOCK_USEDCARROOM, USEDCARMARKET
 
 /// Which tutorials the player has had, and which are waiting.
 struct GuideData {
+    /// Whether the scheduler is needed. False only for an old save that has been through every early lesson.
+    bool HasGuide() const;
+
     // Finished
     bool isStart = false;  ///< The opening tutorial, on which most of the game and the full save wait.
     bool isNewStart = false;

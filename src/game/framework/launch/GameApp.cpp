@@ -12,6 +12,7 @@
 #include "game/framework/windows/UIMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/analytics/AnalyticsEvent.h"
+#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/SpaceParking.h"
 
 namespace game {
@@ -100,7 +101,7 @@ void GameApp::AddLoadingStep() {
 }
 
 void GameApp::EnterGameScene() {
-    // TODO(tutorial): add GuideMgr to this node when there is none and guideData.HasGuide()
+    if (GameDataMgr::Instance().playerData->guideData.HasGuide()) GetNode().GetOrAdd<GuideMgr>();
     SoundMgr::PlayMusic(Sound::Music01);
     UIMgr::Instance().MainUI();
     MainScene::Root("GameRoot").Add<GameMgr>();

@@ -4,6 +4,7 @@
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/LoginData.h"
+#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void GameMgr::CheckLogin() {
 }
 
 void GameMgr::CheckGuide() {
-    // TODO(tutorial): DoGuide() of the GuideMgr, when there is one
+    if (const Ref<GuideMgr> tutorials = GuideMgr::Existing()) tutorials->DoGuide();
 }
 
 void GameMgr::UnLookLogin() {

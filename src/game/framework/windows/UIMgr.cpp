@@ -13,6 +13,7 @@
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/tutorial/GuideMgr.h"
 
 namespace game {
 
@@ -187,8 +188,7 @@ bool UIMgr::CanDoGuide() const {
 }
 
 bool UIMgr::CanEvaluation() const {
-    // TODO(tutorial): false while GuideMgr isGuiding
-    return CanDoGuide();
+    return CanDoGuide() && !GuideMgr::IsGuiding();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -36,8 +37,7 @@ void UIMgr::JumpShopMoneyNotEnough2() {
 
 void UIMgr::JumpPartsNotEnough() {
     if (IsPartsTutorialDue()) {
-        GameDataMgr::Instance().playerData->guideData.isNewParts1 = true;
-        // TODO(tutorial): when AddGuide(NEW_PARTS_GUIDE1) queues it, CloseAllUI() and DoGuide()
+        if (GuideMgr::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) CloseAllUI();
         return;
     }
     // TODO(business): OnClick2 of the parts warehouse's Parts_OnClick, when it has one
