@@ -6,6 +6,12 @@
 
 namespace game {
 
+/// What a row of the mission panel shows.
+struct MissionItemData {
+    std::string id;
+    int type = 0;
+};
+
 /// The main missions.
 struct MissionData {
     static constexpr int kEmptySlot = -1;
@@ -13,6 +19,16 @@ struct MissionData {
     std::vector<int> currShow{0, 1, 2, 3};  ///< The positions in `MissionConfig` of those on display.
     MissionCells missionCurrent;
     int completeCount = 0;  ///< Claimed so far.
+
+    MissionCurrentData& CurrentData(const std::string& id) { return CellOf(missionCurrent, id); }
+    bool IsShown(const std::string& id) const;
+    /// Whether a mission on display can be claimed.
+    bool IsTips();
+    /// Marks it claimed.
+    void Get(const std::string& id);
+    /// Takes the claimed missions off the display and adds one new one, however many left.
+    void UpdateData();
+    void Save() const;
 };
 BOOST_DESCRIBE_STRUCT(MissionData, (), (currShow, missionCurrent, completeCount))
 

@@ -2,9 +2,13 @@
 
 #include <boost/describe.hpp>
 
-#include "game/Prelude.h"
+#include "game/data/GameTypes.h"
+#include "game/missions/schedule/TaskType.h"
 
 namespace game {
+
+struct TaskScheduleConfig;
+struct TaskScheduleProgressRewordConfig;
 
 /// An opened task of the schedule book.
 struct TaskScheduleItem {
@@ -17,9 +21,66 @@ struct TaskScheduleItem {
 };
 BOOST_DESCRIBE_STRUCT(TaskScheduleItem, (), (id, current, total, time, finish, reward))
 
+/// How far the stage bar has got.
+struct TaskStageRewordInfo {
+    int curStage = 0;
+    int targetCount = 0;  ///< The claimed tasks that count towards this stage.
+    bool state = false;   ///< They are enough to claim it.
+};
+
+/// The schedule book: the player's live task list, and the stage bar that claimed tasks fill.
 struct TaskScheduleData {
+    using Tasks = std::vector<std::shared_ptr<TaskScheduleItem>>;
+
+    /// The oldest so many are shown, and no new task opens while that many are unclaimed.
+    static constexpr int kShownTasks = 3;
+    /// Raised at the end of a frame in which a task opened, progressed or finished.
+    static constexpr std::string_view kChangedEvent = "TASK_SCHEDULE_CHANGED";
+
     int curRewordStage = 0;                                            ///< Stage rewards claimed.
     OrderedMap<std::string, std::shared_ptr<TaskScheduleItem>> mDict;  ///< Every task ever opened.
+
+    /// Every feature reports here. `X` is not read; `Y` is the grade of a car that was obtained.
+    void CheckFinish(TASK_TYPE type, std::string_view X = {}, std::string_view Y = {});
+    /// The unclaimed tasks, oldest first, after opening those that are due. None during the opening
+    /// tutorial.
+    Tasks GetList();
+    void HasReward() { GetList(); }
+    /// Marks a finished task claimed. The caller pays, and only when this answers true.
+    bool GetReward(const std::string& id);
+    /// Takes the player to where the task is done. False when it stayed where it was.
+    static bool OnJump(const std::string& id);
+
+    /// Tasks claimed.
+    int GetFinshTaskScheduleCount() const;
+    /// Tasks ever opened.
+    int GetCompleteTaskCoun() const { return static_cast<int>(mDict.size()); }
+
+    // The stage bar
+    /// Null once every stage has been claimed.
+    const TaskScheduleProgressRewordConfig* CurrentStage() const;
+    /// Where `claimedTasks` stand in a stage; all zero beyond the last.
+    static TaskStageRewordInfo GetCurStageReword(int curstage, int claimedTasks);
+    TaskStageRewordInfo StageProgress() const;
+    /// Moves on and answers the stage to pay; null when it has not been reached.
+    const TaskScheduleProgressRewordConfig* ClaimStage();
+
+    // Reading a row
+    /// Its `Desc` with "X" and "Y" filled in; empty without a row.
+    static std::string GetTitle(const std::string& id);
+    /// From a member's name or number; anything else is `none`, or `NONE`.
+    static TASK_TYPE GetTaskType(std::string_view text);
+    static SERVICE_TYPE GetServiceType(std::string_view text);
+    /// Whether it counts reports; the other kinds read the state of the game.
+    static bool IsCalcTask(const TaskScheduleConfig& row);
+
+private:
+    Tasks CheckList();
+    bool CheckNew();
+    bool MayOpen(const TaskScheduleConfig& row) const;
+    /// Evaluates one unfinished task, and says whether that finished it.
+    bool CheckFinish(const TaskScheduleConfig& row, TaskScheduleItem& task, std::string_view grade);
+    void Save() const;
 };
 BOOST_DESCRIBE_STRUCT(TaskScheduleData, (), (curRewordStage, mDict))
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/missions/schedule/TaskRow.h"
+
+namespace game {
+
+/// A row of the task window. It has an icon, and offers the multiplied claim.
+class TaskScheduleUIItem : public TaskRow {
+public:
+    void Init(const TaskScheduleItem& task) override;
+    void GetMoney() override;
+};
+
+}  // namespace game
