@@ -8,6 +8,7 @@
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/events/EventName.h"
+#include "game/missions/MissionMgr.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/UnlockCdData.h"
@@ -77,8 +78,7 @@ GameDataMgr::GameDataMgr() {
 
 void GameDataMgr::EarnMoney(const BigNumber& amount) {
     const std::int64_t earned = GameUtils::ListToNum(amount);
-    // TODO(missions): `AddMission(id, earned, true)` for each unclaimed one of "4", "15", "36", "44", "45",
-    // "46"
+    MissionMgr::Instance().MoneyMission(earned);
     AnalyticsEvent::Money_All(earned);
     SetMoney(GameUtils::Add(money, amount));
 }
@@ -106,7 +106,8 @@ void GameDataMgr::SetPopularity(std::uint64_t total) {
     popularity = total;
     SavePopularity();
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_POPULARITY);
-    // TODO(missions): `PopularityMission(total)` when it fits a signed 64-bit number
+    if (std::in_range<std::int64_t>(total))
+        MissionMgr::Instance().PopularityMission(static_cast<std::int64_t>(total));
 }
 
 void GameDataMgr::SetDiamond(std::int64_t total) {
@@ -115,7 +116,7 @@ void GameDataMgr::SetDiamond(std::int64_t total) {
 }
 
 void GameDataMgr::StoreDiamond(std::int64_t total) {
-    // TODO(missions): `DiamondMission(total)`, which compares it with the count still stored
+    MissionMgr::Instance().DiamondMission(total);
     diamond = total;
     SaveDiamond();
 }

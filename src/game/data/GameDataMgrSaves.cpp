@@ -6,6 +6,7 @@
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/missions/MissionMgr.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ void GameDataMgr::GetPlayerData() {
     store.KeepAsLastGood();
 
     if (playerData->guideData.isStart) SetOfflineIncome(OfflineIncome::Unchecked);
-    // TODO(missions): `MissionMgr::UpdateDailyMissionData`
+    MissionMgr::Instance().UpdateDailyMissionData();
     isInitData = true;
 }
 

@@ -11,8 +11,8 @@ void HonorData::SetUnlock() {
 }
 
 bool AchieveMentData::HasAchieveTips() const {
-    return std::ranges::any_of(achievementDatas,
-                               [](const auto& entry) { return entry.second->isUnlock && !entry.second->isShow; });
+    return std::ranges::any_of(
+        achievementDatas, [](const auto& entry) { return entry.second->isUnlock && !entry.second->isShow; });
 }
 
 void AchieveMentData::Get(const std::string& id) {

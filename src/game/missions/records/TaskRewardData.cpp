@@ -15,14 +15,16 @@ bool TaskRewardData::IsTiaoZhanTips() const {
 }
 
 int TaskRewardData::ShengwangCount() const {
-    return static_cast<int>(std::ranges::count_if(shengwangData, [](const auto& entry) { return entry.second; }));
+    return static_cast<int>(
+        std::ranges::count_if(shengwangData, [](const auto& entry) { return entry.second; }));
 }
 
 bool TaskRewardData::IsShengWangTips() const {
     const std::uint64_t popularity = GameDataMgr::Instance().Popularity();
-    return std::ranges::any_of(GameConfigDataBase::GetConfigDatas<ShengwanfRewardConfig>(), [&](const auto* row) {
-        return std::cmp_greater_equal(popularity, row->Target) && !IsShengWangClaimed(row->id);
-    });
+    return std::ranges::any_of(
+        GameConfigDataBase::GetConfigDatas<ShengwanfRewardConfig>(), [&](const auto* row) {
+            return std::cmp_greater_equal(popularity, row->Target) && !IsShengWangClaimed(row->id);
+        });
 }
 
 bool TaskRewardData::IsShengWangClaimed(const std::string& id) const {

@@ -18,18 +18,18 @@ enum class TASK_TYPE {
     shouqian,          ///< A money bubble is collected.
 
     // These read the state of the game.
-    xinjianchejian,      ///< `X` places of kind `T`.
-    yuangongshengji,     ///< Worker `X` of kind `T` at level `Y`.
-    yuangongpinzhi,      ///< Worker `X` of kind `T` with `Y` stars.
-    chejianjineng,       ///< Item `X` of kind `T` at level `Y`.
-    zhaopaishengji,      ///< The billboard at level `X`.
-    xinjianzhantai,      ///< `X` car show slots.
-    peijiancangku,       ///< The parts warehouse is built.
-    cangkushengji,       ///< It is at level `X`.
-    yunyingzhongxin,     ///< The operation centre is built.
-    zhuxianrenwu,        ///< Car task `X` of the main plot is done.
-    wanjiadengji,        ///< Player level `X`.
-    jiesuocanting,       ///< `X` canteen places; the next three are its worker, stars and item.
+    xinjianchejian,   ///< `X` places of kind `T`.
+    yuangongshengji,  ///< Worker `X` of kind `T` at level `Y`.
+    yuangongpinzhi,   ///< Worker `X` of kind `T` with `Y` stars.
+    chejianjineng,    ///< Item `X` of kind `T` at level `Y`.
+    zhaopaishengji,   ///< The billboard at level `X`.
+    xinjianzhantai,   ///< `X` car show slots.
+    peijiancangku,    ///< The parts warehouse is built.
+    cangkushengji,    ///< It is at level `X`.
+    yunyingzhongxin,  ///< The operation centre is built.
+    zhuxianrenwu,     ///< Car task `X` of the main plot is done.
+    wanjiadengji,     ///< Player level `X`.
+    jiesuocanting,    ///< `X` canteen places; the next three are its worker, stars and item.
     yuangongcanting,
     fuwucanting,
     jinengcanting,

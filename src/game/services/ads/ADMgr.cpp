@@ -7,6 +7,7 @@
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/shop/ShopData.h"
+#include "game/missions/MissionMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -38,7 +39,8 @@ void ADMgr::ShowAD(std::string_view position, Action callback) {
 
 void ADMgr::OnUserEarnedReward() {
     CallGuarded(AdCallback);
-    // TODO(missions): add 1 to the daily mission "3" and to the missions "3", "8", "21" and "42"
+    MissionMgr::Instance().AddDaily("3");
+    MissionMgr::Instance().AddMissions({"3", "8", "21", "42"});
     CountCompletedVideo();
     AnalyticsEvent::event_AD(ad_position, true, true, true);
 }
