@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/framework/windows/UICtrl.h"
+
+namespace game {
+
+/// The market of permanent upgrades that cost diamonds.
+class DiamondShop_UICtrl : public UICtrl {
+public:
+    static DiamondShop_UICtrl& Open();
+    /// Fills a scroll view with the upgrades, two to a line.
+    static void ShowUpgrades(Node& scrollView);
+
+    void Close() override;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace game
