@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// Out of line, where the compiler cannot mistake the counting for a use after free.
+[[gnu::noinline]] void detail::Free(Liveness* liveness) {
+    delete liveness;
+}
+
 void detail::ThrowEmptyRef(const std::type_info& pointerType, bool destroyed) {
     std::string type = TypeName(pointerType);
     type.pop_back();  // The asterisk.

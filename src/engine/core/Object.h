@@ -16,8 +16,10 @@ struct Liveness {
     bool alive = true;
 };
 
+void Free(Liveness* liveness);
+
 inline void Release(Liveness* liveness) {
-    if (liveness != nullptr && --liveness->holders == 0) delete liveness;
+    if (liveness != nullptr && --liveness->holders == 0) Free(liveness);
 }
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType, bool destroyed);
