@@ -7,6 +7,7 @@
 
 #include "drive/Reports.h"
 #include "drive/Sight.h"
+#include "drive/Tutorial.h"
 #include "engine/scene/Scene.h"
 
 namespace drive {
@@ -81,6 +82,16 @@ void Stored(Script& script, const Line& line) {
     if (patched != section) throw Failure("it holds " + section.ToString());
 }
 
+void Tutorial(Script& script, const Line& line) {
+    if (line.WordCount() == 0) {
+        FollowTutorials(script.game, script.hand);
+        return;
+    }
+    const int wanted = static_cast<int>(std::clamp<double>(line.Number(0), 0, kMostTutorialTaps));
+    const int taps = FollowTutorials(script.game, script.hand, wanted);
+    if (taps < wanted) throw Failure(fmt::format("it is over after {} taps", taps));
+}
+
 void Shot(Script& script, const Line& line) {
     script.game.Shot(line.Word(0));
     WarnOfSpillingTexts();
@@ -110,6 +121,7 @@ const Command kCommands[] = {
     {"store", "SECTION JSON", kAnyTime,
      [](Script& s, const Line& line) { s.game.Store(line.Word(0), line.JsonFrom(1)); }},
     {"stored", "SECTION JSON", kAnyTime, &Stored},
+    {"tutorial", "[TAPS]", kInGame, &Tutorial},
     {"shot", "FILE.png", kInGame, &Shot},
     {"stats", "", kInGame, [](Script& s, const Line&) { s.out << Stats(s.game).ToString() << '\n'; }},
     {"include", "FILE", kAnyTime, [](Script& s, const Line& line) { s.RunFile(line.Word(0)); }},
