@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "engine/math/Math.h"
 
@@ -30,6 +31,11 @@ int Range(int min, int max);
 float Range(float min, float max);
 Vec3 InsideUnitSphere();
 
+/// One entry of a list that is not empty.
+template <class List>
+const auto& Pick(const List& list) {
+    return list[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(list))))];
+}
 }  // namespace Random
 
 }  // namespace engine

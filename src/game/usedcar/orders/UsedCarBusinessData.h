@@ -23,6 +23,9 @@ struct UsedCarBusinessData {
     /// Starts with two orders.
     UsedCarBusinessData();
 
+    /// Whether an accepted order is still looking for this car.
+    bool HasThisTask(std::string_view carId) const;
+
     std::vector<std::shared_ptr<BusinessItemData>> itemDatas;
     int refreshTime = 1500;  ///< Seconds until the next order.
     int nameIndex = 0;       ///< A cursor into the clients' names.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Color.h"
 #include "game/framework/motion/PathMover.h"
 #include "game/framework/pool/GamePool.h"
 
@@ -24,8 +25,6 @@ public:
     bool IsUsedcarBusiness() const;
     /// The tap on the car.
     void ShowClick();
-    /// The owner offers the car for sale.
-    void ChooseEvent();
     void RecoveryMark();
 
     Ref<PathMover> spMove;

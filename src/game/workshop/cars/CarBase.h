@@ -44,8 +44,9 @@ private:
     std::vector<Dent> DentsOf(SERVICE_TYPE type) const;
     void ShowDent(SERVICE_TYPE type, const Dent& dent);
     void Mend(Animator& part) const;
-    Node& AddEffect(SERVICE_TYPE type, std::string_view name, Node& anchor);
+    void AddEffect(SERVICE_TYPE type, std::string_view name, Node& anchor);
     Node& AnchorOf(std::string_view effectName) const;
+    Ref<Node> FindJobEffect(SERVICE_TYPE type) const;
     void RemoveAllEffect();
 
     std::map<SERVICE_TYPE, Looks> looks;

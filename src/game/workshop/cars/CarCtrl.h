@@ -13,6 +13,7 @@ public:
     /// Any trip. It reserves and frees nothing.
     void Move(const PathData& pathData);
     void MoveToWaitStop();
+    /// These two reserve the place.
     void MoveToStop(int index);
     void MoveToBay(SERVICE_TYPE type, int index);
     /// Through the checkout to the road, and there back to the pool.
@@ -50,7 +51,7 @@ public:
 private:
     void OnCreate() override;
     void TriggerEnter(BoxCollider& other);
-    void Park(SERVICE_TYPE type);
+    void Park();
     void DriveOff(std::vector<Ref<Node>> paths);
     void GiveUpAtGate();
     void Raise(std::string_view event);

@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void Tick() override;
+    Task OpenRoad();
+    void RequestAfter(Seconds& timer, Seconds gap);
 
     // From the road to a stop
     void OnCarArrivedWait(CarCtrl& car);

@@ -35,7 +35,7 @@ struct PlaceKind {
     std::string_view uniform;
     /// The worker's pace towards a job where the speed upgrade does not count; otherwise 0.
     float fixedApproachSpeed = 0;
-    std::vector<std::string_view> missions;  ///< Those that count each car sent here.
+    std::vector<std::string> missions;  ///< Those that count each car sent here.
 
     std::vector<ParkingData> SpaceParking::*savedCars = nullptr;
     std::vector<WorkerMoneyCapacity> GameConfig::*pocketCapacities = nullptr;

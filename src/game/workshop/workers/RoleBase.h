@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/framework/motion/PathMover.h"
 
 namespace game {

@@ -49,6 +49,7 @@ private:
     void TakeNextSegment();
     void TurnTowards(Vec3 direction, float share);
     float WalkingSpeed() const;
+    void ShowSpeed(float speed);
     void OnTest1();
 
     Ref<Animator> animator;
@@ -67,7 +68,7 @@ private:
     std::vector<Vec3> nowRoads;  ///< In walking order.
     std::size_t nextStep = 0;
     Vec3 forward{0};
-    Seconds segmentLeft = 0;
+    float segmentLeft = 0;
     Action bezierCall;
     TaskHandle delayedStart;
 

@@ -36,6 +36,7 @@ public:
 
     // Walking
     void Patrol();
+    void PatrolAfter(Seconds delay);
     /// A tester steps aside, and patrols a second later.
     void StartPatrol();
     /// Ends whatever walk is under way, and every patrol that is due.
@@ -48,6 +49,9 @@ public:
     /// Its own speed is a stroll unless it is busy.
     void StartMove(const std::vector<Ref<Node>>& pathGo, Action call, bool isReverse = false,
                    float speed = kOwnSpeed) override;
+    Tween FaceCar();
+    /// Where a tester steps after a test.
+    Vec3 WaitPoint() const;
 
     // The pocket
     std::int64_t CurrentGold() const { return workerData->currentMoney; }
@@ -86,12 +90,11 @@ private:
     void PutPropAway();
 
     // A test, in order
-    void BeginTest(Ref<CarCtrl> car);
-    void OnTestDone(Ref<CarCtrl> car);
-    Vec3 WaitPoint() const;
+    void BeginTest();
+    void OnTestDone();
+    void OnSteppedAside();
 
     float BusySpeed() const;
-    void PatrolAfter(Seconds delay);
 
     void InitCapacity();
     void SetCurrentGold(std::int64_t amount);

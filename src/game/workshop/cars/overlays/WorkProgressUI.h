@@ -9,6 +9,7 @@ class Image;
 
 namespace game {
 
+class BaseCar;
 class ServiceTypeUI;
 class WorkerCtrl;
 struct WorkerData;
@@ -24,9 +25,9 @@ public:
               std::shared_ptr<ServiceData> service, std::optional<Seconds> fixedTime = {});
     /// A job at a pump or a canteen seat, which runs at once and is paid through "UPDATA_MONEYDATA".
     /// `target` is a `BaseCar`'s node.
-    bool Init(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete, WORK_SPACE business,
+    void Init(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete, WORK_SPACE business,
               std::shared_ptr<ServiceData> service, int placeIndex, std::optional<Seconds> fixedTime = {});
-    void StartDoWork();
+    void StartDoWork() { isStartDo = true; }
 
     Ref<WorkerCtrl> worker;  ///< Whose pocket a bay job fills.
     /// The icons that show the result. A customer's are found by `Init`; a business sets its car's.
@@ -38,12 +39,13 @@ private:
 
     void Prepare(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete,
                  std::shared_ptr<ServiceData> service);
+    bool IsTest() const { return serviceData->serviceType == SERVICE_TYPE::TEST; }
     void Refuse();
     void OnComplaintOver();
     void OnFull();
-    void Pay();
-    void PayWorkshop(std::int64_t money, int times);
-    Task CloseAndFinish();
+    void Pay(BaseCar& car);
+    void PayWorkshop(Node& place, std::int64_t money, bool isDoubled);
+    Task FinishWhenClosed();
     void Finish();
 
     void OnADTeam();

@@ -1,0 +1,177 @@
+#include "game/workshop/cars/overlays/WorkProgressUI.h"
+
+#include "engine/core/Random.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/tables/WorkshopTables.h"
+#include "game/framework/launch/GameLaunch.h"
+#include "game/framework/scene/GameMgr.h"
+#include "game/framework/windows/Window.h"
+#include "game/missions/records/TaskScheduleData.h"
+#include "game/workshop/cars/CarCtrl.h"
+#include "game/workshop/cars/ServiceRules.h"
+#include "game/workshop/cars/overlays/ServiceTypeUI.h"
+#include "game/workshop/money/GetMoneyUIItem.h"
+#include "game/workshop/workers/WorkerCtrl.h"
+
+namespace game {
+
+namespace {
+
+constexpr Seconds kComplaintTime = 2.5f;
+constexpr Seconds kSecondLabelDelay = 0.3f;
+
+constexpr std::string_view kComplaints[] = {"居然没有<color=#DC143C>{0}</color>维修服务？",
+                                            "我的车<color=#DC143C>{0}</color>！需要维修！",
+                                            "<color=#DC143C>{0}</color>无法维修？"};
+
+void ShowIncome(Node& place, std::int64_t money) {
+    GamePool::Instance()
+        .GetUIItem("GetMoneyUIItem")
+        .GetOrAdd<GetMoneyUIItem>()
+        .Init(place, GameUtils::NumToStr(money), true);
+}
+
+}  // namespace
+
+WorkProgressUI& WorkProgressUI::Take() {
+    return GamePool::Instance().GetUIItem("WorkProgressUI").GetOrAdd<WorkProgressUI>();
+}
+
+void WorkProgressUI::OnCreate() {
+    UICtrl::OnCreate();
+    Bind(progressGO, "ProgressGo");
+    Bind(progressBar, "ProgressGo/Progress_Bar");
+    Bind(dialogGo, "Dialog_Frame");
+    progressGO->SetActive(true);
+    dialogGo->SetActive(false);
+    Listen(EventName::AD_TEAM, &WorkProgressUI::OnADTeam);
+    AddButtonListener("ProgressGo", &WorkProgressUI::OnProgressBtnClick);
+}
+
+bool WorkProgressUI::Init(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete,
+                          std::shared_ptr<ServiceData> service, std::optional<Seconds> fixedTime) {
+    Prepare(std::move(doer), target, std::move(onComplete), std::move(service));
+    isAdTeam = GameMgr::Instance().IsAdTeam();
+    workTime = fixedTime ? *fixedTime : ServiceRules::JobTime(*workerData, *serviceData, isAdTeam);
+    if (const Ref<CarCtrl> car = target.Get<CarCtrl>()) strip = car->serviceTypeUI;
+    if (!IsTest() && !workerData->CanDo(serviceData->serviceType, serviceData->typeItemIndex)) Refuse();
+    return canService;
+}
+
+void WorkProgressUI::Init(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete,
+                          WORK_SPACE business, std::shared_ptr<ServiceData> service, int placeIndex,
+                          std::optional<Seconds> fixedTime) {
+    Prepare(std::move(doer), target, std::move(onComplete), std::move(service));
+    type = business;
+    targetIndex = placeIndex;
+    workTime = fixedTime ? *fixedTime : ServiceRules::JobTime(*workerData, *serviceData, false);
+    StartDoWork();
+}
+
+void WorkProgressUI::Prepare(std::shared_ptr<WorkerData> doer, Node& target, Action onComplete,
+                             std::shared_ptr<ServiceData> service) {
+    workerData = std::move(doer);
+    serviceData = std::move(service);
+    OnCompleted = std::move(onComplete);
+    targetTs = target;
+    progressBar->fillAmount = 0;
+    View<Image>("ProgressGo/Testing_Icon").sprite = GamePool::GetSprite(ServiceRules::IconOf(*serviceData));
+    GameUtils::SetUIItemPosition(target, GetNode());
+}
+
+void WorkProgressUI::Refuse() {
+    canService = false;
+    cannotTime = kComplaintTime;
+    progressGO->SetActive(false);
+    dialogGo->SetActive(true);
+    SetText("Dialog_Frame/Text", LanMgr::GetStr(Random::Pick(kComplaints),
+                                                LanMgr::GetStr(ServiceRules::ItemOf(*serviceData).Name)));
+}
+
+void WorkProgressUI::Tick() {
+    if (!targetTs) return;
+    GameUtils::SetUIItemPosition(*targetTs, GetNode());
+    if (!canService) {
+        cannotTime -= Time::Delta();
+        if (cannotTime <= 0) OnComplaintOver();
+    } else if (isStartDo && !isComplete) {
+        nowTime += Time::Delta();
+        progressBar->fillAmount = std::min(nowTime / workTime, 1.0f);
+        if (nowTime >= workTime) OnFull();
+    }
+}
+
+void WorkProgressUI::OnComplaintOver() {
+    if (const Ref<CarCtrl> car = targetTs->Get<CarCtrl>()) car->ServiceResult(false);
+    Finish();
+}
+
+void WorkProgressUI::OnFull() {
+    isComplete = true;
+    animator->Play("ServiceUIClose");
+    StartLastingTask(FinishWhenClosed());
+    if (const Ref<BaseCar> car = targetTs->Get<BaseCar>()) Pay(*car);
+    if (serviceData->serviceType == SERVICE_TYPE::REPAIR) {
+        GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::qicheweixiu);
+    }
+}
+
+void WorkProgressUI::Pay(BaseCar& car) {
+    const std::int64_t money = ServiceRules::ServiceMoney(*workerData, car.carId);
+    const bool isDoubled = money > 0 && GameMgr::Instance().IsAdDoubleCheckout();
+    const int popularity = ServiceRules::ServicePopularity(*workerData, *serviceData) * (isDoubled ? 2 : 1);
+
+    if (strip) strip->ServiceResult(true);
+    if (type != WORK_SPACE::NONE) {
+        EventMgr::Instance().DispatchEvent(EventName::UPDATA_MONEYDATA,
+                                           UpdateMoneyData{money, targetIndex, type});
+    } else if (auto* customer = dynamic_cast<CarCtrl*>(&car)) {
+        customer->RemoveCarEffect(serviceData->serviceType);
+        if (money > 0) PayWorkshop(*customer->currentPlace, money, isDoubled);
+    }
+    GameDataMgr& data = GameDataMgr::Instance();
+    if (popularity > 0) data.SetPopularity(data.Popularity() + popularity);
+}
+
+void WorkProgressUI::PayWorkshop(Node& place, std::int64_t money, bool isDoubled) {
+    GameDataMgr& data = GameDataMgr::Instance();
+    const std::int64_t total = isDoubled ? SaturatingAdd(money, money) : money;
+    if (!data.playerData->isAutoGetMoney && !GameLaunch::Instance().isAutoGetMoney)
+        return worker->AddMoney(total);
+
+    data.EarnMoney(total);
+    GamePool::Instance().PlayReipairCollectMoney(place.Position());
+    ShowIncome(place, money);
+    // This bar is back in the pool by then.
+    if (isDoubled)
+        worker->DelayCall(kSecondLabelDelay, [at = Ref<Node>(place), money] { ShowIncome(*at, money); });
+}
+
+Task WorkProgressUI::FinishWhenClosed() {
+    co_await Wait(ServiceTypeUI::kCloseTime);
+    Finish();
+}
+
+void WorkProgressUI::Finish() {
+    GamePool::Instance().RecoveryUIItem(this);
+    OnCompleted();
+}
+
+void WorkProgressUI::OnADTeam() {
+    if (std::exchange(isAdTeam, true)) return;
+    workTime = nowTime + ServiceRules::kQuickestJob;
+}
+
+/// The bar makes way for a look at all the car's services.
+void WorkProgressUI::OnProgressBtnClick() {
+    if (!strip || isComplete || type != WORK_SPACE::NONE) return;
+    animator->Play("ServiceUIClose");
+    DelayCall(ServiceTypeUI::kCloseTime, [this] {
+        if (!strip) return;
+        strip->ProgressShow({this, [this] {
+                                 if (!isComplete) animator->Play("ServiceUI");
+                             }});
+    });
+}
+
+}  // namespace game
