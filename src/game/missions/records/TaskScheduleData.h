@@ -46,6 +46,7 @@ struct TaskScheduleData {
     /// tutorial.
     Tasks GetList();
     void HasReward() { GetList(); }
+    bool CanClaim(const std::string& id) const;
     /// Marks a finished task claimed. The caller pays, and only when this answers true.
     bool GetReward(const std::string& id);
     /// Takes the player to where the task is done. False when it stayed where it was.
@@ -71,15 +72,19 @@ struct TaskScheduleData {
     /// From a member's name or number; anything else is `none`, or `NONE`.
     static TASK_TYPE GetTaskType(std::string_view text);
     static SERVICE_TYPE GetServiceType(std::string_view text);
+    /// The kind of place that the task is about: its `T`, the canteen or the gas station.
+    static SERVICE_TYPE ServiceOf(const TaskScheduleConfig& row);
     /// Whether it counts reports; the other kinds read the state of the game.
     static bool IsCalcTask(const TaskScheduleConfig& row);
 
 private:
     Tasks CheckList();
     bool CheckNew();
-    bool MayOpen(const TaskScheduleConfig& row) const;
-    /// Evaluates one unfinished task, and says whether that finished it.
-    bool CheckFinish(const TaskScheduleConfig& row, TaskScheduleItem& task, std::string_view grade);
+    /// `ids` are joined by "|".
+    bool AreFinished(std::string_view ids) const;
+    void Open(const TaskScheduleConfig& row);
+    /// Counts one report for an unfinished task, or reads its state afresh.
+    void Evaluate(const TaskScheduleConfig& row, TaskScheduleItem& task, std::string_view grade = {});
     void Save() const;
 };
 BOOST_DESCRIBE_STRUCT(TaskScheduleData, (), (curRewordStage, mDict))

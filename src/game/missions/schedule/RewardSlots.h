@@ -16,6 +16,8 @@ struct RewardSlots {
         std::string_view diamond;
         std::string_view exp;
         std::string_view sign;
+
+        std::string_view GetRewordSprite(AWARD_TYPE type) const;
     };
 
     void SetReword(const TaskScheduleConfig& row, const Look& look) const;

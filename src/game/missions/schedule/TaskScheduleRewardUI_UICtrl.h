@@ -16,7 +16,7 @@ public:
 
 private:
     void OnCreate() override;
-    void CloseAndPay(const Payout& payout);
+    void PayAndClose(const Payout& payout);
 
     Payout get;
     Payout ad;

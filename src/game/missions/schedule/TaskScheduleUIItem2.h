@@ -6,9 +6,6 @@ namespace game {
 
 /// The home screen's row, for the oldest task; its template is "GUINew/UIItem/MissionInfoUI". Its claim
 /// is always the plain one.
-class TaskScheduleUIItem2 : public TaskRow {
-public:
-    void GetMoney() override;
-};
+class TaskScheduleUIItem2 : public TaskRow {};
 
 }  // namespace game
