@@ -17,6 +17,11 @@ struct CarShowData {
 
     std::array<int, kSlots> carIDs{kNextToBuild, kLocked, kLocked, kLocked, kLocked};
     std::array<float, kSlots> moneyTimes{};  ///< Money waiting at each slot.
+
+    /// Slots built.
+    int UnlockCount() const {
+        return static_cast<int>(std::ranges::count_if(carIDs, [](int id) { return id >= kEmpty; }));
+    }
 };
 BOOST_DESCRIBE_STRUCT(CarShowData, (), (carIDs, moneyTimes))
 

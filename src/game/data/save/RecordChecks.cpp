@@ -183,7 +183,10 @@ void CheckRecord(const AssistantData& record) {
 void CheckRecord(const TaskScheduleData& record) {
     CheckRange("curRewordStage", record.curRewordStage, 0,
                GameConfigDataBase::GetLength<TaskScheduleProgressRewordConfig>());
-    for (const auto& [id, task] : record.mDict) CheckId<TaskScheduleConfig>("mDict", task->id);
+    // A task whose row has left the table is no damage: the book passes over it.
+    for (const auto& [id, task] : record.mDict) {
+        if (task->id != id) throw DamagedSave(fmt::format("mDict files task \"{}\" under \"{}\"", task->id, id));
+    }
 }
 
 void CheckRecord(const LoginData& record) {

@@ -4,6 +4,7 @@
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/LoginData.h"
+#include "game/missions/signin/TaskRewardUI_UICtrl.h"
 #include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr double kShortestAbsenceMinutes = 2;
-constexpr int kSignInLevel = 3;
 
 }  // namespace
 
@@ -59,11 +59,12 @@ void GameMgr::CheckOffLine() {
 
 void GameMgr::CheckLogin() {
     const GameDataMgr& data = GameDataMgr::Instance();
-    const LoginData& login = *data.loginData;
+    LoginData& login = *data.loginData;
     const bool signedToday =
         login.lastTime.Date() >= GameLaunch::NetTime().Date() && login.loginDay < LoginData::kDays;
-    if (data.Level() >= kSignInLevel && !signedToday) {
-        // TODO(rewards): when CouldSign() and NewDay(), open "TaskRewardUI" and return
+    if (data.Level() >= LoginData::kUnlockLevel && !signedToday && login.CouldSign() && login.NewDay()) {
+        UIMgr::Instance().Open<TaskRewardUI_UICtrl>();
+        return;
     }
     DoEvent();
 }
@@ -73,7 +74,7 @@ void GameMgr::CheckGuide() {
 }
 
 void GameMgr::UnLookLogin() {
-    // TODO(rewards): loginData->NewDay()
+    GameDataMgr::Instance().loginData->NewDay();
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ TaskProgress DoneWhen(bool condition) {
     return {condition ? 1 : 0, 1};
 }
 
-/// 0 for a place that is not built, and for a tester, who has no stars.
-int WorkerStars(const WorkshopData& workshop, SERVICE_TYPE kind, int index) {
+/// 0 for a place that is not built, and for a tester, who has no skill level.
+int WorkerSkill(const WorkshopData& workshop, SERVICE_TYPE kind, int index) {
     if (kind == SERVICE_TYPE::TEST) return 0;
     const auto worker = workshop.GetWorker(kind, index);
     return worker ? worker->skillIndex + 1 : 0;
@@ -40,7 +40,7 @@ TaskProgress TaskProgress::Read(const TaskScheduleConfig& row) {
         case yuangongjiayouzhan: return towardsY(workshop.GetWorkerLevel(kind, index));
         case yuangongpinzhi:
         case fuwucanting:
-        case fuwujiayouzhan: return towardsY(WorkerStars(workshop, kind, index));
+        case fuwujiayouzhan: return towardsY(WorkerSkill(workshop, kind, index));
         case chejianjineng:
         case jinengcanting:
         case jinengjiayouzhan: return towardsY(workshop.GetSkillLevel(kind, index));
@@ -49,7 +49,7 @@ TaskProgress TaskProgress::Read(const TaskScheduleConfig& row) {
         case peijiancangku: return DoneWhen(workshop.partLv > 0);
         case cangkushengji: return {workshop.partLv, x};
         case yunyingzhongxin: return DoneWhen(data.otherBuildData->operationCenterData.isUnlock);
-        case zhuxianrenwu: return DoneWhen(data.taskData->CheckTaskFinishByTaskId(x));
+        case zhuxianrenwu: return DoneWhen(data.taskData->CheckTaskFinishByTaskId(row.X));
         case wanjiadengji: return DoneWhen(data.Level() >= x);
         default: return DoneWhen(false);
     }

@@ -82,7 +82,7 @@ void TaskScheduleUI_UICtrl::RefreshTask() {
 
 Ref<TaskScheduleUIItem> TaskScheduleUI_UICtrl::FirstClaimableRow() const {
     const auto row = std::ranges::find_if(taskList, [](const Ref<TaskScheduleUIItem>& candidate) {
-        return candidate->GetNode().ActiveSelf() && candidate->CanClaim();
+        return candidate->GetNode().IsActiveSelf() && candidate->CanClaim();
     });
     return row != taskList.end() ? *row : Ref<TaskScheduleUIItem>();
 }

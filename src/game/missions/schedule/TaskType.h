@@ -20,7 +20,7 @@ enum class TASK_TYPE {
     // These read the state of the game.
     xinjianchejian,   ///< `X` places of kind `T`.
     yuangongshengji,  ///< Worker `X` of kind `T` at level `Y`.
-    yuangongpinzhi,   ///< Worker `X` of kind `T` with `Y` stars.
+    yuangongpinzhi,   ///< Worker `X` of kind `T` at skill level `Y`.
     chejianjineng,    ///< Item `X` of kind `T` at level `Y`.
     zhaopaishengji,   ///< The billboard at level `X`.
     xinjianzhantai,   ///< `X` car show slots.
@@ -29,7 +29,7 @@ enum class TASK_TYPE {
     yunyingzhongxin,  ///< The operation centre is built.
     zhuxianrenwu,     ///< Car task `X` of the main plot is done.
     wanjiadengji,     ///< Player level `X`.
-    jiesuocanting,    ///< `X` canteen places; the next three are its worker, stars and item.
+    jiesuocanting,    ///< `X` canteen places; the next three are its worker, skill and item.
     yuangongcanting,
     fuwucanting,
     jinengcanting,

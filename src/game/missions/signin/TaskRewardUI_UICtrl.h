@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/windows/UICtrl.h"
+#include "game/missions/signin/LoginDay.h"
 
 namespace game {
 
@@ -12,8 +12,10 @@ public:
 
 private:
     void OnCreate() override;
+    void AddDay(Node& cell);
 
     Ref<Button> claim;
+    std::vector<Ref<LoginDay>> days;
 };
 
 }  // namespace game

@@ -20,6 +20,10 @@ struct TaskData {
     std::vector<std::shared_ptr<TaskFinshInfo>> tasks;  ///< In the order obtained.
     int taskId = 1;                                     ///< The task that the player is on.
     int nActive = 0;                                    ///< Chats played to the end, for analytics.
+
+    bool CheckTaskFinishByTaskId(std::string_view id) const {
+        return std::ranges::any_of(tasks, [&](const auto& car) { return car->TaskId == id; });
+    }
 };
 BOOST_DESCRIBE_STRUCT(TaskData, (), (tasks, taskId, nActive))
 
