@@ -185,7 +185,8 @@ void CheckRecord(const TaskScheduleData& record) {
                GameConfigDataBase::GetLength<TaskScheduleProgressRewordConfig>());
     // A task whose row has left the table is no damage: the book passes over it.
     for (const auto& [id, task] : record.mDict) {
-        if (task->id != id) throw DamagedSave(fmt::format("mDict files task \"{}\" under \"{}\"", task->id, id));
+        if (task->id != id)
+            throw DamagedSave(fmt::format("mDict files task \"{}\" under \"{}\"", task->id, id));
     }
 }
 

@@ -55,7 +55,8 @@ MissionCurrentData TaskRewardItem::Progress() const {
         const MissionCells& cells = Record().tiaozhanData;
         return cells.contains(config->id) ? *cells.at(config->id) : MissionCurrentData();
     }
-    const std::uint64_t reached = std::min<std::uint64_t>(GameDataMgr::Instance().Popularity(), config->Target);
+    const std::uint64_t reached =
+        std::min<std::uint64_t>(GameDataMgr::Instance().Popularity(), config->Target);
     return {Record().IsShengWangClaimed(config->id), static_cast<std::int64_t>(reached)};
 }
 
@@ -86,7 +87,8 @@ void TaskRewardItem::OnGet() {
 
     AnalyticsEvent::Awards awards;
     for (const Prize& prize : PrizesOf(*config)) {
-        if (prize.paidAs) awards.push_back(PayAward(*prize.paidAs, prize.amount, View("GetButton/Claim").Position()));
+        if (prize.paidAs)
+            awards.push_back(PayAward(*prize.paidAs, prize.amount, View("GetButton/Claim").Position()));
     }
     if (rewardType == RewardType::TiaoZhan) {
         Record().OnTiaoZhanGet(config->id);

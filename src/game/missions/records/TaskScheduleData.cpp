@@ -28,7 +28,8 @@ template <class Enum>
 Enum MemberNamed(std::string_view text, Enum fallback) {
     Enum found = fallback;
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>([&](auto member) {
-        if (text == member.name || text == std::to_string(static_cast<int>(member.value))) found = member.value;
+        if (text == member.name || text == std::to_string(static_cast<int>(member.value)))
+            found = member.value;
     });
     return found;
 }
@@ -66,14 +67,16 @@ void TaskScheduleData::CheckFinish(TASK_TYPE type, std::string_view /*X*/, std::
     }
 }
 
-void TaskScheduleData::Evaluate(const TaskScheduleConfig& row, TaskScheduleItem& task, std::string_view grade) {
+void TaskScheduleData::Evaluate(const TaskScheduleConfig& row, TaskScheduleItem& task,
+                                std::string_view grade) {
     const TASK_TYPE type = GetTaskType(row.Type);
     if (type == TASK_TYPE::huodecheliang && !grade.ends_with(row.Y)) return;
 
     const bool counts = IsCalcTask(row);
     TaskProgress progress;
     try {
-        progress = counts ? TaskProgress{task.current + 1, CellText::To<int>(row.X)} : TaskProgress::Read(row);
+        progress =
+            counts ? TaskProgress{task.current + 1, CellText::To<int>(row.X)} : TaskProgress::Read(row);
     } catch (const std::invalid_argument&) {
         return LogBadRow(row);
     }

@@ -1,3 +1,4 @@
+#include "game/business/carshow/CarShowData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CellText.h"
 #include "game/data/tables/MissionTables.h"
@@ -7,9 +8,10 @@
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/TaskScheduleData.h"
+#include "game/workshop/panels/PanelGuide.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
-#include "game/business/carshow/CarShowData.h"
+#include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
@@ -35,7 +37,8 @@ std::string ShowSlotPath(int number) {
 
 bool Show(std::string_view path, Vec3 offset = Vec3(0)) {
     const Ref<Node> target = WorkSpaceMgr::Instance().GetWorkSpace(path);
-    if (target) GameMgr::Instance().cameraCtrl->MoveToBySmoothDamp(target->Position() + offset, {}, kGlideTime);
+    if (target)
+        GameMgr::Instance().cameraCtrl->MoveToBySmoothDamp(target->Position() + offset, {}, kGlideTime);
     return static_cast<bool>(target);
 }
 
@@ -46,7 +49,7 @@ bool Tap(std::string_view path) {
     return true;
 }
 
-bool Open(std::string_view path) {
+bool ShowAndTap(std::string_view path) {
     return Show(path) && Tap(path);
 }
 
@@ -54,7 +57,8 @@ bool Open(std::string_view path) {
 bool PointAt(SERVICE_TYPE kind, int number, int upgrade) {
     if (!Show(PlacePath(kind, number))) return false;
     // An unbuilt place opens no panel, and the request would wait for the next one.
-    if (GameDataMgr::Instance().workshopData->GetWorker(kind, number - 1)) PanelGuide::Instance().workshop = upgrade;
+    if (GameDataMgr::Instance().workshopData->GetWorker(kind, number - 1))
+        PanelGuide::Instance().workshop = upgrade;
     return Tap(PlacePath(kind, number));
 }
 
@@ -86,7 +90,7 @@ bool TaskScheduleData::OnJump(const std::string& id) {
         case qichefuwu:
         case qicheweixiu:
         case shouqian: return Show(PlacePath(SERVICE_TYPE::REPAIR, 1));
-        case xinjianchejian: return Open(PlacePath(kind, x));
+        case xinjianchejian: return ShowAndTap(PlacePath(kind, x));
         case yuangongshengji:
             return kind == SERVICE_TYPE::TEST ? PointAtTester(x) : PointAt(kind, x, PanelGuide::kProficiency);
         case yuangongpinzhi: return PointAt(kind, x, PanelGuide::kSkill);
@@ -97,18 +101,19 @@ bool TaskScheduleData::OnJump(const std::string& id) {
         case yuangongcanting:
         case fuwucanting:
         case yuangongjiayouzhan:
-        case fuwujiayouzhan: return Open(PlacePath(kind, x));
+        case fuwujiayouzhan: return ShowAndTap(PlacePath(kind, x));
         case jinengcanting:
-        case jinengjiayouzhan: return Open(PlacePath(kind, 1));
+        case jinengjiayouzhan: return ShowAndTap(PlacePath(kind, 1));
 
-        case shangjiacheliang: return Open(ShowSlotPath(1));
-        case xinjianzhantai: return Open(ShowSlotPath(GameDataMgr::Instance().carShowData->UnlockCount() + 1));
+        case shangjiacheliang: return ShowAndTap(ShowSlotPath(1));
+        case xinjianzhantai:
+            return ShowAndTap(ShowSlotPath(GameDataMgr::Instance().carShowData->UnlockCount() + 1));
         case zhaopaishengji: return Tap("Billboard/OnClick") && Show("Billboard", kBillboardView);
         case peijiancangku: return Show("Parts");
-        case cangkushengji: return Open("Parts");
+        case cangkushengji: return ShowAndTap("Parts");
         case yunyingzhongxin: return Show("OperationCenter");
 
-        case zhuanpan: return false;  // TODO(rewards): open "LuckyTurntableUI" and answer true
+        case zhuanpan: return false;      // TODO(rewards): open "LuckyTurntableUI" and answer true
         case zhuxianrenwu: return false;  // TODO(home): menu->OnMianSlot() and answer true
     }
     return false;

@@ -20,7 +20,8 @@ std::vector<TaskScheduleUIItemData> RewardsOf(const TaskScheduleConfig& row, Tas
         if (type != AWARD_TYPE::EXP) continue;
         type = AWARD_TYPE::POPULARITY;
         if (claim == TaskClaim::Plain) {
-            amount = Saturate<int>(static_cast<double>(amount) * GameDataMgr::Instance().adData->SpeedFactor());
+            amount =
+                Saturate<int>(static_cast<double>(amount) * GameDataMgr::Instance().adData->SpeedFactor());
         }
     }
     return rewards;

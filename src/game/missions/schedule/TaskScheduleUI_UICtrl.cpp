@@ -55,7 +55,8 @@ void TaskScheduleUI_UICtrl::OnCreate() {
     }
     AddButtonListener("BG", &TaskScheduleUI_UICtrl::Close);
     closeBtn = AddButtonListener("Content/TittleBg/Close", &TaskScheduleUI_UICtrl::Close);
-    taskProgressBtn = AddButtonListener("Content/Progress/Btn_Collect", &TaskScheduleUI_UICtrl::RefrashProgress);
+    taskProgressBtn =
+        AddButtonListener("Content/Progress/Btn_Collect", &TaskScheduleUI_UICtrl::RefrashProgress);
     Listen(EventName::UPDATETASkSCHEDULE, &TaskScheduleUI_UICtrl::RefreshTask);
     Listen(TaskScheduleData::kChangedEvent, &TaskScheduleUI_UICtrl::RefreshTask);
 

@@ -36,7 +36,9 @@ void LoginDay::ShowState() {
 
     const bool hasOwnLook = dayIndex == LoginData::kDays - 1;
     if (hasOwnLook) return;
-    GetNode().At<Image>(".").sprite = GamePool::GetSprite(isClaimed ? kClaimedLook : isToday ? kTodayLook : kPlainLook);
+    GetNode().At<Image>(".").sprite = GamePool::GetSprite(isClaimed ? kClaimedLook
+                                                          : isToday ? kTodayLook
+                                                                    : kPlainLook);
 }
 
 void LoginDay::OnGet() {

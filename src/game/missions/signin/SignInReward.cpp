@@ -5,8 +5,8 @@
 #include "game/data/tables/MissionTables.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
-#include "game/missions/handbook/HandbookUnLookInfo_UICtrl.h"
 #include "game/missions/PayAward.h"
+#include "game/missions/handbook/HandbookUnLookInfo_UICtrl.h"
 #include "game/missions/records/LoginData.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/records/WorkshopData.h"
@@ -21,7 +21,7 @@ std::int64_t IncomeOf(int minutes) {
 }
 
 void GrantCar(int carId) {
-    HandbookUnLookInfo_UICtrl::GrantCar(carId);
+    // TODO(shop): HandbookUnLookInfo_UICtrl::GrantCar(carId);
     const std::string& grade = GameConfigDataBase::Require<CarHandbookConfig>(carId).Grade;
     GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::huodecheliang, "", grade);
 }
@@ -53,7 +53,8 @@ std::string SignInReward::Icon() const {
         case Kind::Diamonds: return "SpriteNew/7DaysSign/Diamond.png";
         case Kind::PopularityMinutes: return "SpriteNew/7DaysSign/Light.png";
         case Kind::Car:
-            return "SpriteNew/IconCar/" + GameConfigDataBase::Require<AutoGuideConfig>(number).PicName + ".png";
+            return "SpriteNew/IconCar/" + GameConfigDataBase::Require<AutoGuideConfig>(number).PicName +
+                   ".png";
     }
     return {};
 }
@@ -62,7 +63,7 @@ bool SignInReward::Claim(Vec3 from) const {
     LoginData& login = *GameDataMgr::Instance().loginData;
     if (login.getDays.at(dayIndex)) return false;
     login.OnGet(dayIndex);
-    if (const Ref<HomeUI_UICtrl> home = UIMgr::Instance().homeUI) home->CloseLoginRewardTip(false);
+    // TODO(home): homeUI->CloseLoginRewardTip(false)
 
     const AnalyticsEvent::Awards awards = Grant(from);
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_LOGIN_TIPS);
