@@ -1,0 +1,66 @@
+#include "game/workshop/construction/BuildOffer.h"
+
+#include <algorithm>
+
+#include "game/business/carshow/CarShowData.h"
+#include "game/business/roadside/CanteenData.h"
+#include "game/business/roadside/GasStationData.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/tables/BusinessTables.h"
+#include "game/data/tables/WorkshopTables.h"
+#include "game/workshop/places/PlaceKind.h"
+#include "game/workshop/records/WorkshopData.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t kPriceOfUnknownKind = 10000;
+// Each started step costs the same.
+constexpr int kSkipStepSeconds = 30;
+constexpr int kSkipStepDiamonds = 2;
+
+BuildOffer Place(SERVICE_TYPE type, int index) {
+    const WorkerUnlockConfig* row = WorkerUnlockConfig::Find(type, index);
+    return {.index = index, .price = row != nullptr ? row->Money : 0};
+}
+
+BuildOffer Stand(const CarShowData& show) {
+    const auto next = std::ranges::find(show.carIDs, CarShowData::kNextToBuild);
+    const auto index = static_cast<int>(next - show.carIDs.begin());
+    const auto& row = GameConfigDataBase::Require<CarShowUnLookConfig>(index + 1);
+    return {.index = index, .price = row.NeedMoney, .needLevel = row.NeedLevel};
+}
+
+}  // namespace
+
+BuildOffer BuildOffer::For(WORK_SPACE space) {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    const SERVICE_TYPE type = PlaceKind::OfSpace(space).type;
+    switch (space) {
+        case WORK_SPACE::STOP:
+        case WORK_SPACE::REPAIR:
+        case WORK_SPACE::WASH:
+        case WORK_SPACE::PAINT:
+        case WORK_SPACE::PERFORMANCE: return Place(type, data.workshopData->GetUnlockCount(type));
+        case WORK_SPACE::GASSTATION: return Place(type, data.gasStationData->unlockIndex);
+        case WORK_SPACE::CANTEEN: return Place(type, data.canteenData->unlockIndex);
+        case WORK_SPACE::CARSHOW: return Stand(*data.carShowData);
+        case WORK_SPACE::AUTOPARTSMARKET: return {.price = GameConfig::Instance().unlockUsedcarMarketNeedMoney};
+        case WORK_SPACE::PARTHOUSE: return {.price = GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney};
+        case WORK_SPACE::USEDCARROOM:
+        case WORK_SPACE::OPERATIONCENTER: return {};
+        default: return {.price = kPriceOfUnknownKind};
+    }
+}
+
+int BuildOffer::SkipPrice(int secondsLeft) {
+    const int steps = secondsLeft / kSkipStepSeconds + (secondsLeft % kSkipStepSeconds > 0 ? 1 : 0);
+    return steps * kSkipStepDiamonds;
+}
+
+int BuildOffer::SecondsSkipped(int diamonds) {
+    return diamonds / kSkipStepDiamonds * kSkipStepSeconds;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/GameTypes.h"
+
+namespace game {
+
+/// What building the next place of a kind takes.
+struct BuildOffer {
+    static BuildOffer For(WORK_SPACE space);
+    /// The diamonds that finish a construction with so many seconds left.
+    static int SkipPrice(int secondsLeft);
+    /// The seconds that so many diamonds skip at most.
+    static int SecondsSkipped(int diamonds);
+
+    int index = 0;  ///< Of the place, from 0.
+    std::int64_t price = 0;
+    /// The player level needed, where the dialog checks it: for the car show. The tap on any other site
+    /// has done that already.
+    int needLevel = 0;
+};
+
+}  // namespace game

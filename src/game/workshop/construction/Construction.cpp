@@ -1,0 +1,44 @@
+#include "game/workshop/construction/Construction.h"
+
+#include "game/data/GameDataMgr.h"
+#include "game/workshop/places/WorkSpaceBase.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
+#include "game/workshop/records/UnlockCdData.h"
+#include "game/workshop/upgrades/UpgradeReports.h"
+
+namespace game::Construction {
+
+namespace {
+
+/// Empty for the single buildings and the car show.
+Ref<WorkSpaceBase> WorkspaceOf(WORK_SPACE space) {
+    return WorkSpaceMgr::Instance().GetCtrl(PlaceKind::OfSpace(space).type);
+}
+
+}  // namespace
+
+Ref<Node> Site(WORK_SPACE space, int index) {
+    if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
+    // TODO(business): the supermarket's addBuildGo, CarshowTrans(index), the centre's bluidTrans, the warehouse
+    // TODO(usedcar): the trading room's build sign
+    return {};
+}
+
+void Begin(WORK_SPACE space) {
+    // TODO(business): CreateUnlockCD of the gas station and the canteen, in place of the base's below
+    if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->CreateUnLockCD();
+    // TODO(business): CreateUnLockCD of the car show, the centre and the warehouse; the supermarket's OnUnlock
+    // TODO(usedcar): the trading room's OnUnlock
+}
+
+void DoUnLock(WORK_SPACE space) {
+    if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->OnUnlock();
+    // TODO(business): OnUnlock of the car show, the centre and the warehouse
+    UpgradeReports::PlaceOpened(space);
+
+    GameDataMgr& data = GameDataMgr::Instance();
+    data.SetUnlockCD(space, UnlockCdData::kNone);
+    data.SaveWorkshopData();
+}
+
+}  // namespace game::Construction

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Node.h"
+#include "game/Prelude.h"
+
+/// What the workshop's panels do alike.
+namespace game {
+
+/// Of a panel that rests on the screen's bottom edge.
+void SlidePanelIn(Node& content);
+void SlidePanelOut(Node& content);
+/// Glides the camera until `place` is in the middle of what that panel leaves uncovered.
+void LookAbovePanel(const Node& place, const Node& content);
+
+/// A buy button's first child greys it.
+void ShowBuyable(const Node& button, bool canBuy);
+Color PriceColor(bool isMet);
+
+/// Sends a player who cannot pay to the shop.
+void RefuseForMoney();
+void SayTopLevelReached();
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/workshop/panels/WorkerLevelCard.h"
+
+#include "game/data/tables/WorkshopTables.h"
+#include "game/framework/windows/Window.h"
+#include "game/workshop/panels/PanelSupport.h"
+
+namespace game {
+
+void WorkerLevelCard::OnCreate() {
+    UICtrl::OnCreate();
+    hold = HoldRepeat(View("Button"));
+    AddButtonListener("Button", &WorkerLevelCard::OnLevelUp);
+    Listen(EventName::UPDATE_MONEY, &WorkerLevelCard::Refresh);
+}
+
+void WorkerLevelCard::Init(std::shared_ptr<WorkerData> worker, WorkerTrack shownTrack) {
+    track = shownTrack;
+    upgrade.emplace(std::move(worker), track);
+    firstStage = upgrade->Row().Stage;
+    upgrade->ReportLevel();
+    Refresh();
+}
+
+void WorkerLevelCard::Refresh() {
+    const char sign = track == WorkerTrack::Skill ? '+' : '-';
+    SetText("SkillBg/Lv/Text", fmt::format("Lv.{}", upgrade->Row().Level));
+    SetText("Benefit/Text", fmt::format("{}{:.2f}%", sign, upgrade->Benefit() * 100));
+
+    const bool isTop = upgrade->IsShownAsTop();
+    View("Spend/Max").SetActive(isTop);
+    View("Spend/Unmax").SetActive(!isTop);
+    if (isTop) hold.Release();
+
+    const bool canBuy = upgrade->CanBuy();
+    auto& price = View<Text>("Spend/Unmax/Num");
+    price.text = GameUtils::ListToStr(upgrade->Price());
+    price.color = PriceColor(canBuy);
+    ShowBuyable(View("Button"), canBuy);
+}
+
+void WorkerLevelCard::Tick() {
+    if (hold.IsDue([this] { return upgrade->CanBuy(); })) OnLevelUp();
+}
+
+void WorkerLevelCard::OnLevelUp() {
+    onPressed();
+    if (upgrade->IsAtTop()) return SayTopLevelReached();
+    if (!upgrade->CanBuy()) return RefuseForMoney();
+
+    upgrade->Buy();
+
+    Refresh();
+    SoundMgr::PlaySound(Sound::LevelUp);
+    onBought();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/framework/money/BigNumber.h"
+
+namespace game {
+
+struct TestWorkLevelUpConfige;
+
+/// The next level of tester 0 or 1.
+class TesterUpgrade {
+public:
+    explicit TesterUpgrade(int tester) : tester(tester) {}
+
+    /// The row of the present level.
+    const TestWorkLevelUpConfige& Row() const;
+    /// Of a test, with the diamond upgrade.
+    Seconds TestTime() const;
+    bool IsAtTop() const;
+
+    // Below the top level
+    /// What the next level adds to the table's time: below zero when it is faster.
+    Seconds TimeChange() const;
+    /// With the stage's factor and the diamond upgrade's discount.
+    BigNumber Price() const;
+
+    bool CanBuy() const;
+    /// Pays, saves and reports. Check `CanBuy` first.
+    void Buy() const;
+    /// Brings the assistant's missions for this tester up to its level.
+    void ReportLevel() const;
+
+private:
+    int& Index() const;
+
+    int tester;
+};
+
+}  // namespace game
