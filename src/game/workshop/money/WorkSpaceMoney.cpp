@@ -34,20 +34,13 @@ bool CouldBuildOperationCenter() {
            data.GetUnlockCD(WORK_SPACE::OPERATIONCENTER) <= 0 && data.Level() >= needLevel;
 }
 
-void Offer(bool& wasOffered, GUIDE_TYPE tutorial) {
-    wasOffered = true;
-    const Ref<GuideMgr> guides = GuideMgr::Existing();
-    if (guides && guides->AddGuide(tutorial)) guides->DoGuide();
-}
-
 /// At most one for each collection.
 void OfferTutorial() {
     const GameDataMgr& data = GameDataMgr::Instance();
-    GuideData& seen = data.playerData->guideData;
-    if (!seen.isNewOperate1 && CouldBuildOperationCenter()) {
-        Offer(seen.isNewOperate1, GUIDE_TYPE::NEW_OPERATE_GUIDE1);
-    } else if (!seen.isNewBillboard && data.Level() >= kBillboardTutorialLevel) {
-        Offer(seen.isNewBillboard, GUIDE_TYPE::NEW_BILLBOARD_GUIDE);
+    if (!data.playerData->guideData.isNewOperate1 && CouldBuildOperationCenter()) {
+        GuideMgr::Offer(GUIDE_TYPE::NEW_OPERATE_GUIDE1);
+    } else if (data.Level() >= kBillboardTutorialLevel) {
+        GuideMgr::Offer(GUIDE_TYPE::NEW_BILLBOARD_GUIDE);
     }
 }
 
@@ -83,7 +76,7 @@ void WorkSpaceMoney::OnGetMoney() {
     AnalyticsEvent::Money_Car(Money());
     workerCtrl->OnGetMoney();
     AnnounceFullPockets();
-    GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::shouqian, "", "");
+    GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::shouqian);
     OfferTutorial();
 }
 

@@ -1,5 +1,6 @@
 #include "game/workshop/panels/PanelSupport.h"
 
+#include "engine/render/Camera.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"

@@ -114,7 +114,7 @@ void WorkShop_UICtrl::Init(SERVICE_TYPE placeType, int index) {
     const Ref<Node> place = workspace ? workspace->GetSpaceGo(placeIndex) : nullptr;
     if (place && data.playerData->guideData.isStart) LookAbovePanel(*place, *content);
     SlidePanelIn(*content);
-    data.taskScheduleData->CheckFinish(TASK_TYPE::weituorenwu, "", "");
+    data.taskScheduleData->CheckFinish(TASK_TYPE::weituorenwu);
 }
 
 void WorkShop_UICtrl::ShowKind() {

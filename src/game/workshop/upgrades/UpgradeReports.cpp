@@ -83,7 +83,7 @@ void AdvanceAssistants(const Ids& ids) {
 }
 
 void CheckSchedule(std::initializer_list<TASK_TYPE> kinds) {
-    for (const TASK_TYPE kind : kinds) GameDataMgr::Instance().taskScheduleData->CheckFinish(kind, "", "");
+    for (const TASK_TYPE kind : kinds) GameDataMgr::Instance().taskScheduleData->CheckFinish(kind);
 }
 
 void SetLevels(const LevelMissions& missions, int stage, int level) {
