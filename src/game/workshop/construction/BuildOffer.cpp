@@ -46,8 +46,10 @@ BuildOffer BuildOffer::For(WORK_SPACE space) {
         case WORK_SPACE::GASSTATION: return Place(type, data.gasStationData->unlockIndex);
         case WORK_SPACE::CANTEEN: return Place(type, data.canteenData->unlockIndex);
         case WORK_SPACE::CARSHOW: return Stand(*data.carShowData);
-        case WORK_SPACE::AUTOPARTSMARKET: return {.price = GameConfig::Instance().unlockUsedcarMarketNeedMoney};
-        case WORK_SPACE::PARTHOUSE: return {.price = GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney};
+        case WORK_SPACE::AUTOPARTSMARKET:
+            return {.price = GameConfig::Instance().unlockUsedcarMarketNeedMoney};
+        case WORK_SPACE::PARTHOUSE:
+            return {.price = GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney};
         case WORK_SPACE::USEDCARROOM:
         case WORK_SPACE::OPERATIONCENTER: return {};
         default: return {.price = kPriceOfUnknownKind};

@@ -19,7 +19,8 @@ Ref<WorkSpaceBase> WorkspaceOf(WORK_SPACE space) {
 
 Ref<Node> Site(WORK_SPACE space, int index) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
-    // TODO(business): the supermarket's addBuildGo, CarshowTrans(index), the centre's bluidTrans, the warehouse
+    // TODO(business): the supermarket's addBuildGo, CarshowTrans(index), the centre's bluidTrans, the
+    // warehouse
     // TODO(usedcar): the trading room's build sign
     return {};
 }
@@ -27,7 +28,8 @@ Ref<Node> Site(WORK_SPACE space, int index) {
 void Begin(WORK_SPACE space) {
     // TODO(business): CreateUnlockCD of the gas station and the canteen, in place of the base's below
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->CreateUnLockCD();
-    // TODO(business): CreateUnLockCD of the car show, the centre and the warehouse; the supermarket's OnUnlock
+    // TODO(business): CreateUnLockCD of the car show, the centre and the warehouse; the supermarket's
+    // OnUnlock
     // TODO(usedcar): the trading room's OnUnlock
 }
 

@@ -47,7 +47,8 @@ void Parking_OnClick::OnClick() {
 
     WorkSpaceBase& workspace = *WorkSpaceMgr::Instance().GetCtrl(sPACE);
     if (workspace.spaceDatas.at(index).isUnlock) {
-        if (sPACE != SERVICE_TYPE::TEST) UIMgr::Instance().Open<WorkShop_UICtrl>("WorkshopUI").Init(sPACE, index);
+        if (sPACE != SERVICE_TYPE::TEST)
+            UIMgr::Instance().Open<WorkShop_UICtrl>("WorkshopUI").Init(sPACE, index);
     } else if (IsRoadside(sPACE)) {
         workspace.UnlockOtherParking(workspace.Kind().space, index);
     } else {

@@ -49,7 +49,8 @@ void UnlockCD::CountDown(int left) {
 }
 
 void UnlockCD::ShowTime(int left) {
-    imgPrg->fillAmount = std::clamp(static_cast<float>(NeedSec - left) / static_cast<float>(NeedSec), 0.0f, 1.0f);
+    imgPrg->fillAmount =
+        std::clamp(static_cast<float>(NeedSec - left) / static_cast<float>(NeedSec), 0.0f, 1.0f);
     tTime->text = GameUtils::GetHMSTime(static_cast<Seconds>(left));
 }
 

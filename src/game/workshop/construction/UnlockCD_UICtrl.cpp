@@ -3,10 +3,10 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/construction/Construction.h"
+#include "game/workshop/panels/PanelSupport.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void UnlockCD_UICtrl::OnCreate() {
     AddButtonListener("Content/CloseButton", &UnlockCD_UICtrl::Close);
     AddButtonListener("Content/UnlockButton", &UnlockCD_UICtrl::OnQuickBtn);
     SoundMgr::PlaySound(Sound::Button);
-    UIMgr::Instance().homeUI->HideNomalUI();
+    ShowHomeButtons(false);
 }
 
 void UnlockCD_UICtrl::Init(WORK_SPACE space, int sec) {
@@ -67,7 +67,8 @@ void UnlockCD_UICtrl::OnQuickBtn() {
     const int price = BuildOffer::SkipPrice(left);
     if (data.Diamond() < price) {
         UIMgr::Instance().JumpShopMoneyNotEnough2();
-        return SoundMgr::PlaySound(Sound::NotUnlocked);
+        SoundMgr::PlaySound(Sound::NotUnlocked);
+        return;
     }
 
     ReportSkip(workSpace, price, data.Diamond());
@@ -79,7 +80,7 @@ void UnlockCD_UICtrl::OnQuickBtn() {
 void UnlockCD_UICtrl::Close() {
     if (IsClosing()) return;
     UICtrl::Close();
-    UIMgr::Instance().homeUI->ShowNomalUI();
+    ShowHomeButtons(true);
 }
 
 }  // namespace game

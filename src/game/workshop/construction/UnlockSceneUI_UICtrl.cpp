@@ -23,7 +23,8 @@ void UnlockSceneUI_UICtrl::OnCreate() {
 void UnlockSceneUI_UICtrl::OnBegin() {
     Timeline pulse(this);
     pulse.AppendInterval(kPulseDelay);
-    for (const auto& [scale, length] : kPulse) pulse.Append(TweenScale(*btnTrans, Vec3(scale, scale, 1), length));
+    for (const auto& [scale, length] : kPulse)
+        pulse.Append(TweenScale(*btnTrans, Vec3(scale, scale, 1), length));
 }
 
 void UnlockSceneUI_UICtrl::ChangeScene() {

@@ -2,7 +2,6 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/construction/Construction.h"
 #include "game/workshop/panels/PanelSupport.h"
@@ -43,8 +42,8 @@ constexpr Blurb kBlurbs[] = {
      "Sprite/New/Icon/Office.png"},
     {WORK_SPACE::PARTHOUSE, "配件仓库", "配件仓库解锁", "存放各种配件、材料、确保汽修工作能顺利进行",
      "Sprite/WorkshopIcon/Parts.png"},
-    {WORK_SPACE::CANTEEN, "Shuttle Restaurant {0} shop", "Unlock the restaurant", "足不出车，就能品尝到热乎的美食",
-     "Sprite/WorkshopIcon/Canteen.png"},
+    {WORK_SPACE::CANTEEN, "Shuttle Restaurant {0} shop", "Unlock the restaurant",
+     "足不出车，就能品尝到热乎的美食", "Sprite/WorkshopIcon/Canteen.png"},
 };
 
 Blurb BlurbOf(WORK_SPACE space) {
@@ -61,7 +60,7 @@ void UnlockSpace_UICtrl::OnCreate() {
     AddButtonListener("Content/CloseButton", &UnlockSpace_UICtrl::OnClose);
     AddButtonListener("Content/UnlockButton", &UnlockSpace_UICtrl::OnUnlockBtn);
     SoundMgr::PlaySound(Sound::Button);
-    UIMgr::Instance().homeUI->HideNomalUI();
+    ShowHomeButtons(false);
 }
 
 void UnlockSpace_UICtrl::Init(WORK_SPACE space) {
@@ -114,7 +113,7 @@ void UnlockSpace_UICtrl::OnClose() {
 void UnlockSpace_UICtrl::Close() {
     if (IsClosing()) return;
     UICtrl::Close();
-    UIMgr::Instance().homeUI->ShowNomalUI();
+    ShowHomeButtons(true);
 }
 
 }  // namespace game

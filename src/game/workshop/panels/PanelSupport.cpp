@@ -34,8 +34,13 @@ void SlidePanelOut(Node& content) {
 void LookAbovePanel(const Node& place, const Node& content) {
     CameraCtrl& camera = *GameMgr::Instance().cameraCtrl;
     const float openMiddle = (content.Size().y + kScreenSize.y - kCounters) / 2;
-    const Vec3 lead = GroundAt(*camera.mainCamera, kScreenSize.y / 2) - GroundAt(*camera.mainCamera, openMiddle);
+    const Vec3 lead =
+        GroundAt(*camera.mainCamera, kScreenSize.y / 2) - GroundAt(*camera.mainCamera, openMiddle);
     camera.MoveToBySmoothDamp(place.Position() + lead, {}, kGlide);
+}
+
+void ShowHomeButtons(bool /*shown*/) {
+    // TODO(home): homeUI->ShowNomalUI() or HideNomalUI()
 }
 
 void ShowBuyable(const Node& button, bool canBuy) {

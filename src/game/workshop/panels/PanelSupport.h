@@ -13,6 +13,8 @@ void SlidePanelOut(Node& content);
 /// Glides the camera until `place` is in the middle of what that panel leaves uncovered.
 void LookAbovePanel(const Node& place, const Node& content);
 
+void ShowHomeButtons(bool shown);
+
 /// A buy button's first child greys it.
 void ShowBuyable(const Node& button, bool canBuy);
 Color PriceColor(bool isMet);

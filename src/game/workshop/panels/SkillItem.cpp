@@ -95,7 +95,8 @@ void SkillItem::UpdateTips() {
     SetText("LvText_Temp", std::to_string(level));
     SetText("LvText_Temp/Max", fmt::format("/{}", upgrade->MaxLevel()));
     View("LvText_Temp").SetActive(isLearned);
-    View("LvUpTips").SetActive(isLearned && level != GameConfig::Instance().skillLvLimit && upgrade->HasLevel());
+    View("LvUpTips")
+        .SetActive(isLearned && level != GameConfig::Instance().skillLvLimit && upgrade->HasLevel());
 
     View("Lock").SetActive(!isLearned);
     SetText("Lock/NeedPopularity/Text", GameUtils::NumToStr(upgrade->Row().NeedPopularity));

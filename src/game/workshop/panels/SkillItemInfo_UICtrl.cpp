@@ -87,10 +87,12 @@ void SkillItemInfo_UICtrl::ShowNeeds(const std::string& group, bool isButtonGree
 void SkillItemInfo_UICtrl::OnUnlockItem() {
     InitInfo();
     if (item->IsAtTop()) return UIMgr::Instance().ShowTips(LanMgr::GetStr("已达最大等级"));
-    if (!item->HasLevel()) return Refuse(LanMgr::GetStr("Level {0} unlocks the skill", item->Row().NeedPopularity));
+    if (!item->HasLevel())
+        return Refuse(LanMgr::GetStr("Level {0} unlocks the skill", item->Row().NeedPopularity));
     if (!item->CanBuy()) return RefuseForMeans();
 
-    const std::string outcome = item->SkillItemLv() > 0 ? LanMgr::GetStr("升级成功") : LanMgr::GetStr("解锁成功");
+    const std::string outcome =
+        item->SkillItemLv() > 0 ? LanMgr::GetStr("升级成功") : LanMgr::GetStr("解锁成功");
     item->OnUnlock();
 
     InitInfo();

@@ -43,8 +43,8 @@ void TesterCard::ShowLevel() {
 
     const Ref<Slider> bar = View<Slider>("Progress/Slider");
     filling.Kill();
-    filling = TweenValue(bar, bar->Value(), static_cast<float>(row.Level) / static_cast<float>(limit), kFillLength,
-                         [bar](float value) { bar->SetValue(value); });
+    filling = TweenValue(bar, bar->Value(), static_cast<float>(row.Level) / static_cast<float>(limit),
+                         kFillLength, [bar](float value) { bar->SetValue(value); });
 }
 
 void TesterCard::ShowPrice() {

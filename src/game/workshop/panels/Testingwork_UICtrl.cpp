@@ -1,7 +1,6 @@
 #include "game/workshop/panels/Testingwork_UICtrl.h"
 
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/panels/PanelSupport.h"
 #include "game/workshop/panels/TesterCard.h"
 #include "game/workshop/places/CarStopCtrl.h"
@@ -23,7 +22,7 @@ void Testingwork_UICtrl::OnCreate() {
     AddButtonListener(View("BG").GetOrAdd<Button>(), &Testingwork_UICtrl::Close);
     AddButtonListener("Content/BgTittle/Close", &Testingwork_UICtrl::Close);
     SlidePanelIn(View("Content"));
-    UIMgr::Instance().homeUI->HideNomalUI();
+    ShowHomeButtons(false);
     SoundMgr::PlaySound(Sound::Button);
 }
 
@@ -51,7 +50,7 @@ void Testingwork_UICtrl::Close() {
     UICtrl::Close();
     SlidePanelOut(View("Content"));
     SoundMgr::PlaySound(Sound::Button);
-    UIMgr::Instance().homeUI->ShowNomalUI();
+    ShowHomeButtons(true);
 }
 
 }  // namespace game

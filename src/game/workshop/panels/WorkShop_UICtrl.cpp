@@ -4,7 +4,6 @@
 #include "engine/ui/Slider.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/panels/PanelSupport.h"
 #include "game/workshop/panels/SkillItem.h"
@@ -39,18 +38,20 @@ struct KindLook {
 };
 
 constexpr KindLook kLooks[] = {
-    {SERVICE_TYPE::REPAIR, "维修车间", Color::Hex(0x3F8CF0), "SpriteNew/RepairLevelUp/Icon_Upgradation_03.png",
-     "Worker from Repair Workshop "},
+    {SERVICE_TYPE::REPAIR, "维修车间", Color::Hex(0x3F8CF0),
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_03.png", "Worker from Repair Workshop "},
     {SERVICE_TYPE::PAINT, "喷漆车间", Color::Hex(0xB06AE0), "SpriteNew/RepairLevelUp/Icon_Upgradation_02.png",
      "Worker from Painting Workshop "},
-    {SERVICE_TYPE::PERFORMANCE, "性能测试", Color::Hex(0xFF9838), "SpriteNew/RepairLevelUp/Icon_Upgradation_05.png",
-     "Worker from Vehicle Test Workshop "},
+    {SERVICE_TYPE::PERFORMANCE, "性能测试", Color::Hex(0xFF9838),
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_05.png", "Worker from Vehicle Test Workshop "},
     {SERVICE_TYPE::WASH, "洗护车间", Color::Hex(0x2FB9D8), "SpriteNew/RepairLevelUp/Icon_Upgradation_04.png",
      "Worker from Wash Workshop "},
-    {SERVICE_TYPE::Canteen, "穿梭餐厅", Color::Hex(0xF0A020), "SpriteNew/RepairLevelUp/Icon_Upgradation_06.png",
-     "Worker from Restaurant Workshop ", "Sprite/SpriteIcon/005_穿梭餐厅/厨师熟练度.png"},
-    {SERVICE_TYPE::Gastation, "加油站", Color::Hex(0x41C36B), "SpriteNew/RepairLevelUp/Icon_Upgradation_07.png",
-     "Worker from Gas Station Workshop ", "Sprite/SpriteIcon/003_汽油站/加油熟练度.png"},
+    {SERVICE_TYPE::Canteen, "穿梭餐厅", Color::Hex(0xF0A020),
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_06.png", "Worker from Restaurant Workshop ",
+     "Sprite/SpriteIcon/005_穿梭餐厅/厨师熟练度.png"},
+    {SERVICE_TYPE::Gastation, "加油站", Color::Hex(0x41C36B),
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_07.png", "Worker from Gas Station Workshop ",
+     "Sprite/SpriteIcon/003_汽油站/加油熟练度.png"},
 };
 
 }  // namespace
@@ -149,7 +150,8 @@ void WorkShop_UICtrl::FillCell(Node& cell, int position) {
 
 void WorkShop_UICtrl::ScrollToItem(int index) {
     const float height = list->CellSize().y;
-    TweenAnchoredY(*scrollContent, (height + kCellSpacing) * static_cast<float>(index) - height / 2, kScrollLength);
+    TweenAnchoredY(*scrollContent, (height + kCellSpacing) * static_cast<float>(index) - height / 2,
+                   kScrollLength);
 }
 
 void WorkShop_UICtrl::OnSkillItem(SkillItem& item) {
@@ -166,7 +168,8 @@ void WorkShop_UICtrl::OnUpdateBuildingExp() {
     const StarUpgrade star(workerData);
     const int exp = workerData->buildingExp;
     const Node& stars = View(kStars + "Star");
-    for (int i = 0; i < stars.ChildCount(); ++i) stars.Child(i).Child(0).SetActive(i < workerData->buildingLevel);
+    for (int i = 0; i < stars.ChildCount(); ++i)
+        stars.Child(i).Child(0).SetActive(i < workerData->buildingLevel);
     View<Slider>(kStars + "Slide").SetValue(static_cast<float>(exp) / static_cast<float>(star.NeedExp()));
     SetText(kStars + "Slide/exp", fmt::format("{}/{}", exp, star.NeedExp()));
 
@@ -189,16 +192,18 @@ void WorkShop_UICtrl::OnBuildingLevelUp() {
 }
 
 void WorkShop_UICtrl::RenewPlace() const {
-    if (const Ref<WorkSpaceBase> workspace = WorkSpaceMgr::Instance().GetCtrl(type)) workspace->SetScene(placeIndex);
+    if (const Ref<WorkSpaceBase> workspace = WorkSpaceMgr::Instance().GetCtrl(type))
+        workspace->SetScene(placeIndex);
 }
 
 void WorkShop_UICtrl::M_Close() {
     SoundMgr::PlaySound(Sound::Button);
-    CloseThen({this, [this] {
-                   if (!proficiency->HasStageRisen() && !skill->HasStageRisen()) return;
-                   EventMgr::Instance().DispatchEvent(EventName::UPDATE_SCENE, UpdateSceneData{type, placeIndex});
-               }});
-    UIMgr::Instance().homeUI->ShowNomalUI();
+    CloseThen(
+        {this, [this] {
+             if (!proficiency->HasStageRisen() && !skill->HasStageRisen()) return;
+             EventMgr::Instance().DispatchEvent(EventName::UPDATE_SCENE, UpdateSceneData{type, placeIndex});
+         }});
+    ShowHomeButtons(true);
 }
 
 void WorkShop_UICtrl::Close() {

@@ -21,6 +21,10 @@ void WorkerLevelCard::Init(std::shared_ptr<WorkerData> worker, WorkerTrack shown
     Refresh();
 }
 
+bool WorkerLevelCard::HasStageRisen() const {
+    return upgrade && upgrade->Row().Stage > firstStage;
+}
+
 void WorkerLevelCard::Refresh() {
     const char sign = track == WorkerTrack::Skill ? '+' : '-';
     SetText("SkillBg/Lv/Text", fmt::format("Lv.{}", upgrade->Row().Level));

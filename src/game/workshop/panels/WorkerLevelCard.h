@@ -11,7 +11,7 @@ class WorkerLevelCard : public UICtrl {
 public:
     void Init(std::shared_ptr<WorkerData> worker, WorkerTrack shownTrack);
     /// Whether a level bought here began a new stage.
-    bool HasStageRisen() const { return upgrade && upgrade->Row().Stage > firstStage; }
+    bool HasStageRisen() const;
 
     Action onPressed;  ///< Whether or not that buys anything.
     Action onBought;

@@ -60,7 +60,8 @@ void ItemUpgrade::OnUnlock() const {
     const int code = SkillCode(type, index + 1);
     if (IsBay(type) && std::ranges::find(known, code) == known.end()) known.push_back(code);
 
-    EventMgr::Instance().DispatchEvent(EventName::UNLOCK_NEW_SERVICE, std::map<SERVICE_TYPE, int>{{type, index}});
+    EventMgr::Instance().DispatchEvent(EventName::UNLOCK_NEW_SERVICE,
+                                       std::map<SERVICE_TYPE, int>{{type, index}});
     UpgradeReports::ItemLearned(*worker);
 }
 

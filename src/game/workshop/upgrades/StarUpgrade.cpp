@@ -7,11 +7,13 @@
 namespace game {
 
 int StarUpgrade::NeedExp() const {
-    return WorkshopData::GetWorkShopBuildingLevelStar(worker->SERVICE_TYPE).LvStarExp.at(worker->buildingLevel - 1);
+    return WorkshopData::GetWorkShopBuildingLevelStar(worker->SERVICE_TYPE)
+        .LvStarExp.at(worker->buildingLevel - 1);
 }
 
 int StarUpgrade::Price() const {
-    return WorkshopData::GetWorkShopBuildingLevelStar(worker->SERVICE_TYPE).NeedMoney.at(worker->buildingLevel - 1);
+    return WorkshopData::GetWorkShopBuildingLevelStar(worker->SERVICE_TYPE)
+        .NeedMoney.at(worker->buildingLevel - 1);
 }
 
 bool StarUpgrade::IsAtTop() const {

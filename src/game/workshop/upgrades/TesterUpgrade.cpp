@@ -29,8 +29,8 @@ Seconds TesterUpgrade::TimeChange() const {
 }
 
 BigNumber TesterUpgrade::Price() const {
-    const float price = (1 - BuffMgr::Instance().diamondTestWorkerLevelup) * static_cast<float>(Row().NeedMoney) *
-                        GameDataMgr::TestingWorkerConsume(Row().Stage);
+    const float price = (1 - BuffMgr::Instance().diamondTestWorkerLevelup) *
+                        static_cast<float>(Row().NeedMoney) * GameDataMgr::TestingWorkerConsume(Row().Stage);
     return GameDataMgr::Instance().playerData->IsPlatinum(GameUtils::NumToList(Saturate(price)));
 }
 

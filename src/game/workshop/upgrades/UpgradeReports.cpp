@@ -67,11 +67,22 @@ struct OrderMission {
 
 /// The first match counts.
 constexpr OrderMission kOrderMissions[] = {
-    {TEST, 3, 284},        {TEST, 4, 187},   {TEST, 5, 216},   {TEST, OrderMission::kAnyOther, 151},
-    {REPAIR, 3, 168},      {REPAIR, 4, 182}, {REPAIR, 5, 191}, {REPAIR, 6, 248},
-    {REPAIR, OrderMission::kAnyOther, 152},  {WASH, 2, 175},   {WASH, 3, 194},
-    {PAINT, 2, 188},       {PAINT, 3, 217},  {PAINT, OrderMission::kAnyOther, 169},
-    {PERFORMANCE, 2, 213}, {PERFORMANCE, OrderMission::kAnyOther, 179},
+    {TEST, 3, 284},
+    {TEST, 4, 187},
+    {TEST, 5, 216},
+    {TEST, OrderMission::kAnyOther, 151},
+    {REPAIR, 3, 168},
+    {REPAIR, 4, 182},
+    {REPAIR, 5, 191},
+    {REPAIR, 6, 248},
+    {REPAIR, OrderMission::kAnyOther, 152},
+    {WASH, 2, 175},
+    {WASH, 3, 194},
+    {PAINT, 2, 188},
+    {PAINT, 3, 217},
+    {PAINT, OrderMission::kAnyOther, 169},
+    {PERFORMANCE, 2, 213},
+    {PERFORMANCE, OrderMission::kAnyOther, 179},
 };
 
 void SetAssistant(int id, std::int64_t progress) {
@@ -124,7 +135,8 @@ void WorkerLevelBought(WorkerTrack track) {
     if (track == WorkerTrack::Skill) {
         CheckSchedule({TASK_TYPE::yuangongpinzhi, TASK_TYPE::fuwucanting, TASK_TYPE::fuwujiayouzhan});
     } else {
-        CheckSchedule({TASK_TYPE::yuangongshengji, TASK_TYPE::yuangongcanting, TASK_TYPE::yuangongjiayouzhan});
+        CheckSchedule(
+            {TASK_TYPE::yuangongshengji, TASK_TYPE::yuangongcanting, TASK_TYPE::yuangongjiayouzhan});
     }
 }
 
@@ -137,7 +149,8 @@ void ItemLearned(const WorkerData& worker) {
     MissionMgr::Instance().AddMission("1", 1, true);
     if (worker.SERVICE_TYPE == REPAIR) AdvanceAssistants({1, 9});
     if (IsFirstRepairBay(worker)) {
-        SetAssistant(kItemsLearnedMission, std::ranges::count_if(worker.skillItemLv, [](int lv) { return lv > 0; }));
+        SetAssistant(kItemsLearnedMission,
+                     std::ranges::count_if(worker.skillItemLv, [](int lv) { return lv > 0; }));
     }
 }
 

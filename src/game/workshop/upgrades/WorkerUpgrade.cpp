@@ -20,7 +20,8 @@ KindBonuses BonusesOf(SERVICE_TYPE type) {
     const BuffMgr& buffs = BuffMgr::Instance();
     switch (type) {
         case SERVICE_TYPE::REPAIR:
-            return {buffs.diamondRepairEfficiency, buffs.diamondRepairWorkerLevelup, buffs.diamondRepairSkill};
+            return {buffs.diamondRepairEfficiency, buffs.diamondRepairWorkerLevelup,
+                    buffs.diamondRepairSkill};
         case SERVICE_TYPE::PAINT:
             return {buffs.diamondPaintEfficiency, buffs.diamondPaintWorkerLevelup, buffs.diamondPaintSkill};
         case SERVICE_TYPE::PERFORMANCE:
