@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 
-constexpr std::int64_t kCardSeconds = 30 * 86400;
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr int kCardDays = 30;
+constexpr std::int64_t kCardSeconds = kCardDays * kDaySeconds;
 constexpr float kPlatinumBonus = 1.5f;
 constexpr float kGoldBonus = 1.1f;
 constexpr std::int64_t kFirstTaskRefreshSeconds = 600;
@@ -25,6 +27,12 @@ std::optional<float> CardBonus(const PlayerData& player) {
 }
 
 }  // namespace
+
+int PlayerVipData::RemianDay() const {
+    const std::int64_t now = GameUtils::CurTimeLong();
+    if (activeTime == 0 || now < activeTime) return -1;
+    return kCardDays - 1 - static_cast<int>((now - activeTime) / kDaySeconds);
+}
 
 PlayerData::PlayerData()
     : refreshUsedCarDailyTime(GameUtils::CurTimeLong() + kFirstTaskRefreshSeconds),

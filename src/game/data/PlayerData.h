@@ -14,6 +14,9 @@ namespace game {
 struct PlayerVipData {
     std::int64_t activeTime = 0;  ///< A time stamp; 0 when it was never activated.
     std::vector<int> isGetList;   ///< The days whose reward has been taken, counted by the days left.
+
+    /// 29 on the day of activation and 0 on the last day; negative while the card does not run.
+    int RemianDay() const;
 };
 BOOST_DESCRIBE_STRUCT(PlayerVipData, (), (activeTime, isGetList))
 

@@ -48,6 +48,8 @@ struct CarHandbookConfig : GameConfigDataBase {
     int FixRate = 0;
     std::string Grade;  ///< "C", "B", "A", "S" or "SS".
     int Chance = 0;     ///< Its weight among arriving cars.
+
+    std::string Picture() const { return "SpriteNew/IconCar/" + PicName + ".png"; }
 };
 BOOST_DESCRIBE_STRUCT(CarHandbookConfig, (GameConfigDataBase),
                       (Type, CarId, CarName, NeedMoney, NeedHonor, NeedTrophy, AcceTime, Topspeed,

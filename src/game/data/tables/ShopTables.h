@@ -17,10 +17,17 @@ BOOST_DESCRIBE_STRUCT(DiamondConfig, (GameConfigDataBase), (Type, Level, NeedDia
 
 /// A diamond or money pack.
 struct DiamondShopBuyConfig : GameConfigDataBase {
+    static constexpr std::string_view kForVideo = "3";  ///< A `GetType`.
+    static constexpr int kCostsDiamonds = 3;            ///< A `Currency`.
+    // Each `Type` says what `DiamondQuantity` counts.
+    static constexpr int kDiamonds = 1;
+    static constexpr int kMoney = 2;
+    static constexpr int kMinutesOfIncome = 3;
+
     std::string GetType;
     std::string FreeGetCount;
     int DiamondQuantity = 0;
-    int Type = 0;  ///< The shop's section.
+    int Type = 0;
     int Currency = 0;
     float PackagePrice = 0;
     int CoolingTime = 0;  ///< Minutes.

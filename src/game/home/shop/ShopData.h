@@ -36,6 +36,20 @@ struct ShopData {
     bool IsHasVipTime() const { return Time::Now() < EndDate(); }
     /// A running month card gives the rewards of videos without the videos.
     bool isSkipADByVipMonth() const { return vipType == VipType::MonthCard && IsHasVipTime(); }
+    /// Whether the held card runs and has not been collected today.
+    bool CheckTimeIsGetReword() const;
+    /// A player without a card may take either; a member only the held one, once a day.
+    bool CanTake(VipType card) const { return !isVipState || (vipType == card && CheckTimeIsGetReword()); }
+    /// Books a grant, which starts a new period even when the card is held already.
+    void StartPeriod(VipType card);
+    /// Whole days only, so a new period has one less than its length.
+    int GetDaysRemaining() const;
+    /// The days of the period that were not collected.
+    int GetVipCount() const;
+    void ResetVip();
+
+    bool HasUsedDoubling(const std::string& packId) const;
+    static bool CheckIsSameDay(DateTime checkTime) { return checkTime.Date() == Time::Now().Date(); }
 };
 BOOST_DESCRIBE_STRUCT(ShopData, (),
                       (isFirstBuyMorthVIP, isFirstBuyWeekCardVIP, isVipState, buyVipTime, getRewordTime,

@@ -11,10 +11,13 @@ public:
     /// Fills a scroll view with the upgrades, two to a line.
     static void ShowUpgrades(Node& scrollView);
 
+    /// The other way to fill the window: a row of its own for each upgrade, made a few at a time.
+    void CreateItems();
     void Close() override;
 
 private:
     void OnCreate() override;
+    Task IECreateItem();
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ std::int64_t IncomeOf(int minutes) {
 }
 
 void GrantCar(int carId) {
-    // TODO(shop): HandbookUnLookInfo_UICtrl::GrantCar(carId);
+    HandbookUnLookInfo_UICtrl::GrantCar(carId);
     const std::string& grade = GameConfigDataBase::Require<CarHandbookConfig>(carId).Grade;
     GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::huodecheliang, "", grade);
 }

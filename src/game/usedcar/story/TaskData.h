@@ -24,6 +24,10 @@ struct TaskData {
     bool CheckTaskFinishByTaskId(std::string_view id) const {
         return std::ranges::any_of(tasks, [&](const auto& car) { return car->TaskId == id; });
     }
+    /// Adds a car that no task gave.
+    void AddPrize(int carId) {
+        tasks.push_back(std::make_shared<TaskFinshInfo>(TaskFinshInfo{carId, Time::Now(), false, "999"}));
+    }
 };
 BOOST_DESCRIBE_STRUCT(TaskData, (), (tasks, taskId, nActive))
 

@@ -14,13 +14,13 @@ namespace game {
 
 namespace {
 
-struct DiamondUpgrade {
+struct DiamondBuff {
     float BuffMgr::*value;
     float perUnit = 100;  ///< The table gives percentages, or whole seconds.
 };
 
 /// In the order of the upgrade market and of `PlayerData::diamondLevelIndex`.
-constexpr DiamondUpgrade kDiamondUpgrades[] = {
+constexpr DiamondBuff kDiamondUpgrades[] = {
     {&BuffMgr::diamondMoveSpeed},
     {&BuffMgr::diamondRestRevenue},
     {&BuffMgr::diamondMarketRevenue},

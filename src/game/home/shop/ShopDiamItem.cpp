@@ -1,0 +1,30 @@
+#include "game/home/shop/ShopDiamItem.h"
+
+#include <algorithm>
+
+#include "game/data/tables/ShopTables.h"
+#include "game/home/shop/ShopData.h"
+#include "game/services/ads/AdPlacements.h"
+
+namespace game {
+
+namespace {
+
+/// The packs that the shop stocks; the button of any other row does nothing.
+constexpr std::string_view kProducts[] = {"3", "4", "5", "6"};
+
+}  // namespace
+
+ShopDiamItem::ShopDiamItem()
+    : ShopPackItem({.award = AWARD_TYPE::DIAMOND,
+                    .adPlacement = AdPlacement::kShopDiamonds,
+                    .adCount = &ShopData::diamAdCount,
+                    .lastAdTime = &ShopData::lastDiamAdTime,
+                    .icon = "Icon_Shopping_Diamond",
+                    .icons = 4}) {}
+
+void ShopDiamItem::Buy2() {
+    if (std::ranges::count(kProducts, curData->id) > 0) Grant();
+}
+
+}  // namespace game
