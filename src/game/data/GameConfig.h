@@ -80,7 +80,8 @@ public:
                                  .maxScale = 126,
                                  .minScale = 50};
     // The map is seen from far away through a long lens, so a gesture's step covers this much more of it.
-    float cameraDragGain = 3.4f;
+    float cameraDragGain = 3.5f;
+    float cameraForwardGain = 1.35f;  ///< On top of that, up and down the screen, where the ground is aslant.
     float cameraZoomGain = 12;
     int unlockSceneTwo = 1000;
     int unlockSceneThree = 3000;

@@ -18,6 +18,7 @@ constexpr Seconds kFollowTime = 0.1f;
 constexpr float kScaleMultiple = 1.5f;
 constexpr float kForwardDragFactor = 1.5f;  // The camera looks down, so part of a forward step is lost.
 constexpr float kOverZoomResistance = 0.3f;
+constexpr float kMostOverZoom = 0.08f;  // Of the range of heights. A wheel, unlike fingers, has no end.
 constexpr float kSpringRate = 10;
 
 const CameraBound& Bounds() {
@@ -75,8 +76,7 @@ void CameraCtrl::MovePos(Vec3 pos, Seconds length, Action call) {
 }
 
 void CameraCtrl::FollowTo(Node& target) {
-    SetCanTouch(false);
-    Eye().SetParent({}, Keep::WorldPose);
+    TakeOver();
     followTarget = target;
     dst = Eye().Position() - target.Position();
 }
@@ -102,13 +102,17 @@ void CameraCtrl::BeginMove(Action call) {
     targetPos.reset();
 
     UIMgr::Instance().ShowMask();
-    StopFollow();
-    Eye().SetParent({}, Keep::WorldPose);
-    if (lastPos) Eye().SetPosition(*std::exchange(lastPos, std::nullopt));
+    TakeOver();
     if (!moveGo) moveGo = Node::Create("CameraMoveGo");
     if (const auto ground = GroundInView()) moveGo->SetPosition({ground->x, 0, ground->z});
     Eye().SetParent(moveGo, Keep::WorldPose);
-    m_cameraCtrl->SetCanMove(false);
+}
+
+void CameraCtrl::TakeOver() {
+    followTarget = nullptr;
+    SetCanTouch(false);
+    Eye().SetParent({}, Keep::WorldPose);
+    if (lastPos) Eye().SetPosition(*std::exchange(lastPos, std::nullopt));
 }
 
 void CameraCtrl::EndMove() {
@@ -130,8 +134,9 @@ void CameraCtrl::OnTouchBegin() {
 
 void CameraCtrl::OnDrag(Vec2 step) {
     if (!InWorkshop()) return;
-    const float reach = m_moveMultiple * GameConfig::Instance().cameraDragGain;
-    Eye().Translate(Vec3(step.x, 0, kForwardDragFactor * step.y) * -reach);
+    const GameConfig& config = GameConfig::Instance();
+    const Vec3 pull(step.x, 0, kForwardDragFactor * config.cameraForwardGain * step.y);
+    Eye().Translate(pull * (-m_moveMultiple * config.cameraDragGain));
     Clamp();
 }
 
@@ -145,18 +150,21 @@ void CameraCtrl::OnPinch(float step) {
     if (!InWorkshop()) return;
     float distance = kScaleMultiple * step * GameConfig::Instance().cameraZoomGain;
 
-    const Vec3 before = Eye().Position();
-    const float limit = std::clamp(before.y, Bounds().minScale, Bounds().maxScale);
-    const bool overZoomed = limit != before.y;
-    if (overZoomed) {
-        if (!lastPos) lastPos = Vec3(before.x, limit, before.z);
-        distance *= kOverZoomResistance;
-    }
+    if (lastPos) distance *= kOverZoomResistance;
 
-    Eye().Translate(kForward * distance);
-    cameraY = lastPos.value_or(Eye().Position()).y;
+    const CameraBound& bounds = Bounds();
+    const float slack = kMostOverZoom * (bounds.maxScale - bounds.minScale);
+    const Vec3 from = Eye().Position();
+    const Vec3 forward = Eye().Forward();
+    const auto climb = [&](float rise) { return forward * (rise / forward.y); };
+    const float height =
+        std::clamp(from.y + forward.y * distance, bounds.minScale - slack, bounds.maxScale + slack);
+
+    cameraY = std::clamp(height, bounds.minScale, bounds.maxScale);
+    const Vec3 rest = WithinBounds(from + climb(cameraY - from.y));
+    Eye().SetPosition(rest + climb(height - cameraY));
+    lastPos = height != cameraY ? std::optional(rest) : std::nullopt;
     m_moveMultiple = 0.5f + 0.25f * Zoom();
-    if (!overZoomed) Clamp();
     ScaleLabels();
 }
 
@@ -167,7 +175,7 @@ void CameraCtrl::SpringBack() {
     SetCanTouch(arrived);
 }
 
-void CameraCtrl::Clamp() {
+Vec3 CameraCtrl::WithinBounds(Vec3 position) const {
     // The right and bottom edges move against their "max" values; the tuning is written to suit.
     const CameraBound& bounds = Bounds();
     const float left = bounds.minLeft + Zoom() * (bounds.maxLeft - bounds.minLeft);
@@ -178,9 +186,7 @@ void CameraCtrl::Clamp() {
     const auto within = [](float value, float low, float high) {
         return value < low ? low : std::min(value, high);
     };
-    const Vec3 position = Eye().Position();
-    Eye().SetPosition({within(position.x, left, right), cameraY, within(position.z, bottom, top)});
-    ScaleLabels();
+    return {within(position.x, left, right), cameraY, within(position.z, bottom, top)};
 }
 
 void CameraCtrl::ScaleLabels() const {

@@ -18,7 +18,7 @@ public:
     void FollowTo(Node& target);
     void StopFollow();
 
-    void SetCanTouch(bool allowed) { m_cameraCtrl->canMove = allowed; }
+    void SetCanTouch(bool allowed) { m_cameraCtrl->SetCanMove(allowed); }
     void ChangeFOVTo(float degrees, Seconds length);
     void ResetFov() { mainCamera->fieldOfView = startFOV; }
 
@@ -26,6 +26,7 @@ public:
     Vec3 GetMoveGoPos() const { return GroundInView().value_or(Vec3(0)); }
 
     Ref<Camera> mainCamera;
+    float startFOV = 0;
 
 private:
     void OnCreate() override;
@@ -37,19 +38,22 @@ private:
     void OnGlide(Vec3 velocity);
     void OnPinch(float step);
     void SpringBack();
-    void Clamp();
+    void Clamp() const { Eye().SetPosition(WithinBounds(Eye().Position())); }
+    /// The nearest place at the height `cameraY` where the camera may be.
+    Vec3 WithinBounds(Vec3 position) const;
     void ScaleLabels() const;
     /// 0 at the lowest height and 1 at the highest.
     float Zoom() const;
 
     // Scripted moves
     void BeginMove(Action call);
+    /// Ends whatever else moves the camera: gestures, a glide, a spring back, following.
+    void TakeOver();
     void EndMove();
     std::optional<Vec3> GroundInView() const;
     Node& Eye() const { return mainCamera->GetNode(); }
 
     Ref<MainCameraController> m_cameraCtrl;
-    float startFOV = 0;
     float m_moveMultiple = 0.5f;
     float cameraY = 0;            ///< The height that the bounds and the labels' scale go by.
     std::optional<Vec3> lastPos;  ///< Where it springs back to from beyond a height limit.

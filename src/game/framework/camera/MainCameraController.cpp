@@ -1,6 +1,5 @@
 #include "game/framework/camera/MainCameraController.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace game {
@@ -11,14 +10,10 @@ constexpr float kSlowestGlide = 1;
 /// A drag is measured this far in front of the camera, which is about where the ground lies.
 constexpr float kGlideDepth = 100;
 
-bool IsOverInterface() {
-    return MainCameraController::IsPointerOverUIObject() || UiSystem::Current().IsPointerOverInterface();
-}
-
 }  // namespace
 
 bool MainCameraController::IsPointerOverUIObject() {
-    return static_cast<bool>(Canvas::HitTest(Input::Current().MousePosition()));
+    return UiSystem::Current().IsPointerOverInterface();
 }
 
 void MainCameraController::OnCreate() {
@@ -37,7 +32,7 @@ void MainCameraController::SetCanMove(bool allowed) {
 }
 
 void MainCameraController::OnTouchBegin() {
-    isBegingUI = !canMove || IsOverInterface();
+    isBegingUI = !canMove || IsPointerOverUIObject();
     if (!isBegingUI) handlers.touchBegin();
 }
 
@@ -46,12 +41,11 @@ void MainCameraController::OnTouchMove(Vec2 step) {
 }
 
 void MainCameraController::OnTouchScale(float step) {
-    if (canMove && !IsOverInterface()) handlers.scaleCall(step);
+    if (canMove && !IsPointerOverUIObject()) handlers.scaleCall(step);
 }
 
 void MainCameraController::OnTouchEnd() {
     if (std::exchange(isBegingUI, false)) Speed = Vec3(0);
-    handlers.touchEnd();
 }
 
 void MainCameraController::TrackGlide() {

@@ -11,7 +11,6 @@ class MainCameraController : public Component {
 public:
     struct Handlers {
         Action touchBegin;
-        Action touchEnd;
         Callback<Vec2> touchMoveCall;
         Callback<Vec3> move;  ///< The glide's velocity, each frame.
         Callback<float> scaleCall;
@@ -24,7 +23,6 @@ public:
     void SetCanMove(bool allowed);
     bool isScale() const { return m_controller->isScele; }
 
-    bool canMove = true;
     Vec3 Speed{0};  ///< Of the ground under the pointer, in world units a second.
 
 private:
@@ -39,6 +37,7 @@ private:
     Ref<TouchController> m_controller;
     Ref<Camera> m_camera;
     Vec2 prevMousePos{0};
+    bool canMove = true;
     bool isBegingUI = false;  ///< This gesture is not the camera's.
     bool isMouseUp = false;
 };
