@@ -13,10 +13,11 @@ protected:
     template <class Source>
     Source& Listen() {
         auto& source = Node::Create("Source").Add<Source>();
-        source.Init({.begin = {kNoOwner, [this] { heard += "begin "; }},
-                     .move = {kNoOwner, [this](Vec2 step) { heard += fmt::format("{},{} ", step.x, step.y); }},
-                     .scale = {kNoOwner, [this](float step) { heard += fmt::format("x{} ", step); }},
-                     .end = {kNoOwner, [this] { heard += "end "; }}});
+        source.Init(
+            {.begin = {kNoOwner, [this] { heard += "begin "; }},
+             .move = {kNoOwner, [this](Vec2 step) { heard += fmt::format("{},{} ", step.x, step.y); }},
+             .scale = {kNoOwner, [this](float step) { heard += fmt::format("x{} ", step); }},
+             .end = {kNoOwner, [this] { heard += "end "; }}});
         return source;
     }
     /// Plays what was fed in, and answers what the source has reported since the last time.

@@ -175,6 +175,10 @@ void CameraCtrl::SpringBack() {
     SetCanTouch(arrived);
 }
 
+void CameraCtrl::Clamp() const {
+    Eye().SetPosition(WithinBounds(Eye().Position()));
+}
+
 Vec3 CameraCtrl::WithinBounds(Vec3 position) const {
     // The right and bottom edges move against their "max" values; the tuning is written to suit.
     const CameraBound& bounds = Bounds();

@@ -38,7 +38,7 @@ private:
     void OnGlide(Vec3 velocity);
     void OnPinch(float step);
     void SpringBack();
-    void Clamp() const { Eye().SetPosition(WithinBounds(Eye().Position())); }
+    void Clamp() const;
     /// The nearest place at the height `cameraY` where the camera may be.
     Vec3 WithinBounds(Vec3 position) const;
     void ScaleLabels() const;

@@ -156,12 +156,14 @@ void LoadingUI::Prompt(std::string_view message, std::optional<std::int64_t> siz
                                                                : fmt::format("{0}kb", *size));
     }
     hotTips->SetActive(true);
+    HideOrShowPorgress(false);
 }
 
 void LoadingUI::Offer(Button& button, std::function<void()> answer) {
     button.GetNode().SetActive(true);
     button.AddListener({this, [this, answer] {
                             hotTips->SetActive(false);
+                            HideOrShowPorgress(true);
                             answer();
                         }});
 }

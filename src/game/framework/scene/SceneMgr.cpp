@@ -11,8 +11,8 @@ namespace game {
 void SceneMgr::ADSpeedEff(bool on) const {
     const WorkshopData& workshop = *GameDataMgr::Instance().workshopData;
     // As the map numbers its effects, from 1: stop, repair, wash, paint, performance.
-    const bool isOpen[] = {true, true, true, !workshop.paintWorkers.empty(),
-                           !workshop.performanceWorkers.empty()};
+    const bool isOpen[] = {true, true, true, workshop.GetUnlockCount(SERVICE_TYPE::PAINT) > 0,
+                           workshop.GetUnlockCount(SERVICE_TYPE::PERFORMANCE) > 0};
 
     for (std::size_t i = 0; i < std::size(isOpen); ++i) {
         if (!isOpen[i]) continue;
