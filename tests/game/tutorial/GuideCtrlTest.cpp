@@ -78,7 +78,8 @@ TEST_F(GuideCtrlTest, ALineTypesAtReadingSpeedAndATapHurriesItWithoutSkippingIt)
 }
 
 TEST_F(GuideCtrlTest, NoTapLeavesALineInItsFirstSecond) {
-    lesson->Play({}, lesson->WomanSay(kShortLine), lesson->WomanSay(kShortLine), lesson->WomanSay(kShortLine));
+    lesson->Play({}, lesson->WomanSay(kShortLine), lesson->WomanSay(kShortLine),
+                 lesson->WomanSay(kShortLine));
     while (lesson->Step() == 0) hand.Press(kAnywhere);
 
     const double began = Time::RealElapsed();
@@ -124,7 +125,9 @@ TEST_F(GuideCtrlTest, AStepThatCannotGoOnNeverLeavesTheGameCovered) {
     const std::function<void(Node&)> mishaps[] = {
         [](Node& target) { target.Destroy(); },
         [](Node& target) { target.SetActive(false); },
-        [](Node& target) { target.SetAnchoredPosition({0, -2000}); },
+        [](Node& target) {
+            target.SetAnchoredPosition({0, -2000});
+        },
     };
     for (const auto& mishap : mishaps) {
         Node& button = AddButton();
