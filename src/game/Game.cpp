@@ -11,12 +11,14 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/services/ServicesComponents.h"
+#include "game/workshop/workers/WorkerComponents.h"
 
 namespace game {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterWorkerComponents(registry);
 }
 
 void Launch() {

@@ -17,7 +17,10 @@
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/workshop/cars/CarMgr.h"
 #include "game/workshop/daynight/LightCtrl.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
+#include "game/workshop/workers/WorkerMgr.h"
 
 namespace game {
 
@@ -61,11 +64,14 @@ void GameMgr::BuildMap() {
     VirstorWaypoint = Place("VisitorWaypoint_Map_A", fmt::format("VisitorWaypoint_Map_{}", kStage + 1));
     // TODO(business): add VisitorMgr to VirstorWaypoint
 
-    MainScene::Root("WorkerContainer").SetParent(GetNode());
-    // TODO(workshop): add WorkerMgr to "WorkerContainer"
+    Node& workers = MainScene::Root("WorkerContainer");
+    workers.SetParent(GetNode());
+    workers.Add<WorkerMgr>();
     // TODO(business): add SpecialCarMgr to this node
-    Place("WorkSpace_MapA", fmt::format("WorkSpace_Map0{}", kStage));
-    // TODO(workshop): add WorkSpaceMgr to the node placed above, then CarMgr (carMgr) to this node
+    if (const Ref<Node> places = Place("WorkSpace_MapA", fmt::format("WorkSpace_Map0{}", kStage))) {
+        places->Add<WorkSpaceMgr>();
+    }
+    carMgr = GetNode().Add<CarMgr>();
     // TODO(business): add CarNPCMgr (carNpcMgr) to this node
 }
 
