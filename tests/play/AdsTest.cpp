@@ -5,6 +5,7 @@
 #include "engine/platform/LocalServices.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/time/TimerManager.h"
 #include "game/home/shop/ShopData.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/ADMgr.h"
@@ -87,13 +88,18 @@ TEST_F(AdsTest, TheCardBlocksTheGameAndPaysOnceAtItsEnd) {
     Launch();
     Completed() = 2;
     Request("wheel");
-    game.Wait(2.5);
+    const double stoppedAt = Time::Elapsed();
+    game.Wait(1);
+    game.Away(30);
+    game.Wait(1.5);
     EXPECT_THAT(rewards, IsEmpty());
+    EXPECT_EQ(Time::Elapsed(), stoppedAt);
     EXPECT_EQ(Canvas::HitTest({5, 5})->Path(), "AdCard/BG");
 
     game.Wait(5);
     EXPECT_THAT(rewards, ElementsAre("wheel"));
     EXPECT_FALSE(drive::FindShown("AdCard"));
+    EXPECT_GT(Time::Elapsed(), stoppedAt + 4);
     EXPECT_EQ(Completed(), 3);
     EXPECT_EQ(Reported("yd3mab"), 1) << "the third video's token";
     EXPECT_EQ(Reported(R"("ad_reward_pisition":"wheel","ad_reward_request_result":true)"), 1);
@@ -101,12 +107,24 @@ TEST_F(AdsTest, TheCardBlocksTheGameAndPaysOnceAtItsEnd) {
 
 TEST_F(AdsTest, ClosingEarlyPaysNothingAndTheNextCardIsReady) {
     Launch();
+    TimerManager::Instance().ClickIsInvalidTime = 0.1f;  // As after the tap that asked for it.
     Request("closed");
+    game.Wait(0.5);
     drive::Hand(game).Tap("AdCard/Content/CloseButton");
     Request("watched");
     game.Wait(5);
     EXPECT_THAT(rewards, ElementsAre("watched"));
     EXPECT_EQ(Completed(), 1);
+}
+
+TEST_F(AdsTest, AnAbsenceDoesNotUseABuffUp) {
+    game.Store("ADDATA_DATA", Json::Parse(R"({"hasMoneyBuff": true, "moneyBuffTimes": 100})"));
+    Launch();
+    game.Wait(10);
+    game.Away(90);
+    game.Wait(10);
+    game.Quit();
+    EXPECT_NEAR(game.Load("ADDATA_DATA").At("moneyBuffTimes").AsNumber(), 121, 2);
 }
 
 TEST_F(AdsTest, OnlyARunningMonthCardSkipsTheVideo) {

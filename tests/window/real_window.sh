@@ -27,7 +27,7 @@ await() {
 # refused MESSAGE: the game must say that in one line, and end with an error.
 refused() {
     timeout 120 "$build/forecourt" --data "$work/game" 2>"$work/refusal.log" && fail "not refused: $1"
-    grep -q "$1" "$work/refusal.log" && (($(wc -l <"$work/refusal.log") == 1)) || fail "no clear line: $1"
+    grep -q "$1" "$work/refusal.log" && (($(grep -cv "no sound device" "$work/refusal.log") == 1)) || fail "no clear line: $1"
 }
 
 # A damaged save file makes the game open with a message box, whatever else a new game shows.
@@ -72,6 +72,15 @@ export DISPLAY=:$(<"$work/display")
 
 echo "Without OpenGL ES 3"
 MESA_GLES_VERSION_OVERRIDE=2.0 refused "OpenGL ES 3"
+
+echo "With a bad table"
+# A bundle in the data folder stands in for the installed one.
+table=Assets/AssetsPackage/Excels/RepairConfig.csv
+mkdir -p "$work/game/AssetBundles" "$work/${table%/*}"
+printf 'title\nid,Chance\nnotes\n1,often\n' >"$work/$table"
+(cd "$work" && cmake -E tar cf game/AssetBundles/excels.assetbundle --format=zip "$table")
+refused "table RepairConfig, row 4: Chance"
+rm -r "$work/game"
 
 echo "The window opens and fits the screen"
 damage_save "$work/game"

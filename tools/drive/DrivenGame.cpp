@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/Game.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/save/RecordChecks.h"
 #include "game/data/save/SaveUtil.h"
 #include "host/audio/SilentAudio.h"
 #include "host/platform/OpenPlatform.h"
@@ -38,6 +40,14 @@ private:
     };
 };
 
+void RequireSoundSave() {
+    try {
+        if (game::GameDataMgr::Instance().IsLoaded()) game::CheckSave();
+    } catch (const game::DamagedSave& damage) {
+        throw Failure(fmt::format("the game wrote a save that it would refuse: {}", damage.what()));
+    }
+}
+
 }  // namespace
 
 DrivenGame::DrivenGame(Options given)
@@ -70,6 +80,7 @@ void DrivenGame::Quit() {
 
 void DrivenGame::Kill() {
     RequireRunning();
+    RequireSoundSave();
     screenshot.reset();
     lifecycle.reset();
     world.reset();

@@ -38,6 +38,7 @@ public:
 
     /// Starts the game and plays until loading has ended.
     void Launch();
+    /// This and `Kill` throw `Failure` when the next launch would take the save for damaged.
     void Quit();
     /// Drops it with no hook run, as a crash would.
     void Kill();

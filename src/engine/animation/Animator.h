@@ -41,6 +41,7 @@ public:
 
     std::string defaultState;  ///< Played whenever the node becomes active.
     float speed = 1;           ///< 0 freezes.
+    bool realTime = false;     ///< Ignores the game's time scale.
 
 private:
     friend class AnimatorSystem;
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<Playback> playback;
     std::map<std::string, float, std::less<>> parameters;
 
-    BOOST_DESCRIBE_CLASS(Animator, (), (defaultState, speed), (), ())
+    BOOST_DESCRIBE_CLASS(Animator, (), (defaultState, speed, realTime), (), ())
 };
 
 }  // namespace engine

@@ -195,6 +195,7 @@ public:
     void SaveWorkspaceDatas();  ///< The cars in all places.
 
     // The owners of the places set these; each copies its places' states into their record for a save.
+    // A fault in one does not cut the full save short.
     Action copyWorkspaceStates;
     Action copyCanteenStates;
     Action copyGasStationStates;

@@ -1,3 +1,4 @@
+#include "engine/core/Fault.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/save/AllRecords.h"
@@ -19,22 +20,9 @@ constexpr int kLoadAttempts = 3;
 /// The one starting car whose new-car tip is still to be shown.
 constexpr std::size_t kFirstTipCar = 2;
 
-/// Throws `DamagedSave` unless the game can run on the section.
-template <class T>
-T LoadChecked(std::string_view section, T fallback = T()) {
-    T value = SaveUtil::LoadData(section, std::move(fallback));
-    if (!SaveUtil::HasData(section)) return value;
-    try {
-        if constexpr (requires { CheckRecord(value); }) CheckRecord(value);
-    } catch (const DamagedSave& damage) {
-        throw DamagedSave(std::string(section) + ": " + damage.what());
-    }
-    return value;
-}
-
 template <class Record>
 void Load(std::string_view section, Saved<Record>& record) {
-    record = LoadChecked<Record>(section);
+    record = SaveUtil::LoadData<Record>(section);
 }
 
 // Each of these gives a record its entries for the table rows that it does not know yet.
@@ -79,13 +67,14 @@ void GameDataMgr::GetPlayerData() {
     KeyValueStore& store = *Platform::Current().saves;
     for (int attempt = 1;; ++attempt) {
         try {
-            LoadSections();
+            CheckSave();
             break;
         } catch (const DamagedSave& damage) {
             if (attempt == kLoadAttempts) throw;
             store.SetAsideAsDamaged(damage.what());
         }
     }
+    LoadSections();
     store.KeepAsLastGood();
 
     if (playerData->guideData.isStart) SetOfflineIncome(OfflineIncome::Unchecked);
@@ -96,10 +85,10 @@ void GameDataMgr::GetPlayerData() {
 void GameDataMgr::LoadSections() {
     const GameConfig& config = GameConfig::Instance();
     Load(SavePath::PLAYER_DATA, playerData);
-    money = LoadChecked(SavePath::MONEY, GameUtils::NumToList(config.money));
-    popularity = LoadChecked(SavePath::POPULARITY, config.popularity);
-    carPart3 = LoadChecked(SavePath::CAR_PART, config.carPart);
-    diamond = LoadChecked(SavePath::DIAMOND, config.diamond);
+    money = SaveUtil::LoadData(SavePath::MONEY, GameUtils::NumToList(config.money));
+    popularity = SaveUtil::LoadData(SavePath::POPULARITY, config.popularity);
+    carPart3 = SaveUtil::LoadData(SavePath::CAR_PART, config.carPart);
+    diamond = SaveUtil::LoadData(SavePath::DIAMOND, config.diamond);
 
     if (playerData->guideData.isStart) {
         Load(SavePath::WORKSHOP, workshopData);
@@ -137,12 +126,11 @@ void GameDataMgr::LoadSections() {
     Load(SavePath::MISSION_DATA, missionData);
     Load(SavePath::MILEPOST_DATA, milepostData);
     Load(SavePath::ACHIEVEMENT_DATA, achieveMentData);
-    // The wheel loads its own record, but damage has to be found before the last good copy is renewed.
-    LoadChecked<LuckyData>(SavePath::LUCKY_DATA);
     // The settings store once held this section.
     Platform::Current().preferences->Erase(SavePath::USEDCARBUSINESS_DATA);
 
     CheckTimeIsCheat();
+    if (adData->hasSpeedBuff || adData->hasMoneyBuff) adData->ResumeCounting(Time::Now());
     AddNewUpgrades(*playerData);
     AddNewCarTips(*playerData);
     AddNewRaceCars(*carLevelUpDatas);
@@ -272,18 +260,18 @@ void GameDataMgr::SaveADData() {
 }
 
 void GameDataMgr::SaveCanteenData() {
-    copyCanteenStates();
+    CallGuarded(copyCanteenStates);
     SaveRecord(SavePath::CANTEEN_DATA, canteenData);
 }
 
 void GameDataMgr::SaveGasStationData() {
-    copyGasStationStates();
+    CallGuarded(copyGasStationStates);
     SaveRecord(SavePath::GASSTATION_DATA, gasStationData);
 }
 
 void GameDataMgr::SaveWorkspaceDatas() {
     if (!copyWorkspaceStates) return;
-    copyWorkspaceStates();
+    CallGuarded(copyWorkspaceStates);
     SaveRecord(SavePath::SPACEPARKING, spaceParking);
     SaveCanteenData();
     SaveGasStationData();

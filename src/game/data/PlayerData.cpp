@@ -66,7 +66,7 @@ void PlayerData::UpdateTaskData(int stage, int carIndex) {
     }
 }
 
-void PlayerData::event_Racing_Atlas(const std::vector<std::string>& ids) {
+void PlayerData::event_Racing_Atlas(const std::vector<int>& ids) {
     AnalyticsEvent::Track("event_Racing_Atlas", {{"Racing_id", Json::Array(ids.begin(), ids.end())}});
 }
 

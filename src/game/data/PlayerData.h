@@ -87,7 +87,7 @@ struct PlayerData {
     void UpdateTaskData(int stage, int carIndex);
 
     // Analytics
-    static void event_Racing_Atlas(const std::vector<std::string>& ids);
+    static void event_Racing_Atlas(const std::vector<int>& ids);
     static void oder_GoldCard_reward(bool isSuc);
     static void oder_PlatnumCard_reward(bool isSuc);
     static void event_Match(int carId);

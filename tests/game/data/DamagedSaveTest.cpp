@@ -99,6 +99,15 @@ TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy
     }
 }
 
+TEST_F(DamagedSaveTest, WhatPlayCanStoreAtTheEdgeOfATableIsNoDamage) {
+    const std::size_t lastCarId = Data().autoGuideConfigs.size();
+    Store(SavePath::AUTOMARKET, fmt::format(R"({{"recycleCarDatas": [{{"carIndex": {}}}]}})", lastCarId));
+    Store(SavePath::TASK_DATA, R"({"tasks": [{"carId": 0}]})");
+    Store(SavePath::LUCKY_DATA, R"({"chanceNum": 99})");
+    Relaunch();
+    EXPECT_THAT(store->reasons, testing::IsEmpty());
+}
+
 TEST_F(DamagedSaveTest, WithTheCopyDamagedTooNothingOfEitherIsKept) {
     Store(SavePath::SHOP_DATA, "[]");
     store->goodCopy = store->committed;

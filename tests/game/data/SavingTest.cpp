@@ -117,6 +117,24 @@ TEST_F(SavingTest, TheFullSaveAsksThePlacesForTheirCars) {
     EXPECT_EQ(Data().canteenData->spaceMoney[3], 70);
 }
 
+TEST_F(SavingTest, AFaultInAPlaceDoesNotPartAPriceFromWhatItBought) {
+    Store(SavePath::MONEY, "[0, 1]");
+    LoadStartedGame();
+    Data().copyWorkspaceStates = {kNoOwner, [] { throw std::logic_error("a car is gone"); }};
+    StartConstruction();
+    Step();
+    EXPECT_THAT(std::exchange(world->faults, {}), ElementsAre(testing::HasSubstr("a car is gone")));
+    Relaunch();
+    EXPECT_EQ(MoneyAndCountdown(), paid);
+}
+
+TEST_F(SavingTest, TheOpeningOrdersComeFromDifferentClients) {
+    UsedCarBusinessData board;
+    std::vector<int> clients{board.itemDatas.at(0)->npcNameIndex, board.itemDatas.at(1)->npcNameIndex};
+    for (int i = 0; i < 5; ++i) clients.push_back(board.NameIndex());
+    EXPECT_THAT(clients, ElementsAre(1, 3, 5, 7, 9, 0, 2));
+}
+
 TEST_F(SavingTest, AnAdBuffIsUsedUpOnceHoweverOftenItIsSaved) {
     LoadStartedGame();
     Data().adData->hasMoneyBuff = true;

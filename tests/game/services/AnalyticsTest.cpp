@@ -1,4 +1,5 @@
 #include "engine/platform/LocalServices.h"
+#include "game/data/PlayerData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/services/analytics/AttributionEvent.h"
 #include "support/WorldTest.h"
@@ -39,6 +40,25 @@ TEST_F(AnalyticsTest, ArgumentsReachTheirKeysAlsoWhereTheOrdersDiffer) {
             HasSubstr(
                 R"({"car_state":[{"sell_car_id":7,"sell_car_sellmoney":"sell","sell_car_buymoney":"buy"}],)"),
             HasSubstr(R"({"carIds":[]})")));
+}
+
+TEST_F(AnalyticsTest, ThePlayersReportsKeepTheirKeysAndTypes) {
+    const auto tracked = [](const char* event, const char* properties) {
+        return AllOf(HasSubstr('"' + std::string(event) + '"'), HasSubstr(properties));
+    };
+    PlayerData::event_Racing_Atlas(PlayerData().racingCarUnlockIndex);
+    PlayerData::oder_PlatnumCard_reward(true);
+    PlayerData::event_number_LoseGame(7, 3, 12);
+    PlayerData::event_carlevelup(9, 4, "2");
+    PlayerData::car_maintenance(5'000'000'000, 40, "2");
+    PlayerData::event_RacingDoubleReward(1, 600);
+    EXPECT_THAT(calls, ElementsAre(
+        tracked("event_Racing_Atlas", R"({"Racing_id":[0,1]})"),
+        tracked("oder_PlatnumCard_reward", R"({"isSuc":true})"),
+        tracked("event_number_LoseGame", R"({"losegame_times":7,"GameRanking":3,"CarId":12})"),
+        tracked("event_carlevelup", R"({"carlevelup_times":9,"carlevel":4,"CarId":"2"})"),
+        tracked("car_maintenance", R"({"CarId":"2","before_performance":40,"cost_coin":5000000000})"),
+        tracked("event_RacingDoubleReward", R"({"award_list.get_item_id":1,"award_list.get_item_number":600})")));
 }
 
 TEST_F(AnalyticsTest, SuperPropertiesGoWithEventsAndNotWithUserProperties) {

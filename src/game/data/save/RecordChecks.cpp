@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/data/GameDataMgr.h"
+#include "game/data/save/AllRecords.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
@@ -89,17 +90,22 @@ void CheckRoadside(const Record& record, std::string_view field, const std::vect
     CheckLength("spaceMoney", record.spaceMoney, Record::kPlaces);
 }
 
+/// The check scene is entered with a car's index from some places and with its id from others, and a
+/// purchase stores whichever it was.
+void CheckTradedCar(std::string_view field, int car, int lowest) {
+    CheckRange(field, car, lowest, CarCount());
+}
+
 template <class Car>
 void CheckUsedCars(const std::vector<std::shared_ptr<Car>>& cars, int lowestIndex) {
     for (const auto& car : cars) {
-        CheckRange("carIndex", car->carIndex, lowestIndex, CarCount() - 1);
+        CheckTradedCar("carIndex", car->carIndex, lowestIndex);
         CheckIndex("yearNum", car->yearNum, GameConfig::Instance().yearRotio.size());
         CheckIndex("faultNum", car->faultNum, GameConfig::Instance().faultRatio.size());
     }
 }
 
-}  // namespace
-
+/// As the player's money.
 void CheckRecord(const BigNumber& money) {
     if (money.groups.empty() || money.IsNegative()) throw DamagedSave("expected an amount of 0 or more");
 }
@@ -195,11 +201,11 @@ void CheckRecord(const LoginData& record) {
 }
 
 void CheckRecord(const LuckyData& record) {
-    CheckPosition<LuckyTurntableDiamondConcumeConfig>("chanceNum", record.chanceNum);
+    CheckRange("chanceNum", record.chanceNum, 0, kNoLimit);  // The wheel stops at the last row.
 }
 
 void CheckRecord(const TaskData& record) {
-    for (const auto& car : record.tasks) CheckRange("carId", car->carId, 1, CarCount());
+    for (const auto& car : record.tasks) CheckTradedCar("carId", car->carId, 0);
 }
 
 void CheckRecord(const UsedCarBusinessData& record) {
@@ -222,6 +228,58 @@ void CheckRecord(const AutomarketData& record) {
 void CheckRecord(const CarLevelUpdaData& record) {
     for (const auto& [id, car] : record.carDatas)
         CheckPosition<CarLevelUpConfig>("itemLevelIndex", car.itemLevelIndex);
+}
+
+/// A record without a `CheckRecord` only has to parse.
+template <class T>
+T Check(std::string_view section) {
+    T value = SaveUtil::LoadData<T>(section);
+    if constexpr (requires { CheckRecord(value); }) {
+        try {
+            if (SaveUtil::HasData(section)) CheckRecord(value);
+        } catch (const DamagedSave& damage) {
+            throw DamagedSave(fmt::format("{}: {}", section, damage.what()));
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+void CheckSave() {
+    // These two are not read until the opening tutorial has ended.
+    if (Check<PlayerData>(SavePath::PLAYER_DATA).guideData.isStart) {
+        Check<WorkshopData>(SavePath::WORKSHOP);
+        Check<AssistantData>(SavePath::ASSISTANT_DATA);
+    }
+    Check<BigNumber>(SavePath::MONEY);
+    Check<std::uint64_t>(SavePath::POPULARITY);
+    Check<std::int64_t>(SavePath::CAR_PART);
+    Check<std::int64_t>(SavePath::DIAMOND);
+    Check<SpaceParking>(SavePath::SPACEPARKING);
+    Check<UnlockCdData>(SavePath::UNLOCK_CD_DATA);
+    Check<NightTimeData>(SavePath::NIGHTTIME_DATA);
+    Check<AdData>(SavePath::ADDATA_DATA);
+    Check<AutomarketData>(SavePath::AUTOMARKET);
+    Check<TaskData>(SavePath::TASK_DATA);
+    Check<UsedCarBusinessData>(SavePath::USEDCARBUSINESS_DATA);
+    Check<CarLevelUpdaData>(SavePath::CARLEVELUP_DATA);
+    Check<ShopData>(SavePath::SHOP_DATA);
+    Check<OtherBuildData>(SavePath::OTHERBUILD_DATA);
+    Check<CarShowData>(SavePath::CARSHOW_DATA);
+    Check<VisitorInfoData>(SavePath::VISITOR_DATA);
+    Check<OperationCenterData>(SavePath::OPERATIONCENTER_DATA);
+    Check<BillBoardData>(SavePath::BILLBOARD_DATA);
+    Check<CanteenData>(SavePath::CANTEEN_DATA);
+    Check<GasStationData>(SavePath::GASSTATION_DATA);
+    Check<TaskRewardData>(SavePath::TASKREWARD_DATA);
+    Check<TaskScheduleData>(SavePath::TASK_SCHEDULE_DATA);
+    Check<LoginData>(SavePath::LOGIN_DATA);
+    Check<DailyData>(SavePath::DAILY_DATA);
+    Check<MissionData>(SavePath::MISSION_DATA);
+    Check<MilepostData>(SavePath::MILEPOST_DATA);
+    Check<AchieveMentData>(SavePath::ACHIEVEMENT_DATA);
+    Check<LuckyData>(SavePath::LUCKY_DATA);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ std::shared_ptr<Timer> TimerManager::AddTimer(const std::string& name, Timer tim
 }
 
 void TimerManager::Tick() {
-    ClickIsInvalidTime -= Time::Delta();
+    ClickIsInvalidTime -= Time::RealDelta();  // Buttons also work while game time stands still.
 
     const auto snapshot = timerDict;
     for (const auto& [name, timer] : snapshot) {

@@ -52,7 +52,7 @@ void PointerTrigger::OnDisable() {
 void PointerTrigger::ScaleTo(float scale) {
     if (!IsRunning() || !GetNode().Get<Button>()) return;
     swell.Kill();
-    swell = TweenScale(GetNode(), scale, kSwell);
+    swell = TweenScale(GetNode(), scale, kSwell).IgnoreTimeScale();
 }
 
 }  // namespace game

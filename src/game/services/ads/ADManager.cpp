@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/Platform.h"
+#include "game/data/GameDataMgr.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/services/ads/AdData.h"
 #include "game/services/ads/LocalAdService.h"
 #include "game/services/ads/show_fps.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -41,7 +43,9 @@ void ADManager::OnBegin() {
 }
 
 void ADManager::OnFocus(bool hasFocus) {
-    if (hasFocus) ReportAppActive();
+    if (!hasFocus) return;
+    ReportAppActive();
+    if (const Saved<AdData>& buffs = GameDataMgr::Instance().adData) buffs->ResumeCounting(Time::Now());
 }
 
 void ADManager::UserChoseToWatchAd() {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTemplate = "GUI/AdCard.prefab";
+/// A longer frame was an absence, which is no watching.
+constexpr Seconds kLongestFrame = 0.25f;
 
 }  // namespace
 
@@ -33,6 +37,7 @@ void AdCard::OnCreate() {
     const Node& posters = root.At("Content/Posters");
     posters.Child(Random::Range(0, posters.ChildCount())).SetActive(true);
     for (const Ref<Text>& label : root.GetAllInChildren<Text>()) label->text = LanMgr::GetStr(label->text);
+    for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>()) animator->realTime = true;
 
     root.At<Button>("Content/CloseButton").AddListener({this, &AdCard::Close});
     StartTask(Play());
@@ -41,7 +46,7 @@ void AdCard::OnCreate() {
 Task AdCard::Play() {
     const Ref<Image> fill = GetNode().At<Image>("Content/Bar/Fill");
     const Ref<Text> countdown = GetNode().At<Text>("Content/Bar/Text");
-    for (Seconds played = 0; played < kLength; played += Time::Delta()) {
+    for (Seconds played = 0; played < kLength; played += std::min(Time::RealDelta(), kLongestFrame)) {
         fill->fillAmount = played / kLength;
         countdown->text = fmt::format("{}", std::ceil(kLength - played));
         co_await NextFrame();

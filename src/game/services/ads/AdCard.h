@@ -6,7 +6,7 @@
 namespace game {
 
 /// What the player sees in place of a rewarded video: a short card on a canvas of its own, above
-/// everything else, that can be closed early.
+/// everything else, that can be closed early. Game time stands still while it shows.
 class AdCard : public Component {
 public:
     static constexpr Seconds kLength = 3;
@@ -17,6 +17,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { Time::SetScale(0); }
+    void OnDisable() override { Time::SetScale(1); }
     Task Play();
     void Close();
 

@@ -26,6 +26,8 @@ struct AdData {
     float SpeedFactor() const { return hasSpeedBuff ? 2.0f : 1.0f; }
     /// Books the whole seconds that each running buff has run since they were last booked.
     void CountUsedTime(DateTime now);
+    /// After an absence, which uses nothing up.
+    void ResumeCounting(DateTime now) { openSpeedBuffTime = openMoneyTime = now; }
 };
 BOOST_DESCRIBE_STRUCT(AdData, (),
                       (speedlastTime, moneylastTime, openSpeedBuffTime, openMoneyTime, speedBuffTimes,

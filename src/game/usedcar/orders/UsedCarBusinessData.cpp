@@ -1,10 +1,25 @@
 #include "game/usedcar/orders/UsedCarBusinessData.h"
 
+#include <algorithm>
+
 namespace game {
 
-// TODO(usedcar): the two orders draw their client and car (`Init` with `NameIndex`)
-UsedCarBusinessData::UsedCarBusinessData()
-    : itemDatas{std::make_shared<BusinessItemData>(), std::make_shared<BusinessItemData>()} {}
+UsedCarBusinessData::UsedCarBusinessData() {
+    constexpr int kOpeningOrders = 2;
+    for (int i = 0; i < kOpeningOrders; ++i) {
+        const int client = NameIndex();
+        itemDatas.emplace_back(std::make_shared<BusinessItemData>())->npcNameIndex = client;
+    }
+}
+
+int UsedCarBusinessData::NameIndex() {
+    // One round at most: on a board that has every client, one orders twice.
+    for (int tried = 0; tried < BusinessItemData::kClientNames; ++tried) {
+        if (++nameIndex >= BusinessItemData::kClientNames) nameIndex = 0;
+        if (std::ranges::count(itemDatas, nameIndex, &BusinessItemData::npcNameIndex) == 0) break;
+    }
+    return nameIndex++;
+}
 
 bool UsedCarBusinessData::HasThisTask(std::string_view carId) const {
     using enum BusinessItemData::State;

@@ -20,11 +20,13 @@ struct UsedCarBusinessData {
         std::int64_t num = 0;
     };
 
-    /// Starts with two orders.
+    /// Starts with two orders, for no car in particular: a new player has none to draw from.
     UsedCarBusinessData();
 
     /// Whether an accepted order is still looking for this car.
     bool HasThisTask(std::string_view carId) const;
+    /// The next client that has no order on the board.
+    int NameIndex();
 
     std::vector<std::shared_ptr<BusinessItemData>> itemDatas;
     int refreshTime = 1500;  ///< Seconds until the next order.

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "engine/ui/UiQueries.h"
+#include "game/data/GameDataMgr.h"
+#include "game/workshop/records/WorkshopData.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class SaveFileTest : public testing::TestWithParam<std::string> {
+protected:
+    /// Reads the message box, which has to hold its whole text, and closes it.
+    void ExpectNotice(const char* english, const char* chinese) {
+        game.Wait(1);
+        const Ref<Node> notice = drive::FindShown("TipsUI/Content/DescText");
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(*drive::TextOf(*notice), HasSubstr(GetParam() == "en" ? english : chinese));
+        EXPECT_THAT(SpillingTexts(), testing::IsEmpty());
+        drive::Hand(game).Tap("TipsUI/Content/Button");
+        game.Wait(2);
+        EXPECT_FALSE(drive::FindShown("TipsUI/Content/DescText"));
+    }
+
+    host::TemporaryFolder folder;
+    drive::DrivenGame game{{.data = folder.Path(), .language = GetParam(), .customize = {}}};
+};
+
+TEST_P(SaveFileTest, ADamagedFileWithoutACopyIsKeptAndTheNewGameIsAnnounced) {
+    std::ofstream(folder.Path() / "save.db") << "no database";
+    game.Launch();
+    ExpectNotice("this is a new game", "已开始新游戏");
+    EXPECT_TRUE(fs::exists(folder.Path() / "save.damaged-1.db"));
+}
+
+TEST_P(SaveFileTest, AFailedWriteIsAnnouncedOnceAndMadeUpForLater) {
+    const fs::path inTheWay = folder.Path() / "save.db.new";
+    fs::create_directories(inTheWay / "full");
+    game.Launch();
+    GameDataMgr::Instance().SetCarPart3(7);
+    ExpectNotice("cannot be saved", "无法保存进度");
+    EXPECT_TRUE(game.Load("CAR_PART").IsNull());
+
+    fs::remove_all(inTheWay);
+    game.Step();
+    EXPECT_EQ(game.Load("CAR_PART").AsInteger(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveFileTest, testing::Values("en", "zh"));
+
+TEST(DrivenSaveTest, ASaveThatTheNextLaunchWouldRefuseFailsTheRun) {
+    drive::DrivenGame game;
+    game.Store("PLAYER_DATA", Json::Parse(R"({"guideData": {"isStart": true}})"));
+    game.Launch();
+    GameDataMgr::Instance().workshopData->indexBillBoard = -1;
+    EXPECT_THAT([&] { game.Quit(); }, testing::ThrowsMessage<drive::Failure>(HasSubstr("indexBillBoard")));
+}
+
+}  // namespace
+}  // namespace game
