@@ -54,6 +54,14 @@ TEST_F(OfflineTest, TheIncomeStopsAtTwoHoursAndIsPaidOnce) {
     EXPECT_EQ(Gain(), 1200);
 }
 
+TEST_F(OfflineTest, AWindowClosedWithoutAnAnswerPaysAndLetsSavingGoOn) {
+    Return(10);
+    Window()->Close();
+    EXPECT_TRUE(RunUntilGone("OfflineUI"));
+    EXPECT_EQ(Gain(), 100);
+    EXPECT_FALSE(machine.saves->held);
+}
+
 TEST_F(OfflineTest, AVideoDoublesIt) {
     Return(10);
     Tap("AdButton");

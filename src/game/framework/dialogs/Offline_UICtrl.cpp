@@ -23,6 +23,11 @@ void Offline_UICtrl::OnCreate() {
     if (LanMgr::Language() == LanType::EN) GameUtility::SetTextUpperLeft(View<Text>("Content/bg/DescText"));
 }
 
+void Offline_UICtrl::OnDispose() {
+    PayAndVanish();  // Unsettled income would hold back every later save.
+    UICtrl::OnDispose();
+}
+
 void Offline_UICtrl::RefreshUI(float minutesAway, std::int64_t incomePerMinute) {
     const float minutes = std::min(minutesAway, kMostMinutes);
     moneyNum = Saturate(static_cast<float>(incomePerMinute) * minutes);

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDispose() override;
     void Tick() override;
     void Collect(std::int64_t amount);
 
