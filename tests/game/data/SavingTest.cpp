@@ -33,7 +33,8 @@ TEST_F(SavingTest, NothingIsWrittenWhileLoadingAndNoFullSaveBeforeTheTutorialEnd
     Load();
     Data().SaveGame();
     Step();
-    EXPECT_THAT(machine.saves->committed, testing::IsEmpty());
+    // The mission hub saves the start of a new day by itself.
+    EXPECT_THAT(machine.saves->committed, ElementsAre(testing::Key("1_DAILY_DATA")));
 }
 
 TEST_F(SavingTest, LeavingDuringTheTutorialStartsOverButKeepsCarParts) {
