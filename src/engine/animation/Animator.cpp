@@ -199,9 +199,8 @@ bool Animator::FireEvents(Seconds from, Seconds to) {
 }
 
 void AnimatorSystem::Advance(Seconds delta) {
-    RunningList<Animator>::Current().ForEach([&](Animator& animator) {
- animator.Advance(animator.realTime ? Time::RealDelta() : delta);
-});
+    RunningList<Animator>::Current().ForEach(
+        [&](Animator& animator) { animator.Advance(animator.realTime ? Time::RealDelta() : delta); });
 }
 
 void AnimatorSystem::ShowFirstPoses() {

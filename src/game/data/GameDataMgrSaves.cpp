@@ -175,7 +175,7 @@ void GameDataMgr::SaveGame() {
     SaveRecord(SavePath::OTHERBUILD_DATA, otherBuildData);
     SaveRecord(SavePath::CARSHOW_DATA, carShowData);
     SaveRecord(SavePath::TASK_SCHEDULE_DATA, taskScheduleData);
-    taskScheduleData->GetList();  // Opens the tasks that have become due.
+    Guarded(this, [this] { taskScheduleData->GetList(); });  // Opens the tasks that have become due.
     SaveRecord(SavePath::UNLOCK_CD_DATA, unlockCdData);
 
     // What is written while commits are held still needs a full save in the frame that releases them.

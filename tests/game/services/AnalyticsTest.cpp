@@ -52,13 +52,16 @@ TEST_F(AnalyticsTest, ThePlayersReportsKeepTheirKeysAndTypes) {
     PlayerData::event_carlevelup(9, 4, "2");
     PlayerData::car_maintenance(5'000'000'000, 40, "2");
     PlayerData::event_RacingDoubleReward(1, 600);
-    EXPECT_THAT(calls, ElementsAre(
-        tracked("event_Racing_Atlas", R"({"Racing_id":[0,1]})"),
-        tracked("oder_PlatnumCard_reward", R"({"isSuc":true})"),
-        tracked("event_number_LoseGame", R"({"losegame_times":7,"GameRanking":3,"CarId":12})"),
-        tracked("event_carlevelup", R"({"carlevelup_times":9,"carlevel":4,"CarId":"2"})"),
-        tracked("car_maintenance", R"({"CarId":"2","before_performance":40,"cost_coin":5000000000})"),
-        tracked("event_RacingDoubleReward", R"({"award_list.get_item_id":1,"award_list.get_item_number":600})")));
+    EXPECT_THAT(
+        calls,
+        ElementsAre(
+            tracked("event_Racing_Atlas", R"({"Racing_id":[0,1]})"),
+            tracked("oder_PlatnumCard_reward", R"({"isSuc":true})"),
+            tracked("event_number_LoseGame", R"({"losegame_times":7,"GameRanking":3,"CarId":12})"),
+            tracked("event_carlevelup", R"({"carlevelup_times":9,"carlevel":4,"CarId":"2"})"),
+            tracked("car_maintenance", R"({"CarId":"2","before_performance":40,"cost_coin":5000000000})"),
+            tracked("event_RacingDoubleReward",
+                    R"({"award_list.get_item_id":1,"award_list.get_item_number":600})")));
 }
 
 TEST_F(AnalyticsTest, SuperPropertiesGoWithEventsAndNotWithUserProperties) {
