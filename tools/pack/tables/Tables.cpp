@@ -17,6 +17,14 @@ using engine::Element;
 constexpr std::size_t kHeadRows = 3;
 constexpr std::size_t kNamesRow = 1;
 
+/// The cell, or for a list such as "text|picture;text|picture" each of its texts.
+std::vector<std::string_view> ShownTexts(std::string_view cell) {
+    if (cell.find('|') == std::string_view::npos) return {cell};
+    std::vector<std::string_view> texts = engine::SplitFields(cell, ';');
+    for (std::string_view& entry : texts) entry = entry.substr(0, entry.find('|'));
+    return texts;
+}
+
 CsvRow GenerateRow(const Element& row, const std::vector<std::string>& columns, std::size_t number) {
     if (row.name != "row") throw std::invalid_argument(fmt::format("unknown element <{}>", row.name));
     for (const auto& [name, cell] : row.attributes) {
@@ -58,7 +66,9 @@ void Check(const std::vector<CsvRow>& rows, const Translations& translations) {
         if (idColumn < row.cells.size() && !ids.insert(row.cells[idColumn]).second) {
             throw SourceError(row.origin, fmt::format("the id {} is used twice", row.cells[idColumn]));
         }
-        for (const std::string& cell : row.cells) translations.CheckShown(cell, row.origin);
+        for (const std::string& cell : row.cells) {
+            for (const std::string_view text : ShownTexts(cell)) translations.CheckShown(text, row.origin);
+        }
     }
 }
 

@@ -58,7 +58,7 @@ void Setting_UICtrl::AudioAction() {
 void Setting_UICtrl::PrivityAction() {
     const Platform& platform = Platform::Current();
     const std::string url = platform.settings.Text("privacy.url");
-    if (url.empty()) return UIMgr::Instance().ShowTips(LanMgr::GetStr("暂未开放，敬请期待！"));
+    if (url.empty()) return UIMgr::Instance().ShowNotOpenYet();
     platform.application->OpenUrl(url);
 }
 

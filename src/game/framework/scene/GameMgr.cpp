@@ -17,6 +17,7 @@
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/cars/CarMgr.h"
 #include "game/workshop/daynight/LightCtrl.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
@@ -117,8 +118,11 @@ void GameMgr::CheckAdTime() {
     };
     isAdDoubleCheckout = resume(player.adDoubleTime, EventName::AD_DOUBLECHECKOUT);
     isAdTeam = resume(player.adTeamTime, EventName::AD_TEAM);
-    isAdSelfDriving = SecondsUntil(player.adSelfdrivingTime) > 0;
-    // TODO(home): when isAdSelfDriving, a frame later, homeUI->InitSelfDriving(the whole seconds left)
+    const double convoyLeft = SecondsUntil(player.adSelfdrivingTime);
+    isAdSelfDriving = convoyLeft > 0;
+    if (isAdSelfDriving) {
+        DelayCall(0, [convoyLeft] { UIMgr::Instance().homeUI->InitSelfDriving(Saturate<int>(convoyLeft)); });
+    }
 }
 
 void GameMgr::SetAdDoubleCheckout(bool on) {
@@ -188,7 +192,7 @@ void GameMgr::EnterRepair(Action call) {
 
 void GameMgr::ShowWorkshop(bool shown) {
     mainCamera->SetActive(shown);
-    // TODO(home): UIMgr's homeUI->OnOtherScene(!shown)
+    UIMgr::Instance().homeUI->OnOtherScene(!shown);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,8 @@
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/framework/text/LanMgr.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/tutorial/GuideMgr.h"
 
 namespace game {
@@ -51,8 +54,11 @@ void UIMgr::MainUI() {
     DelayCall(0, [this] { CloseLoading(); });
 }
 
-void UIMgr::ShowHomeUI(bool /*isShow*/) {
-    // TODO(home): show homeUI, or else create it from "GUI/HomeUI.prefab", hidden unless isShow
+void UIMgr::ShowHomeUI(bool isShow) {
+    if (homeUI) return homeUI->ShowUI();
+    homeUI = ShowUIView<HomeUI_UICtrl>("HomeUI", HomeUIContent);
+    homeUI->GetNode().SetActive(isShow);
+    homeUI->topGo->SetActive(isShow);
 }
 
 Node& UIMgr::CanvasNode() {
@@ -108,6 +114,10 @@ Node& UIMgr::ShowUIView(std::string_view name, Ref<Node> parent) {
     return Create(kOldFolder, name, parent);
 }
 
+bool UIMgr::HasTemplate(std::string_view name) {
+    return ResMgr::GetAssetCache<Template>(fmt::format("{}/{}.prefab", kNewFolder, name)) != nullptr;
+}
+
 void UIMgr::CloseAllUI() {
     for (const Ref<Node>& window : UIContent->Children()) {
         if (window && window->Get<UICtrl>() && !IsLeaving(*window)) window->Get<UICtrl>()->Close();
@@ -124,6 +134,10 @@ void UIMgr::ShowTips(std::string text, Seconds hideTime) {
     Node& toast = GamePool::Instance().GetTips();
     toast.SetAsLastSibling();
     toast.GetOrAdd<TipsUI_UICtrl>().ShowTips(std::move(text), hideTime);
+}
+
+void UIMgr::ShowNotOpenYet() {
+    ShowTips(LanMgr::GetStr("暂未开放，敬请期待！"));
 }
 
 void UIMgr::ShowMask() {

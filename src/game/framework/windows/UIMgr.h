@@ -47,6 +47,8 @@ public:
     }
     /// True also while it is closing.
     bool HasUI(std::string_view name) const { return static_cast<bool>(UIContent->Find(name)); }
+    /// Whether the game has such a window in "GUINew/".
+    static bool HasTemplate(std::string_view name);
     void CloseAllUI();
     /// Whether `window`, which has just finished closing, leaves the player with none.
     bool WasLastWindow(const Node& window) const;
@@ -54,6 +56,8 @@ public:
     // Overlays
     /// A toast. `text` is already translated; a time of 0 or less gives the usual one.
     void ShowTips(std::string text, Seconds hideTime = -1);
+    /// The toast for a tap on something that the game does not offer.
+    void ShowNotOpenYet();
     /// Swallows every tap on the windows and the scene.
     void ShowMask();
     void HideMask();

@@ -1,9 +1,8 @@
-#include "engine/ui/Canvas.h"
-#include "game/data/GameDataMgr.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/tween/TweenCtrl.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
 
 namespace game {
 
@@ -38,17 +37,13 @@ void UIMgr::AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, i
 }
 
 Vec3 UIMgr::Credit(AWARD_TYPE type, const BigNumber& amount) {
-    // TODO(home): go through the home screen's counters instead, which credit and answer their icon's
-    // position
-    GameDataMgr& data = GameDataMgr::Instance();
     switch (type) {
-        case AWARD_TYPE::MONEY: data.EarnMoney(amount); break;
-        case AWARD_TYPE::DIAMOND: data.CreditDiamond(GameUtils::ListToNum(amount)); break;
-        case AWARD_TYPE::POPULARITY: data.CreditPopularity(GameUtils::ListToNum(amount)); break;
-        case AWARD_TYPE::PART_3: data.CreditCarPart3(GameUtils::ListToNum(amount)); break;
+        case AWARD_TYPE::MONEY: return homeUI->MoneyTextAnim(amount);
+        case AWARD_TYPE::DIAMOND: return homeUI->DiamondTextAnim(GameUtils::ListToNum(amount));
+        case AWARD_TYPE::POPULARITY: return homeUI->PopularityTextAnim(GameUtils::ListToNum(amount));
+        case AWARD_TYPE::PART_3: return homeUI->Part_3TextAnim(GameUtils::ListToNum(amount));
         default: return Vec3(0);
     }
-    return Canvas::ScreenToWorld({kScreenSize.x / 2, kScreenSize.y});
 }
 
 void UIMgr::FlyAward(std::string_view icon, Vec3 from, Vec3 to, int count) {

@@ -40,7 +40,8 @@ void UIMgr::JumpPartsNotEnough() {
         if (GuideMgr::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) CloseAllUI();
         return;
     }
-    // TODO(business): OnClick2 of the parts warehouse's Parts_OnClick, when it has one
+    // TODO(business): instead, OnClick2 of the parts warehouse's Parts_OnClick, when it has one
+    ShowNotOpenYet();
 }
 
 }  // namespace game

@@ -29,9 +29,10 @@ public:
 
 protected:
     void BindCounters(Node& topBar);
-    virtual void AddEvent();
-    virtual void Init();
-    virtual void OnUpdatePopularity();
+    void AddEvent();
+    void Init();
+    /// After every change of popularity, also one that raises no event.
+    virtual void OnUpdatePopularity() = 0;
 
 private:
     void OnUpdateMoney();

@@ -8,6 +8,7 @@ class AdBonuses;
 class AdOffers;
 class BuffButtons;
 class ConvoyOffer;
+class DayNightWidget;
 class HomeButtons;
 class HomeClocks;
 class HomeLocks;
@@ -51,7 +52,7 @@ public:
     void CloseLoginRewardTip(bool shown);
     void UsedcarBusinessTips(bool shown);
     void UpdateHandbookBtn();
-    /// Whether a used-car task waits to be accepted.
+    /// Whether a used-car task has been fulfilled.
     static bool IsUseCarComplete();
 
     // Locked looks
@@ -67,11 +68,16 @@ public:
 
     Ref<Node> topGo;  ///< The top bar, which lies above the popups.
     Ref<Button> taskRewardBtn;
+    // What the tutorials point at
+    Ref<Button> missionBtn;
+    Ref<Button> mainPoltBtn;
+    Ref<Image> lightImage;
 
     Ref<HomeButtons> menu;
     Ref<HomeTips> tips;
     Ref<HomeLocks> locks;
     Ref<HomeClocks> clocks;
+    Ref<DayNightWidget> dayNight;
     Ref<AdOffers> offers;
     Ref<ConvoyOffer> convoy;
     Ref<BuffButtons> buffButtons;

@@ -7,6 +7,7 @@
 #include "game/framework/scene/ObjOnClick.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/home/screen/HomeButtons.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/panels/PanelGuide.h"
 #include "game/workshop/places/PlaceKind.h"
@@ -113,8 +114,8 @@ bool TaskScheduleData::OnJump(const std::string& id) {
         case cangkushengji: return ShowAndTap("Parts");
         case yunyingzhongxin: return Show("OperationCenter");
 
-        case zhuanpan: return false;      // TODO(rewards): open "LuckyTurntableUI" and answer true
-        case zhuxianrenwu: return false;  // TODO(home): menu->OnMianSlot() and answer true
+        case zhuanpan: return false;  // TODO(rewards): open "LuckyTurntableUI" and answer true
+        case zhuxianrenwu: HomeButtons::OnMianSlot(); return true;
     }
     return false;
 }

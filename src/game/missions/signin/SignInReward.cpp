@@ -63,7 +63,7 @@ bool SignInReward::Claim(Vec3 from) const {
     LoginData& login = *GameDataMgr::Instance().loginData;
     if (login.getDays.at(dayIndex)) return false;
     login.OnGet(dayIndex);
-    // TODO(home): homeUI->CloseLoginRewardTip(false)
+    UIMgr::Instance().homeUI->CloseLoginRewardTip(false);
 
     const AnalyticsEvent::Awards awards = Grant(from);
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_LOGIN_TIPS);

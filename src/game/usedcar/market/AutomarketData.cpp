@@ -18,4 +18,8 @@ AutomarketData::AutomarketData() {
     sellItemDatas = Slots({EMPTY, LOCKED, LOCKED, LOCKED, UNOPEN, UNOPEN});
 }
 
+bool AutomarketData::IsChat() const {
+    return std::ranges::any_of(sellItemDatas, [](const auto& slot) { return slot->isChat; });
+}
+
 }  // namespace game

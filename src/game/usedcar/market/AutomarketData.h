@@ -61,6 +61,9 @@ struct AutomarketData {
 
     AutomarketData();
 
+    /// Whether a buyer waits at any car on sale.
+    bool IsChat() const;
+
     std::vector<std::shared_ptr<UsedCarItemData>> buyItemDatas;
     std::vector<std::shared_ptr<UsedCarItemData>> sellItemDatas;
     std::vector<std::shared_ptr<UsedCarItemData>> records;              ///< Today's sales.

@@ -17,6 +17,12 @@ BOOST_DESCRIBE_STRUCT(TaskFinshInfo, (), (carId, finshTime, bookListItemState, T
 
 /// The progress of the main story, and with it the player's cars.
 struct TaskData {
+    static constexpr int kAllDone = 0;
+    static constexpr int kNoTasks = -1;
+
+    /// `taskId`, or one of the two above.
+    int GetCurrentTaskID() const;
+
     std::vector<std::shared_ptr<TaskFinshInfo>> tasks;  ///< In the order obtained.
     int taskId = 1;                                     ///< The task that the player is on.
     int nActive = 0;                                    ///< Chats played to the end, for analytics.

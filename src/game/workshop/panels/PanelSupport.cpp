@@ -4,7 +4,9 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/windows/UIMgr.h"
 #include "game/framework/windows/Window.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
 
 namespace game {
 
@@ -39,8 +41,9 @@ void LookAbovePanel(const Node& place, const Node& content) {
     camera.MoveToBySmoothDamp(place.Position() + lead, {}, kGlide);
 }
 
-void ShowHomeButtons(bool /*shown*/) {
-    // TODO(home): homeUI->ShowNomalUI() or HideNomalUI()
+void ShowHomeButtons(bool shown) {
+    HomeUI_UICtrl& home = *UIMgr::Instance().homeUI;
+    shown ? home.ShowNomalUI() : home.HideNomalUI();
 }
 
 void ShowBuyable(const Node& button, bool canBuy) {

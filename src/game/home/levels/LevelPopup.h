@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/framework/windows/UICtrl.h"
+#include "game/home/levels/LevelFeatures.h"
+
+namespace game {
+
+/// What the two level popups share: the level, the way to the next, the player's money against the
+/// level's mark, and the features that the level opens.
+class LevelPopup : public UICtrl {
+public:
+    /// Fills it for the present level.
+    virtual void Init() = 0;
+
+protected:
+    void OnCreate() override;
+    /// `markPath` is the text of the level's money mark.
+    void Fill(std::string_view markPath);
+    virtual void OnFeatureShown(const LevelFeature& /*feature*/) {}
+
+private:
+    void ShowFeatures();
+    void FillCell(Node& cell, int position);
+
+    std::vector<LevelFeature> features;
+};
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/home/screen/HomeUIBase.h"
+
+#include "engine/tween/Tween.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/tables/MissionTables.h"
+#include "game/framework/windows/Window.h"
+#include "game/home/levels/InfoLevelUp_UICtrl.h"
+#include "game/home/levels/LevelFeatures.h"
+#include "game/missions/records/TaskScheduleData.h"
+#include "game/tutorial/GuideMgr.h"
+#include "game/workshop/places/CarStopCtrl.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
+
+namespace game {
+
+namespace {
+
+constexpr Seconds kIconsArrive = 0.8f;
+constexpr Seconds kSwell = 0.2f;
+constexpr Seconds kSettle = 0.1f;
+constexpr float kSwollenScale = 1.2f;
+constexpr Seconds kCountUp = 0.3f;
+constexpr Seconds kAchievementToast = 3;
+
+using Reading = double (*)();
+
+double Diamonds() {
+    return static_cast<double>(GameDataMgr::Instance().Diamond());
+}
+
+double Popularity() {
+    return static_cast<double>(GameDataMgr::Instance().Popularity());
+}
+
+double Parts() {
+    return static_cast<double>(GameDataMgr::Instance().CarPart3());
+}
+
+Task Pulse(Ref<Text> counter) {
+    co_await Wait(kIconsArrive);
+    Node& label = counter->GetNode();
+    Timeline(label).Append(TweenScale(label, kSwollenScale, kSwell)).Append(TweenScale(label, 1.0f, kSettle));
+}
+
+/// Ends on the amount of that moment, which the player may have changed meanwhile.
+Task CountUp(Ref<Text> counter, double from, Reading current) {
+    co_await Pulse(counter);
+    TweenValue(counter, 0, 1, kCountUp, [counter, from, current](float share) {
+        counter->text = GameUtils::GetNumToStr(std::trunc(std::lerp(from, current(), share)));
+    });
+}
+
+/// The sequence runs on the window manager, since the home screen may be inactive.
+Vec3 Animate(const Text& counter, Task sequence) {
+    UIMgr::Instance().StartTask(std::move(sequence));
+    return counter.GetNode().Parent()->At("Image").Position();
+}
+
+}  // namespace
+
+void HomeUIBase::BindCounters(Node& topBar) {
+    popularityText = topBar.At<Text>("Content/TopFrame01/LevelText");
+    levelText = topBar.At<Text>("Content/TopFrame01/Image/LevelTxt");
+    levelPrg = topBar.At<Image>("Content/TopFrame01/LevelBg/LevelPrg");
+    moneyText = topBar.At<Text>("Content/TopFrame02/Text");
+    diamondText = topBar.At<Text>("Content/TopFrame03/Text");
+    part3Text = topBar.At<Text>("Content/TopFrame04/Text");
+}
+
+void HomeUIBase::AddEvent() {
+    Listen(EventName::UPDATE_MONEY, &HomeUIBase::OnUpdateMoney);
+    Listen(EventName::UPDATE_DIAMOND, &HomeUIBase::OnUpdateDiamond);
+    Listen(EventName::UPDATE_POPULARITY, &HomeUIBase::ShowPopularity);
+    Listen(EventName::UPDATE_CAR_PARTS, &HomeUIBase::OnUpdateCarParts);
+    Listen(EventName::ACHIEVEMENT_COMPLETE, &HomeUIBase::OnAchievementComplete);
+}
+
+void HomeUIBase::Init() {
+    OnUpdateDiamond();
+    OnUpdateMoney();
+    OnUpdateCarParts();
+    ShowPopularity();
+}
+
+Vec3 HomeUIBase::MoneyTextAnim(const BigNumber& amount) {
+    GameDataMgr::Instance().EarnMoney(amount);
+    return Animate(*moneyText, Pulse(moneyText));
+}
+
+Vec3 HomeUIBase::DiamondTextAnim(std::int64_t count) {
+    const double before = Diamonds();
+    GameDataMgr::Instance().CreditDiamond(count);
+    return Animate(*diamondText, CountUp(diamondText, before, Diamonds));
+}
+
+Vec3 HomeUIBase::PopularityTextAnim(std::int64_t count) {
+    const double before = Popularity();
+    GameDataMgr::Instance().CreditPopularity(count);
+    ShowLevel();
+    return Animate(*popularityText, CountUp(popularityText, before, Popularity));
+}
+
+Vec3 HomeUIBase::Part_3TextAnim(std::int64_t count) {
+    const double before = Parts();
+    GameDataMgr::Instance().CreditCarPart3(count);
+    return Animate(*part3Text, CountUp(part3Text, before, Parts));
+}
+
+void HomeUIBase::OnUpdateMoney() {
+    moneyText->text = GameUtils::ListToStr(GameDataMgr::Instance().Money());
+}
+
+void HomeUIBase::OnUpdateDiamond() {
+    diamondText->text = GameUtils::GetNumToStr(Diamonds());
+}
+
+void HomeUIBase::OnUpdateCarParts() {
+    part3Text->text = GameUtils::GetNumToStr(Parts());
+}
+
+void HomeUIBase::ShowPopularity() {
+    popularityText->text = GameUtils::GetNumToStr(Popularity());
+    ShowLevel();
+}
+
+void HomeUIBase::ShowLevel() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    const int level = data.Level();
+    // Remembered first: whoever hears of the level-up may add popularity and come back here.
+    const int before = std::exchange(levelLast, level);
+    levelText->text = std::to_string(level);
+    levelPrg->fillAmount = data.LevelPrg();
+    if (before != 0 && level > before) OnLevelUp(level);
+    OnUpdatePopularity();
+}
+
+void HomeUIBase::OnLevelUp(int level) {
+    if (level == GameDataMgr::levelTwoTester) {
+        CarStopCtrl& stops = *WorkSpaceMgr::Instance().carStopCtrl;
+        if (!stops.HasTwoWorker()) stops.SetStopWorker(1);
+    }
+    isNewLevel = true;
+    if (!GuideMgr::IsGuiding()) ShowLevel2();
+    GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::wanjiadengji);
+
+    EventMgr& events = EventMgr::Instance();
+    events.DispatchEvent(EventName::UPDATE_MIANPOLT);
+    events.DispatchEvent(EventName::CHECKLOGINTIP, true);
+    events.DispatchEvent(EventName::UODATE_OPERATIONCENTERUNLOCKSTATE);
+    events.DispatchEvent(EventName::UPDATA_UNLOCKLIGHT);
+}
+
+void HomeUIBase::ShowLevel2() {
+    if (!std::exchange(isNewLevel, false) || FeaturesOfLevel(GameDataMgr::Instance().Level()).empty()) return;
+    UIMgr::Instance().Open<InfoLevelUp_UICtrl>().Init();
+}
+
+void HomeUIBase::OnAchievementComplete(const std::string& id) {
+    const std::string& name = GameConfigDataBase::Require<AchievementConfig>(id).Name;
+    UIMgr::Instance().ShowTips(LanMgr::GetStr("达成新的成就") + ":" + LanMgr::GetStr(name),
+                               kAchievementToast);
+}
+
+}  // namespace game
