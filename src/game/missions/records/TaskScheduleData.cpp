@@ -150,6 +150,7 @@ bool TaskScheduleData::GetReward(const std::string& id) {
     if (!CanClaim(id)) return false;
     mDict.at(id)->reward = true;
     Save();
+    AnnounceChange();
     if (const TaskScheduleConfig* row = RowOf(id)) ReportReward(*row);
     return true;
 }
