@@ -18,7 +18,9 @@ using Ids = std::vector<std::string>;
 class MissionHubTest : public DataTest {
 protected:
     static MissionMgr& Hub() { return MissionMgr::Instance(); }
-    static std::int64_t Mission(const std::string& id) { return Data().missionData->CurrentData(id).currentNum; }
+    static std::int64_t Mission(const std::string& id) {
+        return Data().missionData->CurrentData(id).currentNum;
+    }
 
     /// How often the event has been raised since this call.
     const int& Raised(std::string_view event) {
@@ -222,7 +224,9 @@ TEST_F(ScheduleBookTest, EachStateKindReadsItsOwnPartOfTheGame) {
         {"cangkushengji,2,,", [] { Data().workshopData->partLv = 2; }},
         {"yunyingzhongxin,,,", [] { Data().otherBuildData->operationCenterData.isUnlock = true; }},
         {"zhuxianrenwu,3,,",
-         [] { Data().taskData->tasks.push_back(std::make_shared<TaskFinshInfo>(TaskFinshInfo{.TaskId = "3"})); }},
+         [] {
+             Data().taskData->tasks.push_back(std::make_shared<TaskFinshInfo>(TaskFinshInfo{.TaskId = "3"}));
+         }},
         {"wanjiadengji,2,,", [] { Data().SetPopularity(100); }},
         {"jiesuocanting,1,,", [] { Data().canteenData->unlockIndex = 1; }},
         {"yuangongcanting,1,2,", [&] { hire(Canteen).levelIndex = 1; }},
@@ -256,7 +260,8 @@ std::string Obstacle(const TaskScheduleConfig& row) {
     const int x = std::stoi(row.X);
     workshop = {};
     while (workshop.GetUnlockCount(kind) < (type == TASK_TYPE::chejianjineng ? 1 : x)) {
-        if (!workshop.NextPlace(kind) || workshop.LevelUnlockWorker2(kind) > row.NeedLevel) return "its place";
+        if (!workshop.NextPlace(kind) || workshop.LevelUnlockWorker2(kind) > row.NeedLevel)
+            return "its place";
         if (kind == SERVICE_TYPE::TEST) {
             ++workshop.unlockCarStopIndex;
         } else {

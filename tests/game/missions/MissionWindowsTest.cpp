@@ -150,7 +150,8 @@ TEST_F(TaskWindowTest, EveryRealTasksGoToLeadsToItsPlace) {
         if (counts || builds) {
             EXPECT_EQ(Windows().HasUI("UnlockSpaceUI"), builds);
             Run(1.5f);
-            const Node& target = Find(fmt::format("{0}/{1}_{2}", PlaceKind::Of(kind).folder, PlaceKind::Of(kind).word, place));
+            const Node& target =
+                Find(fmt::format("{0}/{1}_{2}", PlaceKind::Of(kind).folder, PlaceKind::Of(kind).word, place));
             EXPECT_TRUE(GameUtils::IsInScreen(target.Position()));
         } else if (kind == SERVICE_TYPE::TEST) {
             EXPECT_TRUE(Windows().HasUI("TestingworkUI"));
@@ -172,7 +173,8 @@ protected:
     void Return(int days) {
         Step();
         machine.application->now = machine.application->now.AddDays(days);
-        Store(SavePath::PLAYER_DATA, fmt::format(R"({{"lastOffTime": {}}})", ToJsonText(machine.application->now)));
+        Store(SavePath::PLAYER_DATA,
+              fmt::format(R"({{"lastOffTime": {}}})", ToJsonText(machine.application->now)));
         LaunchStartedGame();
         Run(1);
     }
@@ -225,7 +227,8 @@ TEST_F(GameTest, AChallengeOrReputationRowPaysOnceItIsReached) {
     UseTable("TiaozhanRewardConfig", columns + ",Type\n1,5,100,2,3,\"1,4\",9");
     UseTable("ShengwanfRewardConfig", columns + "\n1,2,0,7,0,");
     LaunchStartedGame();
-    auto& row = ResMgr::Instantiate("GUINew/UIItem/TaskRewardItem.prefab", Windows().UIContent).Add<TaskRewardItem>();
+    auto& row =
+        ResMgr::Instantiate("GUINew/UIItem/TaskRewardItem.prefab", Windows().UIContent).Add<TaskRewardItem>();
     const TaskRewardData& record = *Data().taskRewardData;
 
     MissionMgr::Instance().TaskRewardTiaoZhan("9", 3);

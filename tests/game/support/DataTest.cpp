@@ -19,6 +19,11 @@ void DataTest::MountTables() {
     for (const std::string& name : bundle->AssetNames()) {
         library.Add(name.substr(kPackageRoot.size()), bundle->LoadAsset(name, library));
     }
+    MountOwnTables();
+}
+
+void DataTest::MountOwnTables() {
+    auto& library = world->Single<AssetLibrary>();
     for (const auto& [name, text] : ownTables) {
         const auto asset = std::make_shared<TextAsset>();
         asset->text = text;

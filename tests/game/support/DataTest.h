@@ -15,6 +15,8 @@ protected:
     void UseTable(const std::string& name, std::string_view lines);
     /// Makes the tables reachable, without reading any.
     void MountTables();
+    /// Puts those of `UseTable` over the packed ones.
+    void MountOwnTables();
 
     /// Reads the tables and the save.
     void Load();

@@ -29,7 +29,12 @@ void GameTest::BeginLaunch() {
 
 void GameTest::Launch() {
     BeginLaunch();
-    if (!RunUntil(&HasLoaded))
+    // The packed tables arrive in some frame of the launch, and are read in later ones.
+    const auto hasLoaded = [this] {
+        MountOwnTables();
+        return HasLoaded();
+    };
+    if (!RunUntil(hasLoaded))
         throw std::runtime_error("loading does not end: " + machine.application->failure);
     Step(kStartEventFrames);
 }
