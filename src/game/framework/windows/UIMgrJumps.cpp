@@ -3,12 +3,15 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/home/shop/Shop_UICtrl.h"
 #include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
 namespace {
+
+constexpr Seconds kShopOpening = 0.2f;
 
 bool IsPartsTutorialDue() {
     const GameDataMgr& data = GameDataMgr::Instance();
@@ -21,10 +24,10 @@ bool IsPartsTutorialDue() {
 
 void UIMgr::JumpShopMoneyNotEnough() {
     if (!GameDataMgr::Instance().playerData->Isplatinum()) {
-        // TODO(shop): open "Shop" and 0.2 s later ClickMoney(true)
+        Shop_UICtrl::OpenAt(Shop_UICtrl::Section::Money, kShopOpening);
         return;
     }
-    const Action openShop;  // TODO(shop): open "Shop"
+    const Action openShop{this, [] { Shop_UICtrl::Open(); }};
     Tips_UICtrl::Open()
         .Init(LanMgr::GetStr("确定"), LanMgr::GetStr("取消"), LanMgr::GetStr("前往商城购买优惠礼包"),
               openShop, "")
@@ -32,7 +35,7 @@ void UIMgr::JumpShopMoneyNotEnough() {
 }
 
 void UIMgr::JumpShopMoneyNotEnough2() {
-    // TODO(shop): open "Shop" and 0.2 s later ClickDiam(true)
+    Shop_UICtrl::OpenAt(Shop_UICtrl::Section::Diamonds, kShopOpening);
 }
 
 void UIMgr::JumpPartsNotEnough() {
