@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "drive/Script.h"
 #include "drive/Sight.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace drive {
 namespace {
@@ -76,6 +81,22 @@ TEST_F(HandTest, DragsTheMapToAnObjectOffTheScreen) {
         ASSERT_FALSE(PressPoint(kiosk));
         EXPECT_EQ(WhatIsAt(hand.Reach(kiosk)), "Kiosk");
     }
+}
+
+TEST_F(HandTest, AScriptHoldsAFieldAndTypesIntoIt) {
+    struct Stopwatch : Component {
+        void OnPointerDown(const PointerEvent&) override { held = -Time::Elapsed(); }
+        void OnPointerUp(const PointerEvent&) override { held += Time::Elapsed(); }
+        double held = 0;
+    };
+    Node& field = Widget("Field", OpenList(), {400, 80}, 300);
+    field.Add<Image>();
+    field.Add<TextField>().label = Widget("Label", field, {400, 80}).Add<Text>();
+    const Stopwatch& stopwatch = field.Add<Stopwatch>();
+
+    std::istringstream lines("type lost\nhold Field 2\ntype \"Ada 的\"\ntype 车\nexpect Field \"Ada 的车\"");
+    Script(game, std::cout).Run(lines, "script");
+    EXPECT_NEAR(stopwatch.held, 2, 0.1);
 }
 
 TEST_F(HandTest, AReportedFaultFailsTheNextFrame) {

@@ -43,7 +43,7 @@ header() { od -An -tu4 --endian=big -j "$1" -N 4 "$work/Xvfb_screen0"; }
 button_is_shown() {
     local blue green red
     read -r blue green red < <(od -An -tu1 -N 3 "$work/Xvfb_screen0" \
-        -j $(($(header 0) + 12 * $(header 76) + y * $(header 48) + (x - WIDTH / 9) * 4)))
+        -j $(($(header 0) + 12 * $(header 76) + y * $(header 48) + (x - width / 9) * 4)))
     ((red > 45 && red < 100 && green > 180 && green < 220 && blue > 90 && blue < 135))
 }
 button_is_gone() { ! button_is_shown; }
@@ -90,12 +90,23 @@ game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Forecourt$') || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && Y >= 0 && Y + HEIGHT <= 720)) || fail "the window is $WIDTH x $HEIGHT at $X, $Y"
-x=$((X + button_x * WIDTH / 750))
-y=$((Y + HEIGHT - button_y * HEIGHT / 1334))
+
+# aim LEFT TOP HEIGHT: finds the button in a picture of that height, with that corner on the display.
+aim() {
+    width=$(($3 * 750 / 1334))
+    x=$(($1 + button_x * width / 750))
+    y=$(($2 + $3 - button_y * $3 / 1334))
+}
+aim "$X" "$Y" "$HEIGHT"
 await "the message box appears" button_is_shown
 
 echo "A second copy"
 refused "already running"
+
+echo "In a wide window the picture keeps its shape"
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 600 480
+aim $(((600 - 480 * 750 / 1334) / 2)) 0 480
+await "the picture follows the window" button_is_shown
 
 echo "A click closes the message box"
 sleep 1

@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kLargestSide = 16384;
 
 void WriteNumber(std::string& bytes, std::int32_t number) {
     bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
@@ -38,8 +37,10 @@ std::shared_ptr<SpritePage> SpritePage::Decode(std::string_view bytes) {
     page->height = TakeNumber(bytes, kLargestSide);
     while (!bytes.empty()) {
         Picture& picture = page->pictures.emplace_back();
-        picture.x = TakeNumber(bytes, page->width);
-        picture.y = TakeNumber(bytes, page->height);
+        picture.corner.x = TakeNumber(bytes, page->width);
+        picture.corner.y = TakeNumber(bytes, page->height);
+        picture.size.x = TakeNumber(bytes, page->width - picture.corner.x);
+        picture.size.y = TakeNumber(bytes, page->height - picture.corner.y);
         picture.png = Take(bytes, TakeNumber(bytes, INT32_MAX));
     }
     return page;
@@ -50,8 +51,9 @@ std::string SpritePage::Encode() const {
     WriteNumber(bytes, width);
     WriteNumber(bytes, height);
     for (const Picture& picture : pictures) {
-        WriteNumber(bytes, picture.x);
-        WriteNumber(bytes, picture.y);
+        for (const int number : {picture.corner.x, picture.corner.y, picture.size.x, picture.size.y}) {
+            WriteNumber(bytes, number);
+        }
         WriteNumber(bytes, static_cast<std::int32_t>(picture.png.size()));
         bytes += picture.png;
     }
@@ -61,22 +63,31 @@ std::string SpritePage::Encode() const {
 std::vector<std::uint8_t> SpritePage::Pixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * kChannels);
     for (const Picture& picture : pictures) {
-        int columns = 0;
-        int rows = 0;
-        const std::unique_ptr<stbi_uc, void (*)(void*)> source(
-            stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(picture.png.data()),
-                                  static_cast<int>(picture.png.size()), &columns, &rows, nullptr, kChannels),
-            stbi_image_free);
-        if (!source) continue;
+        const std::vector<std::uint8_t> place = picture.Pixels();
+        const int stride = picture.size.x * kChannels;
+        for (int y = 0; y < picture.size.y; ++y) {
+            std::copy_n(place.begin() + y * stride, stride,
+                        pixels.begin() + ((picture.corner.y + y) * width + picture.corner.x) * kChannels);
+        }
+    }
+    return pixels;
+}
 
-        const int right = std::min(picture.x + columns + kPadding, width);
-        const int bottom = std::min(picture.y + rows + kPadding, height);
-        for (int y = std::max(picture.y - kPadding, 0); y < bottom; ++y) {
-            const stbi_uc* row = source.get() + std::clamp(y - picture.y, 0, rows - 1) * columns * kChannels;
-            for (int x = std::max(picture.x - kPadding, 0); x < right; ++x) {
-                std::memcpy(&pixels[(y * width + x) * kChannels],
-                            row + std::clamp(x - picture.x, 0, columns - 1) * kChannels, kChannels);
-            }
+std::vector<std::uint8_t> SpritePage::Picture::Pixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * kChannels);
+    int columns = 0;
+    int rows = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> source(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                              &columns, &rows, nullptr, kChannels),
+        stbi_image_free);
+    if (!source) return pixels;
+
+    std::uint8_t* out = pixels.data();
+    for (int y = 0; y < size.y; ++y) {
+        const stbi_uc* row = source.get() + std::clamp(y - kPadding, 0, rows - 1) * columns * kChannels;
+        for (int x = 0; x < size.x; ++x, out += kChannels) {
+            std::memcpy(out, row + std::clamp(x - kPadding, 0, columns - 1) * kChannels, kChannels);
         }
     }
     return pixels;

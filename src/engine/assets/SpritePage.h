@@ -7,18 +7,24 @@
 
 namespace engine {
 
-/// A texture that many sprites share. It is packed as its pictures and their places, and put together
-/// only when it is drawn: a changed sprite then costs the packer one small picture, not a whole page.
+/// A texture that many sprites share. It is packed as its pictures and their places: a changed sprite
+/// costs the packer one small picture, and the renderer decodes only those that it draws.
 class SpritePage : public Texture {
 public:
     static constexpr std::string_view kEnding = ".page";
-    /// Each picture's edge is repeated this many pixels outwards, so that filtering meets no neighbour.
+    /// The longest side that every OpenGL ES 3 device takes.
+    static constexpr int kLargestSide = 2048;
+    /// Each picture's edge is repeated at least this many pixels outwards, so that filtering meets no
+    /// neighbour. Places are whole squares of this side, so that two mipmap levels mix none either.
     static constexpr int kPadding = 4;
 
     struct Picture {
-        int x = 0;
-        int y = 0;
-        std::string png;  ///< RGBA with premultiplied alpha.
+        glm::ivec2 corner{0};  ///< The top left of its place, padding included.
+        glm::ivec2 size{0};    ///< Of that place.
+        std::string png;       ///< RGBA with premultiplied alpha.
+
+        /// The whole place, top row first; clear when the picture is damaged.
+        std::vector<std::uint8_t> Pixels() const;
     };
 
     /// Throws on damaged bytes.

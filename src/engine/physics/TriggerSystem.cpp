@@ -71,13 +71,20 @@ void TriggerSystem::UpdateContacts() {
         if (!holds(touching, contact)) End(contact);
     }
     for (const Contact& contact : touching) {
-        // An earlier hook may have disabled either side, and the first side's hook may end the contact.
+        // An earlier hook may have disabled either side.
         const auto& [a, b] = contact;
         if (!a || !b || !a->IsRunning() || !b->IsRunning() || holds(contacts, contact)) continue;
         contacts.push_back(contact);
-        a->GetNode().Send([&](Component& receiver) { receiver.OnTriggerEnter(*contact.second); });
-        if (!holds(contacts, contact)) continue;
-        b->GetNode().Send([&](Component& receiver) { receiver.OnTriggerEnter(*contact.first); });
+
+        // Any hook may end the contact. Whoever heard of it after that would never get an exit.
+        const auto tell = [&](const Ref<BoxCollider>& own, const Ref<BoxCollider>& other) {
+            if (!own) return;
+            own->GetNode().Send([&](Component& receiver) {
+                if (holds(contacts, contact)) receiver.OnTriggerEnter(*other);
+            });
+        };
+        tell(a, b);
+        tell(b, a);
     }
 }
 

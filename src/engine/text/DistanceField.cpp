@@ -7,66 +7,108 @@ namespace engine {
 
 namespace {
 
-constexpr float kFar = 1e7f;
+constexpr float kFar = 1e4f;
+constexpr float kFullCoverage = 255;
+constexpr float kHalfCoverage = kFullCoverage / 2;
 
-/// Spreads squared distances along a row or column: each value is the foot of a parabola, and the
-/// result is their lower envelope.
-class LineSpreader {
-public:
-    explicit LineSpreader(int longest) : feet(longest), apex(longest), from(longest + 1) {}
+bool IsInside(int coverage) {
+    return coverage > static_cast<int>(kHalfCoverage);
+}
 
-    void Spread(float* line, int length, int stride) {
-        for (int i = 0; i < length; ++i) feet[i] = line[i * stride];
+float CoverageAt(const GlyphBitmap& bitmap, int x, int y) {
+    const bool isWithin = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
+    return isWithin ? bitmap.coverage[y * bitmap.width + x] : 0;
+}
 
-        int last = 0;
-        apex[0] = 0;
-        from[0] = -INFINITY;
-        for (int i = 1; i < length; ++i) {
-            float crossing = Crossing(apex[last], i);
-            while (crossing <= from[last]) crossing = Crossing(apex[--last], i);
-            apex[++last] = i;
-            from[last] = crossing;
+/// Calls `visit` with each point between two neighbouring pixels where the coverage passes a half.
+void ForEachEdgePoint(const GlyphBitmap& bitmap, auto visit) {
+    // Two rows, with an empty pixel beyond each end.
+    std::vector<int> upper(bitmap.width + 2);
+    std::vector<int> lower(bitmap.width + 2);
+    const auto share = [](int from, int to) {
+        return (kHalfCoverage - static_cast<float>(from)) / static_cast<float>(to - from);
+    };
+    for (int y = -1; y < bitmap.height; ++y, upper.swap(lower)) {
+        if (y + 1 < bitmap.height) {
+            std::copy_n(bitmap.coverage.begin() + (y + 1) * bitmap.width, bitmap.width, lower.begin() + 1);
+        } else {
+            std::ranges::fill(lower, 0);
         }
-        from[last + 1] = INFINITY;
-
-        for (int i = 0, k = 0; i < length; ++i) {
-            while (from[k + 1] < static_cast<float>(i)) ++k;
-            line[i * stride] = feet[apex[k]] + static_cast<float>((i - apex[k]) * (i - apex[k]));
+        for (int x = -1; x < bitmap.width; ++x) {
+            const int here = upper[x + 1], right = upper[x + 2], below = lower[x + 1];
+            if (IsInside(here) != IsInside(right)) visit(Vec2(x, y) + Vec2(share(here, right), 0));
+            if (IsInside(here) != IsInside(below)) visit(Vec2(x, y) + Vec2(0, share(here, below)));
         }
     }
+}
+
+/// For each point of a grid, the nearest edge point that is known so far. Units are steps of the grid.
+class NearestEdges {
+public:
+    explicit NearestEdges(glm::ivec2 count) : count(count), cells((count.x + 2) * (count.y + 2)) {}
+
+    /// Tells the four points around it.
+    void Add(Vec2 edge) {
+        const glm::ivec2 low = glm::clamp(glm::ivec2(edge), glm::ivec2(0), count - 1);
+        for (const int y : {low.y, low.y + 1}) {
+            for (const int x : {low.x, low.x + 1}) Offer(x, y, edge);
+        }
+    }
+
+    /// Hands the edge points on from neighbour to neighbour, down the rows and then up.
+    void Spread() {
+        for (int y = 0; y < count.y; ++y) SweepRow(y, y - 1);
+        for (int y = count.y - 1; y >= 0; --y) SweepRow(y, y + 1);
+    }
+
+    float DistanceAt(int x, int y) { return std::sqrt(At(x, y).squaredDistance); }
 
 private:
-    float Crossing(int a, int b) const {
-        return (feet[b] - feet[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
+    struct Cell {
+        Vec2 edge{kFar};
+        float squaredDistance = kFar * kFar;
+    };
+
+    /// There is one more cell beyond each side.
+    Cell& At(int x, int y) { return cells[(y + 1) * (count.x + 2) + x + 1]; }
+
+    void Offer(int x, int y, Vec2 edge) {
+        const Vec2 offset = edge - Vec2(x, y);
+        const float squared = glm::dot(offset, offset);
+        if (Cell& cell = At(x, y); squared < cell.squaredDistance) cell = {edge, squared};
     }
 
-    std::vector<float> feet;
-    std::vector<int> apex;    ///< Of each parabola on the envelope.
-    std::vector<float> from;  ///< Where each of them takes over.
+    void SweepRow(int y, int lastRow) {
+        for (int x = 0; x < count.x; ++x) {
+            for (const int column : {x - 1, x, x + 1}) Offer(x, y, At(column, lastRow).edge);
+            Offer(x, y, At(x - 1, y).edge);
+        }
+        for (int x = count.x - 1; x >= 0; --x) Offer(x, y, At(x + 1, y).edge);
+    }
+
+    glm::ivec2 count;
+    std::vector<Cell> cells;
 };
-
-/// The squared distance of each pixel to the shape, or to what is outside it.
-std::vector<float> SquaredDistances(const std::vector<float>& coverage, int width, int height, bool toShape) {
-    std::vector<float> grid(coverage.size());
-    std::ranges::transform(coverage, grid.begin(), [toShape](float covered) {
-        const float share = toShape ? covered : 1 - covered;
-        const float gap = std::max(0.5f - share, 0.0f);
-        return share > 0 ? gap * gap : kFar;
-    });
-
-    LineSpreader spreader(std::max(width, height));
-    for (int x = 0; x < width; ++x) spreader.Spread(&grid[x], height, width);
-    for (int y = 0; y < height; ++y) spreader.Spread(&grid[y * width], width, 1);
-    return grid;
-}
 
 }  // namespace
 
-std::vector<float> SignedDistances(const std::vector<float>& coverage, int width, int height) {
-    std::vector<float> distances = SquaredDistances(coverage, width, height, true);
-    const std::vector<float> inward = SquaredDistances(coverage, width, height, false);
-    for (std::size_t i = 0; i < distances.size(); ++i) {
-        distances[i] = std::sqrt(distances[i]) - std::sqrt(inward[i]);
+std::vector<float> SignedDistances(const GlyphBitmap& bitmap, glm::ivec2 first, int pitch, glm::ivec2 count) {
+    const auto step = static_cast<float>(pitch);
+    NearestEdges nearest(count);
+    ForEachEdgePoint(bitmap, [&](Vec2 edge) { nearest.Add((edge - Vec2(first)) / step); });
+    nearest.Spread();
+
+    std::vector<float> distances;
+    distances.reserve(static_cast<std::size_t>(count.x) * count.y);
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            // Where the edge runs through the pixel itself, its coverage is the better measure.
+            const float uncovered =
+                0.5f - CoverageAt(bitmap, first.x + x * pitch, first.y + y * pitch) / kFullCoverage;
+            const bool isOnEdge = std::abs(uncovered) < 0.5f;
+            const float distance = std::copysign(nearest.DistanceAt(x, y) * step, uncovered);
+            distances.push_back(isOnEdge && std::abs(distance) < 1 ? uncovered : distance);
+        }
     }
     return distances;
 }

@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "engine/math/Math.h"
+#include "engine/text/FontFace.h"
+
 namespace engine {
 
-/// For each pixel of a picture, its distance in pixels to the edge of the shape that `coverage` (0 to
-/// 1) describes: negative inside.
+/// The distances from a grid of points to the edge of a glyph, in the bitmap's pixels and negative
+/// inside, top row first. The first point is on the pixel `first`, which may lie outside the bitmap, and
+/// the others follow every `pitch` pixels. The grid must cover the glyph.
 ///
 /// FreeType's own distance renderer takes several milliseconds for a Chinese character, which shows
 /// when a window full of them opens, and leaves seams where strokes overlap.
-std::vector<float> SignedDistances(const std::vector<float>& coverage, int width, int height);
+std::vector<float> SignedDistances(const GlyphBitmap& bitmap, glm::ivec2 first, int pitch, glm::ivec2 count);
 
 }  // namespace engine

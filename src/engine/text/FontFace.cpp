@@ -45,7 +45,8 @@ GlyphBitmap FontFace::Render(char32_t code, int pixelsPerEm) const {
     GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows),
                        face->glyph->bitmap_left, face->glyph->bitmap_top};
     for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(source.buffer + y * source.pitch, bitmap.width, std::back_inserter(bitmap.coverage));
+        const unsigned char* row = source.buffer + y * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
     }
     return bitmap;
 }

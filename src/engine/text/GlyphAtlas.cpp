@@ -10,19 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kOversampling = 3;
+constexpr int kOversampling = 3;  // Odd, so that the middle of a texel is that of a sample.
 constexpr int kSamplesPerEm = GlyphAtlas::kPixelsPerEm * kOversampling;
 constexpr int kMargin = GlyphAtlas::kReachInPixels * kOversampling;
-
-/// The mean evens out the steps that the sample grid leaves along a curve.
-float MeanOfTexel(const std::vector<float>& samples, int width, glm::ivec2 texel) {
-    const glm::ivec2 first = texel * kOversampling;
-    float sum = 0;
-    for (int y = first.y; y < first.y + kOversampling; ++y) {
-        for (int x = first.x; x < first.x + kOversampling; ++x) sum += samples[y * width + x];
-    }
-    return sum / (kOversampling * kOversampling);
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ const GlyphPicture& GlyphAtlas::Picture(const FontFace& face, char32_t code) {
 }
 
 std::uint8_t GlyphAtlas::EdgeAt(float ems) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(128 - 128 * ems / kReach), 0L, 255L));
+    return static_cast<std::uint8_t>(std::clamp(128.5f - ems * (128 / kReach), 0.0f, 255.0f));
 }
 
 GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
@@ -67,14 +57,8 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const glm::ivec2 size =
         (glm::ivec2(bitmap.width, bitmap.height) + 2 * kMargin + kOversampling - 1) / kOversampling;
     const glm::ivec2 samples = size * kOversampling;
-    std::vector<float> coverage(static_cast<std::size_t>(samples.x) * samples.y);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            coverage[(y + kMargin) * samples.x + x + kMargin] =
-                bitmap.coverage[y * bitmap.width + x] / 255.0f;
-        }
-    }
-    const std::vector<float> distances = SignedDistances(coverage, samples.x, samples.y);
+    const std::vector<float> distances =
+        SignedDistances(bitmap, glm::ivec2(kOversampling / 2 - kMargin), kOversampling, size);
 
     std::optional<glm::ivec2> corner = openPage ? openPage->Reserve(size) : std::nullopt;
     if (!corner) {
@@ -83,8 +67,7 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     }
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            openPage->At(*corner + glm::ivec2(x, y)) =
-                EdgeAt(MeanOfTexel(distances, samples.x, {x, y}) / kSamplesPerEm);
+            openPage->At(*corner + glm::ivec2(x, y)) = EdgeAt(distances[y * size.x + x] / kSamplesPerEm);
         }
     }
     ++openPage->revision;

@@ -34,6 +34,11 @@ void detail::TweenState::Seek(Seconds time) {
         shownProgress = 0;
     }
     if (loopMode == LoopMode::Yoyo && lap % 2 == 1) progress = 1 - progress;
+    if (loops == Tween::kForever && !nested && lap >= 2) {
+        // An endless tween forgets whole pairs of laps: after hours, a frame would be lost in rounding.
+        loop = lap % 2;
+        position -= static_cast<float>(lap - loop) * length;
+    }
     Show(curve ? curve->Evaluate(progress) : Evaluate(ease, progress));
     if (IsAlive()) CallGuarded(onUpdate);
 

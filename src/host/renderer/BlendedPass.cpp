@@ -75,12 +75,25 @@ unsigned Has(bool condition, unsigned feature) {
 
 }  // namespace
 
+void BlendedPass::BindPages(const auto& list, const UiRun& run) {
+    if (run.glyphs) textures.Bind(1, run.glyphs);
+    if (!run.picture) return;
+
+    std::vector<Vec2> spots;
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+        const auto& corner = list.vertices[list.indices[i]];
+        if (corner.shading != UiShading::Glyph) spots.push_back(corner.uv);
+    }
+    textures.Bind(0, run.picture, spots);
+}
+
 void BlendedPass::Draw(const engine::BlendedList& list) {
     if (list.runs.empty()) return;
     BlendPremultiplied();
     stream.Upload(list);
     for (const UiRun& run : list.runs) {
-        Use(run, Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+        BindPages(list, run);
+        Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
         stream.Draw(run.firstIndex, run.indexCount);
     }
 }
@@ -99,9 +112,9 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
         if (to.x <= from.x || to.y <= from.y) continue;
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
+        BindPages(batch, run);
         for (const Stretch& stretch : Divide(batch, run)) {
-            const Program& program =
-                Use(run, stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
+            const Program& program = Use(stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
             if (run.hole) {
                 const auto [center, halfSize, radius] = *run.hole;
                 glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
@@ -139,7 +152,7 @@ std::vector<BlendedPass::Stretch> BlendedPass::Divide(const engine::UiBatch& bat
     return stretches;
 }
 
-const Program& BlendedPass::Use(const UiRun& run, unsigned features) {
+const Program& BlendedPass::Use(unsigned features) {
     auto entry = programs.find(features);
     if (entry == programs.end()) {
         const std::string defines = fmt::format(
@@ -154,8 +167,6 @@ const Program& BlendedPass::Use(const UiRun& run, unsigned features) {
         glUniform1i(entry->second.Uniform("glyphs"), 1);
     }
     entry->second.Use();
-    if (features & kPicture) textures.Bind(0, run.picture);
-    if (features & kGlyphs) textures.Bind(1, run.glyphs);
     return entry->second;
 }
 

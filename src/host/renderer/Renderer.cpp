@@ -66,9 +66,6 @@ public:
 
 private:
     void Collect() {
-        interface.vertices.clear();
-        interface.indices.clear();
-        interface.runs.clear();
         const float aspect = engine::kScreenSize.x / engine::kScreenSize.y;
         engine::Guarded(nullptr, [&] { scene.Collect(engine::Camera::Main().Get(), aspect); });
         engine::Guarded(nullptr, [&] { engine::Canvas::Draw(interface); });

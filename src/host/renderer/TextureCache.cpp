@@ -7,6 +7,9 @@
 namespace host {
 namespace {
 
+using engine::SpritePage;
+using engine::Vec2;
+
 /// Smaller levels would mix a sprite with its neighbours on the page.
 constexpr int kPictureLevels = 3;
 
@@ -41,16 +44,22 @@ void Halve(std::uint8_t* pixels, glm::ivec2 size) {
     }
 }
 
-void Upload(const engine::Texture& texture) {
-    glm::ivec2 size(texture.width, texture.height);
-    std::vector<std::uint8_t> pixels = texture.Pixels();
+/// Replaces a rectangle of the bound texture, on every level.
+void Upload(const engine::Texture& texture, glm::ivec2 corner, glm::ivec2 size,
+            std::vector<std::uint8_t> pixels) {
     pixels.resize(static_cast<std::size_t>(size.x) * size.y * texture.channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0; level < LevelCount(texture); ++level) {
         if (level > 0) Halve(pixels.data(), std::exchange(size, size / 2));
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, IsPicture(texture) ? GL_RGBA : GL_RED,
-                        GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, size.x, size.y,
+                        IsPicture(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     }
+}
+
+bool IsAtAny(const SpritePage& page, const SpritePage::Picture& picture, std::span<const Vec2> spots) {
+    const Vec2 pageSize(page.width, page.height);
+    const engine::Rect place{Vec2(picture.corner) / pageSize, Vec2(picture.corner + picture.size) / pageSize};
+    return std::ranges::any_of(spots, [&](Vec2 spot) { return place.Contains(spot); });
 }
 
 }  // namespace
@@ -59,15 +68,28 @@ TextureCache::~TextureCache() {
     for (const auto& [texture, copy] : copies) glDeleteTextures(1, &copy.id);
 }
 
-void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& texture) {
+void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
+                        std::span<const Vec2> spots) {
     const auto [entry, isNew] = copies.try_emplace(texture);
     Copy& copy = entry->second;
     if (isNew) glGenTextures(1, &copy.id);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (isNew) Allocate(*texture);
-    if (isNew || copy.revision != texture->revision) Upload(*texture);
-    copy.revision = texture->revision;
+
+    const auto* page = dynamic_cast<const SpritePage*>(texture.get());
+    if (page == nullptr) {
+        if (std::exchange(copy.revision, texture->revision) == texture->revision) return;
+        return Upload(*texture, {0, 0}, {texture->width, texture->height}, texture->Pixels());
+    }
+    if (isNew) {
+        for (const SpritePage::Picture& picture : page->pictures) copy.missing.push_back(&picture);
+    }
+    std::erase_if(copy.missing, [&](const SpritePage::Picture* picture) {
+        const bool isNeeded = IsAtAny(*page, *picture, spots);
+        if (isNeeded) Upload(*page, picture->corner, picture->size, picture->Pixels());
+        return isNeeded;
+    });
 }
 
 void TextureCache::Sweep() {

@@ -8,8 +8,22 @@
 #include "host/renderer/Letterbox.h"
 
 namespace host {
+namespace {
+
 using engine::Input;
 using engine::Vec2;
+
+/// False on the bars beside the picture, where widgets wait that have slid out of sight.
+bool IsOnScreen(Vec2 position) {
+    return engine::Rect{Vec2(0), engine::kScreenSize}.Contains(position);
+}
+
+bool IsTouchpad(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+}  // namespace
 
 void InputFeed::Feed(const SDL_Event& event, glm::ivec2 windowSize) {
     constexpr int kMouse = 0;
@@ -27,7 +41,7 @@ void InputFeed::Feed(const SDL_Event& event, glm::ivec2 windowSize) {
             const Vec2 position = box.ToScreen(Vec2(event.button.x, event.button.y));
             if (event.type == SDL_MOUSEBUTTONUP) {
                 input.ReleasePointer(kMouse, position);
-            } else if (engine::Rect{Vec2(0), engine::kScreenSize}.Contains(position)) {
+            } else if (IsOnScreen(position)) {
                 input.PressPointer(kMouse, position);
             }
             break;
@@ -36,8 +50,7 @@ void InputFeed::Feed(const SDL_Event& event, glm::ivec2 windowSize) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
-                break;  // A touchpad.
+            if (IsTouchpad(event.tfinger.touchId)) break;
             FeedFinger(event, box.ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(windowSize)));
             break;
         case SDL_KEYDOWN: {
@@ -65,6 +78,7 @@ void InputFeed::FeedFinger(const SDL_Event& event, Vec2 position) {
     const auto finger = static_cast<int>(slot - fingers.begin());
 
     if (event.type == SDL_FINGERDOWN) {
+        if (!IsOnScreen(position)) return;
         *slot = id;
         Input::Current().PressPointer(finger, position);
     } else if (event.type == SDL_FINGERUP) {

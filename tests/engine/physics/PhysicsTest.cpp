@@ -64,5 +64,13 @@ TEST_F(PhysicsTest, ARayThroughAScreenPointHitsTheNearestBoxOfItsLayers) {
     EXPECT_EQ(Raycast(ray, 100)->collider->GetNode().name, "gate");
 }
 
+TEST_F(PhysicsTest, NobodyHearsOfAContactAfterItsEnd) {
+    AddProbe(car.At("body")).inside["enter gate"] = [&] { gate.SetActive(false); };
+    AddProbe(car.At("body"));
+    gate.SetPosition({0, 0, -1});
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("body.enter gate", "body.exit gate", "body.exit gate"));
+}
+
 }  // namespace
 }  // namespace engine

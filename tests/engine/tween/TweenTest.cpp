@@ -94,5 +94,12 @@ TEST_F(TweenTest, PathsOfOneOrTwoPointsArrive) {
     }
 }
 
+TEST_F(TweenTest, AnEndlessTweenStillMovesAfterWeeks) {
+    const Tween sway = TweenScale(node, 2, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopMode::Yoyo);
+    sway.GoTo(14 * 24 * 3600 + 1);
+    Run(0.3f);
+    EXPECT_THAT(node.LocalScale(), IsNear(Vec3(1.7f)));
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(CanvasTest, PicturesPlainColourAndTextShareARunUntilAHole) {
     ASSERT_EQ(batch.runs.size(), 2u);
     EXPECT_NEAR(batch.runs[1].hole->center.x, 475, 0.01);
     EXPECT_NEAR(batch.runs[1].hole->radius, 40, 0.01);
+}
+
+TEST_F(CanvasTest, WidgetTweensStartFromTheValueOfTheirFirstFrameAndEndWithTheirWidget) {
+    Node& node = Add(R"(<node><Image/><CanvasGroup/></node>)");
+    Image& image = *node.Get<Image>();
+    TweenColor(image, {1, 0, 0}, 1).SetEase(Ease::Linear);
+    TweenAlpha(image, 0.25f, 0.2f).SetDelay(1.1f);
+    TweenFill(image, 0.6f, 1).SetEase(Ease::Linear);
+    TweenAlpha(*node.Get<CanvasGroup>(), 0, 1).SetEase(Ease::Linear);
+    image.color = {0, 0, 1};
+    image.fillAmount = 0.2f;
+
+    Run(0.5f);
+    EXPECT_NEAR(image.color.r, 0.5, 1e-3);
+    EXPECT_NEAR(image.fillAmount, 0.4, 1e-3);
+    EXPECT_NEAR(node.Get<CanvasGroup>()->alpha, 0.5, 1e-3);
+
+    node.Get<CanvasGroup>()->Remove();
+    Run(1);
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(image.fillAmount, 0.6f);
 }
 
 }  // namespace

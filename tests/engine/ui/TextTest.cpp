@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/text/DistanceField.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiTest.h"
@@ -89,17 +90,39 @@ TEST_F(TextTest, AlignsItsLettersAndPutsOutlinesBehindThem) {
     }
 }
 
-TEST_F(TextTest, AGlyphsFieldIsInsideOnItsStrokeAndFallsOffAroundIt) {
+TEST(DistanceField, MeasuresADiscToAFractionOfAPixel) {
+    constexpr float kRadius = 20.3f;
+    const auto distanceOf = [](int x, int y) {
+        return glm::distance(Vec2(x, y), Vec2(24.2f, 23.6f)) - kRadius;
+    };
+    GlyphBitmap disc{48, 48};
+    for (int i = 0; i < 48 * 48; ++i) {
+        disc.coverage.push_back(std::lround(255 * std::clamp(0.5f - distanceOf(i % 48, i / 48), 0.0f, 1.0f)));
+    }
+    const std::vector<float> field = SignedDistances(disc, {-30, -30}, 3, {36, 36});
+    for (int i = 0; i < 36 * 36; ++i) {
+        ASSERT_NEAR(field[i], distanceOf(i % 36 * 3 - 30, i / 36 * 3 - 30), 0.3) << i;
+    }
+}
+
+TEST_F(TextTest, AGlyphsFieldIsInsideOnItsStrokeAndFallsOffAroundItOnAnyPage) {
     LoadFonts();
     FontSet& fonts = *FontSet::Current();
-    const GlyphPicture& picture = fonts.Picture(fonts.Find(U'I', true));
-    const std::vector<std::uint8_t> texels = picture.page->Pixels();
-    const auto at = [&](float u) {
-        const glm::ivec2 texel(Vec2(u, picture.uv.Center().y) * static_cast<float>(picture.page->width));
-        return texels[texel.y * picture.page->width + texel.x];
-    };
-    EXPECT_GT(at(picture.uv.Center().x), 140);
-    EXPECT_LT(at(picture.uv.min.x), 10);
+    char32_t code = U'一';
+    const GlyphPicture& first = fonts.Picture(fonts.Find(U'I', true));
+    while (fonts.Picture(fonts.Find(code, false)).page == first.page) ++code;
+    const GlyphPicture& later = fonts.Picture(fonts.Find(U'l', true));
+    EXPECT_NE(later.page, first.page);
+
+    for (const GlyphPicture& picture : {first, later}) {
+        const std::vector<std::uint8_t> texels = picture.page->Pixels();
+        const auto at = [&](float u) {
+            const glm::ivec2 texel(Vec2(u, picture.uv.Center().y) * static_cast<float>(picture.page->width));
+            return texels[texel.y * picture.page->width + texel.x];
+        };
+        EXPECT_GT(at(picture.uv.Center().x), 140);
+        EXPECT_LT(at(picture.uv.min.x), 10);
+    }
 }
 
 TEST_F(TextTest, TypingNeverShowsHalfATagOrHalfACharacter) {

@@ -1,6 +1,11 @@
+#include <stb_image_write.h>
+
+#include "engine/assets/SpritePage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/ui/Image.h"
 #include "host/renderer/Letterbox.h"
 #include "host/renderer/Screenshot.h"
@@ -22,6 +27,33 @@ AssetPtr<Mesh> Tile() {
         chunk.bounds.Add(point);
     }
     return mesh;
+}
+
+/// Square sprites of plain colours, side by side on one page.
+std::vector<AssetPtr<Sprite>> SpritesOf(std::initializer_list<glm::u8vec4> colors) {
+    constexpr int kSide = 64;
+    constexpr int kPlace = kSide + 2 * SpritePage::kPadding;
+    const auto page = std::make_shared<SpritePage>();
+    page->width = kPlace * static_cast<int>(colors.size());
+    page->height = kPlace;
+    const auto append = [](void* png, void* bytes, int count) {
+        static_cast<std::string*>(png)->append(static_cast<const char*>(bytes), count);
+    };
+
+    std::vector<AssetPtr<Sprite>> sprites;
+    for (const glm::u8vec4 color : colors) {
+        auto& picture =
+            page->pictures.emplace_back(glm::ivec2(kPlace * sprites.size(), 0), glm::ivec2(kPlace));
+        stbi_write_png_to_func(append, &picture.png, kSide, kSide, 4,
+                               std::vector(kSide * kSide, color).data(), 0);
+        const auto sprite = std::make_shared<Sprite>();
+        const Vec2 from(picture.corner + SpritePage::kPadding), pageSize(page->width, page->height);
+        sprite->texture = page;
+        sprite->uv = {from / pageSize, (from + Vec2(kSide)) / pageSize};
+        sprite->size = Vec2(kSide);
+        sprites.push_back(sprite);
+    }
+    return sprites;
 }
 
 MATCHER_P3(IsAbout, r, g, b, "") {
@@ -124,6 +156,27 @@ TEST_F(RendererTest, SpecksBelowACanvasGoOverItInItsUnits) {
     Draw();
     EXPECT_THAT(OnScreen(kScreenSize / 2.0f + Vec2(230, 300)), IsAbout(0, 255, 0));
     EXPECT_THAT(OnScreen(kScreenSize / 2.0f + Vec2(270, 300)), IsAbout(0, 0, 0));
+}
+
+TEST_F(RendererTest, EachPictureOfAPageIsThereFromItsFirstFrameWhoeverDrawsIt) {
+    const auto sprites = SpritesOf({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}});
+    Node& canvas =
+        Build(R"(<node><Canvas/><node name="Icon" at="0 500" size="60 60"><Image/></node></node>)");
+    canvas.At<Image>("Icon").sprite = sprites[1];
+    Draw();
+    for (const float x : {-26.0f, 0.0f, 26.0f}) {
+        EXPECT_THAT(OnScreen(kScreenSize / 2.0f + Vec2(x, 500)), IsAbout(0, 255, 0))
+            << "drawn small, at " << x;
+    }
+
+    Build(R"(<node at="0 2 0"><WorldSprite size="3" faceCamera="true"/></node>)").Get<WorldSprite>()->sprite =
+        sprites[0];
+    Build(R"(<node at="0 2 -8"><ParticleSystem burst="1" size="3"/></node>)").Get<ParticleSystem>()->sprite =
+        sprites[2];
+    Draw();
+    EXPECT_THAT(At({1, 2, 1}), IsAbout(255, 0, 0));
+    EXPECT_THAT(At({1, 2, -9}), IsAbout(0, 0, 255));
+    EXPECT_THAT(At({2, 2, 0}), IsAbout(255, 255, 255));
 }
 
 }  // namespace

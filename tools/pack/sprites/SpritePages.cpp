@@ -13,10 +13,8 @@ namespace {
 using engine::Element;
 using engine::SpritePage;
 
-constexpr int kPageSide = 4096;
-/// Places are whole cells, so that the first two mipmap levels do not mix neighbours.
 constexpr int kCell = SpritePage::kPadding;
-constexpr int kPageCells = kPageSide / kCell;
+constexpr int kPageCells = SpritePage::kLargestSide / kCell;
 
 struct Entry {
     std::filesystem::path path;
@@ -29,12 +27,12 @@ int CellsFor(int pixels) {
     return (pixels + 2 * SpritePage::kPadding + kCell - 1) / kCell;
 }
 
-/// Takes out of `waiting` as many as fit on one page, and gives them their places.
+/// Takes out of `waiting` as many as fit on one page, in their order, and gives them their places.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     stbrp_context context;
     std::vector<stbrp_node> skyline(kPageCells);
     stbrp_init_target(&context, kPageCells, kPageCells, skyline.data(), kPageCells);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    for (stbrp_rect& place : waiting) stbrp_pack_rects(&context, &place, 1);
 
     std::vector<stbrp_rect> placed;
     std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
@@ -42,13 +40,13 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     return placed;
 }
 
-Element Record(const Entry& entry, const std::string& page, int x, int y) {
+Element Record(const Entry& entry, const std::string& page, glm::ivec2 from) {
     const engine::Vec4 border = entry.art->border;
     return {.name = "sprite",
             .attributes = {{"name", entry.path.stem()},
                            {"page", page},
-                           {"from", fmt::format("{} {}", x, y)},
-                           {"to", fmt::format("{} {}", x + entry.width, y + entry.height)},
+                           {"from", fmt::format("{} {}", from.x, from.y)},
+                           {"to", fmt::format("{} {}", from.x + entry.width, from.y + entry.height)},
                            {"size", fmt::format("{} {}", entry.art->size.x, entry.art->size.y)},
                            {"border", fmt::format("{} {} {} {}", border.x, border.y, border.z, border.w)}}};
 }
@@ -65,19 +63,22 @@ SpritePages::SpritePages(const std::map<std::string, SpriteArt>& art, const std:
         waiting.push_back({static_cast<int>(waiting.size()), CellsFor(entry.width), CellsFor(entry.height)});
     }
 
+    // The small pieces that every window is made of then share one page, and so one draw call.
+    std::ranges::stable_sort(waiting, {}, &stbrp_rect::h);
+
     std::map<std::string, Element> folders;
     while (!waiting.empty()) {
         const std::string pagePath = fmt::format("{}{}{}", pagePrefix, pages.size(), SpritePage::kEnding);
         SpritePage page;
         for (const stbrp_rect& place : FillPage(waiting)) {
             const Entry& entry = entries[place.id];
-            const int x = place.x * kCell + SpritePage::kPadding;
-            const int y = place.y * kCell + SpritePage::kPadding;
-            page.pictures.push_back({x, y, entry.art->png});
-            page.width = std::max(page.width, (place.x + place.w) * kCell);
-            page.height = std::max(page.height, (place.y + place.h) * kCell);
+            const glm::ivec2 corner = glm::ivec2(place.x, place.y) * kCell;
+            const glm::ivec2 size = glm::ivec2(place.w, place.h) * kCell;
+            page.pictures.push_back({corner, size, entry.art->png});
+            page.width = std::max(page.width, corner.x + size.x);
+            page.height = std::max(page.height, corner.y + size.y);
 
-            Element record = Record(entry, pagePath, x, y);
+            Element record = Record(entry, pagePath, corner + SpritePage::kPadding);
             sprites[entry.path] = WriteXml(record);
             folders[entry.path.parent_path().filename()].children.push_back(std::move(record));
         }
