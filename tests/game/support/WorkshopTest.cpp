@@ -25,7 +25,8 @@ void WorkshopTest::Park(SERVICE_TYPE type, int index, const std::vector<ServiceD
     place.isUsed = true;
     place.targetCarName = Data().allCarModelNames.front();
     place.serviceDatas.clear();
-    for (const ServiceData& service : services) place.serviceDatas.push_back(std::make_shared<ServiceData>(service));
+    for (const ServiceData& service : services)
+        place.serviceDatas.push_back(std::make_shared<ServiceData>(service));
 }
 
 void WorkshopTest::Reopen() {

@@ -29,7 +29,9 @@ protected:
     void LaunchWithoutTraffic();
 
     static WorkSpaceBase& Places(SERVICE_TYPE type);
-    static WorkerCtrl& Worker(SERVICE_TYPE type, int index = 0) { return *Places(type).workerCtrls.at(index); }
+    static WorkerCtrl& Worker(SERVICE_TYPE type, int index = 0) {
+        return *Places(type).workerCtrls.at(index);
+    }
     static std::vector<Ref<CarCtrl>> Cars();
     /// The car that stands in a place or drives to it.
     static Ref<CarCtrl> CarAt(SERVICE_TYPE type, int index = 0);

@@ -43,7 +43,8 @@ TEST_F(CarFlow, ACarVisitsItsBaysInOrderAndLeavesNothingBehind) {
     EXPECT_EQ(ItemsShown("CarExpression"), 1);
 
     ASSERT_TRUE(RunUntil([&] { return !car; }, 60));
-    for (const char* item : {"CarExpression", "ServiceTypeUI", "WorkProgressUI"}) EXPECT_EQ(ItemsShown(item), 0);
+    for (const char* item : {"CarExpression", "ServiceTypeUI", "WorkProgressUI"})
+        EXPECT_EQ(ItemsShown(item), 0);
     for (const SERVICE_TYPE type : {TEST, REPAIR, PAINT, WASH}) {
         EXPECT_EQ(std::ranges::count(Places(type).spaceDatas, true, &WorkSpaceData::isUsed), 0);
     }
@@ -216,7 +217,8 @@ TEST_F(CarFlow, AFullyBuiltWorkshopRunsForAnHourWithoutAStuckCar) {
             Run(5);
             for (const Ref<CarCtrl>& car : Cars()) ASSERT_TRUE(car->isPerfect) << "it gave up waiting";
         }
-        for (const Ref<CarCtrl>& car : earlier) ASSERT_FALSE(car) << "stuck at " << car->GetNode().Position().x;
+        for (const Ref<CarCtrl>& car : earlier)
+            ASSERT_FALSE(car) << "stuck at " << car->GetNode().Position().x;
         EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 4);
         if (round == 3) nodesWhenWarm = Scene::Current().NodeCount();
     }

@@ -103,7 +103,8 @@ TEST_F(WorkProgress, ABusinessJobReportsItsPayUndoubled) {
     int completions = 0;
 
     WorkProgressUI& bar = WorkProgressUI::Take();
-    bar.Init(attendant, visitor.GetNode(), {kNoOwner, [&] { ++completions; }}, WORK_SPACE::GASSTATION, fuel, 2, 1);
+    bar.Init(attendant, visitor.GetNode(), {kNoOwner, [&] { ++completions; }}, WORK_SPACE::GASSTATION, fuel,
+             2, 1);
     Run(1.5f);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].moneyCount, ServiceRules::ServiceMoney(*attendant, visitor.carId));

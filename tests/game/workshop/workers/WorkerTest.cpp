@@ -44,7 +44,8 @@ TEST_F(Workers, ThePocketsCapacityFollowsLevelsAndPlaceAndMayBeOvershot) {
     Places(WASH).OnUnlock();
     Run(1);
     WorkerCtrl& worker = Worker(REPAIR, 1);
-    const std::int64_t capacity = 2 * (worker.workerData->LevelRow().Gold + worker.workerData->SkillRow().Gold + 100);
+    const std::int64_t capacity =
+        2 * (worker.workerData->LevelRow().Gold + worker.workerData->SkillRow().Gold + 100);
     worker.AddMoney(capacity - 1);
     Worker(WASH).AddMoney(Worker(WASH).MaxGold());
     EXPECT_EQ(WorkerMgr::Instance().MoneyFullWorker().Get(), &Worker(WASH));
@@ -99,7 +100,8 @@ TEST_F(Workers, AScriptCanLeadCarAndWorkerThroughAJobBeforeTheGameHasStarted) {
     ASSERT_TRUE(car.serviceDatas.empty());
     car.serviceDatas = {std::make_shared<ServiceData>(ServiceData{REPAIR, 0, NOMAL})};
     car.SetService();
-    car.Move({{GameMgr::Instance().FindCarPath("stop_repair_1_1")}, Places(REPAIR).parkingGo[0],
+    car.Move({{GameMgr::Instance().FindCarPath("stop_repair_1_1")},
+              Places(REPAIR).parkingGo[0],
               {&car, &CarCtrl::WaitForService}});
     Run(200);
     ASSERT_TRUE(car.IsWaiting()) << "it has no time limit";
