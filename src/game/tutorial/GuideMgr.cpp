@@ -5,6 +5,10 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/tutorial/scripts/NewNightGuide.h"
+#include "game/tutorial/scripts/NewTaskGuides.h"
+#include "game/tutorial/scripts/StartGameGuide.h"
 
 namespace game {
 
@@ -19,17 +23,24 @@ struct Lesson {
     void (*attach)(Node& overlay) = nullptr;
 };
 
+template <class Guide>
+void Attach(Node& overlay) {
+    overlay.Add<Guide>();
+}
+
 constexpr Lesson kLessons[] = {
-    {START_GAME},
-    {NEW_TASK_GUIDE1},
-    {NEW_TASK_GUIDE2, &GuideData::isNewTask2},
+    {START_GAME, nullptr, &Attach<StartGameGuide>},
+    {NEW_TASK_GUIDE1, nullptr, &Attach<NewTaskGuide1>},
+    {NEW_TASK_GUIDE2, &GuideData::isNewTask2, &Attach<NewTaskGuide2>},
+    {NEW_TASK_GUIDE3, nullptr, &Attach<NewTaskGuide3>},
+    {NEW_NIGHT_GUIDE, &GuideData::isNewNight, &Attach<NewNightGuide>},
+    // TODO(business): attach the scripts of these six, and of the prologue, NEW_START_GUIDE
     {NEW_VISIT_GUIDE, &GuideData::isNewVisit},
     {NEW_PARTS_GUIDE1, &GuideData::isNewParts1},
     {NEW_PARTS_GUIDE2, &GuideData::isNewParts2},
     {NEW_OPERATE_GUIDE1, &GuideData::isNewOperate1},
     {NEW_OPERATE_GUIDE2, &GuideData::isNewOperate2},
     {NEW_BILLBOARD_GUIDE, &GuideData::isNewBillboard},
-    {NEW_NIGHT_GUIDE, &GuideData::isNewNight},
 };
 
 Lesson LessonOf(GUIDE_TYPE type) {
@@ -114,6 +125,7 @@ void GuideMgr::CloseGuide(GUIDE_TYPE type, bool isDoNextGuide) {
     isGuiding = false;
     RemoveGuide(type);
     if (isDoNextGuide && UIMgr::Instance().UIContent->ChildCount() == 0) DoGuide();
+    UIMgr::Instance().homeUI->ShowLevel2();
 }
 
 }  // namespace game

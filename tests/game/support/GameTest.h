@@ -48,9 +48,9 @@ private:
     };
 
     host::TemporaryFolder writableFolder;
-    Frames frames{*this};
 
 protected:
+    Frames frames{*this};
     drive::Hand hand{frames};  ///< Holds, drags, zooms and types.
 };
 

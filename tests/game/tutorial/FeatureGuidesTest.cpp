@@ -1,0 +1,123 @@
+#include "game/data/save/SavePath.h"
+#include "game/missions/records/TaskScheduleData.h"
+#include "game/tutorial/TutorialTest.h"
+#include "game/workshop/records/NightTimeData.h"
+
+namespace game {
+namespace {
+
+using enum GUIDE_TYPE;
+using testing::ElementsAre;
+
+class FeatureGuidesTest : public TutorialTest {
+protected:
+    static TaskScheduleData& Book() { return *Data().taskScheduleData; }
+
+    void ExpectTheGameUncovered() {
+        EXPECT_FALSE(GuideMgr::IsGuiding());
+        EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 0);
+        EXPECT_TRUE(RunUntil([] { return Windows().CanDoGuide(); }, 1));
+    }
+};
+
+TEST_F(FeatureGuidesTest, TheFirstFinishedRepairTaskIsClaimedForThePlayer) {
+    LaunchStartedGame();
+    RecordAnalytics();
+    const auto task = Book().GetList().at(0);
+    while (!task->finish) Book().CheckFinish(TASK_TYPE::qicheweixiu);
+    const std::int64_t cash = Cash();
+
+    EXPECT_EQ(Follow(), 2);
+    EXPECT_TRUE(task->reward);
+    EXPECT_GT(Cash(), cash);
+    EXPECT_THAT(Reported(), ElementsAre(401, 402, 4));
+    Launch();
+    EXPECT_TRUE(State().isNewTask2);
+    EXPECT_EQ(Follow(), 0);
+}
+
+TEST_F(FeatureGuidesTest, TheClaimGoesToAFinishedRowOrNowhere) {
+    LaunchStartedGame();
+    Book().GetList().at(0)->finish = true;
+    Book().GetReward("1");
+    const TaskScheduleData::Tasks tasks = Book().GetList();
+    ASSERT_GT(tasks.size(), 1);
+
+    GuideMgr::Request(NEW_TASK_GUIDE2);
+    EXPECT_EQ(Follow(), 1);
+    ExpectTheGameUncovered();
+
+    tasks[1]->finish = true;
+    GuideMgr::Request(NEW_TASK_GUIDE2);
+    EXPECT_EQ(Follow(), 2);
+    EXPECT_FALSE(tasks[0]->reward);
+    EXPECT_TRUE(tasks[1]->reward);
+}
+
+TEST_F(FeatureGuidesTest, TheGoToLessonEndsWhenItsTaskIsDoneAlready) {
+    LaunchStartedGame();
+    Book().GetList().at(0)->finish = true;
+    GuideMgr::Request(NEW_TASK_GUIDE1);
+    EXPECT_EQ(Follow(), 1);
+    EXPECT_FALSE(GuideMgr::IsGuiding());
+    EXPECT_TRUE(State().isNewTask1);
+}
+
+TEST_F(FeatureGuidesTest, TheChatLessonWaitsForTheCollectButtonAndPressesIt) {
+    LaunchStartedGame();
+    RecordAnalytics();
+    GuideMgr::Request(NEW_TASK_GUIDE3);
+    Follow(0);
+    Node& chat = Build(R"(<node name="BusinessBuyChatUI"><node name="Content"><node name="Phone">
+        <node name="Buttons"><node name="CollectBtn" size="200 80" active="false"><Image/><Button/></node></node>
+        </node></node></node>)",
+                       Windows().UIContent);
+    Node& collect = chat.Add<UICtrl>().View("Content/Phone/Buttons/CollectBtn");
+    int collected = 0;
+    collect.Get<Button>()->AddListener({kNoOwner, [&] { ++collected; }});
+
+    Tap("GuideButton");
+    Run(5);
+    EXPECT_FALSE(IsShown("GuideButton"));
+    collect.SetActive(true);
+    EXPECT_EQ(Follow(), 1);
+    EXPECT_EQ(collected, 1);
+    EXPECT_THAT(Reported(), ElementsAre(101, 102));
+    EXPECT_FALSE(Windows().HasUI("BusinessBuyChatUI"));
+}
+
+class NightGuideTest : public FeatureGuidesTest {
+protected:
+    NightGuideTest() {
+        Store(SavePath::POPULARITY, "200");
+        Store(SavePath::NIGHTTIME_DATA, R"({"curTime": 957})");
+        LaunchStartedGame();
+        RecordAnalytics();
+        EXPECT_TRUE(RunUntil([] { return State().isNewNight; }, 10));
+        Windows().CloseAllUI();
+        EXPECT_TRUE(RunUntil(&GuideMgr::IsGuiding, 2));
+    }
+
+    static NightTimeData& Clock() { return *Data().nightTimeData; }
+};
+
+TEST_F(NightGuideTest, TheFirstNightIsSkippedWithoutAVideo) {
+    EXPECT_EQ(Follow(), 4);
+    EXPECT_EQ(Clock().Phase(), NightTimeType::Dawn);
+    EXPECT_THAT(Reported(), ElementsAre(1101, 1102, 1103, 1104, 11));
+    ExpectTheGameUncovered();
+
+    Clock().curTime = NightTimeData::kNightfall;
+    EXPECT_FALSE(RunUntil(&GuideMgr::IsGuiding, 5));
+}
+
+TEST_F(NightGuideTest, DawnMayComeWhileThePlayerHesitates) {
+    Follow(3);
+    Clock().curTime = NightTimeData::kDayLength - 1;
+    ASSERT_TRUE(RunUntilGone("ChangeLightUI", 5));
+    Follow();
+    ExpectTheGameUncovered();
+}
+
+}  // namespace
+}  // namespace game

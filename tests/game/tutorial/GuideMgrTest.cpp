@@ -1,0 +1,64 @@
+#include "game/data/save/SavePath.h"
+#include "game/framework/dialogs/Setting_UICtrl.h"
+#include "game/tutorial/TutorialTest.h"
+#include "game/tutorial/scripts/NewNightGuide.h"
+#include "game/tutorial/scripts/NewTaskGuides.h"
+
+namespace game {
+namespace {
+
+using enum GUIDE_TYPE;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using GuideMgrTest = TutorialTest;
+
+TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnce) {
+    LaunchStartedGame();
+    EXPECT_TRUE(GuideMgr::Request(NEW_TASK_GUIDE1));
+    EXPECT_FALSE(GuideMgr::Request(NEW_TASK_GUIDE1));
+    EXPECT_TRUE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
+    Run(1);
+
+    EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 1);
+    EXPECT_TRUE(Scheduler().GetGuide<NewNightGuide>());
+    EXPECT_FALSE(Scheduler().GetGuide<NewTaskGuide1>());
+    EXPECT_FALSE(Windows().CanEvaluation());
+    EXPECT_FALSE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
+    EXPECT_THAT(State().guideTYPEs, ElementsAre(NEW_TASK_GUIDE1));
+
+    Scheduler().GetGuide<NewNightGuide>()->Close();
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Scheduler().GetGuide<NewTaskGuide1>()); }, 1));
+}
+
+TEST_F(GuideMgrTest, ATutorialWaitsForTheWorkshopAndForTheLastWindow) {
+    LaunchStartedGame();
+    Data().gameState = GameState::RACING;
+    GuideMgr::Offer(NEW_NIGHT_GUIDE);
+    Run(1);
+    EXPECT_FALSE(GuideMgr::IsGuiding());
+
+    Data().gameState = GameState::MAIN;
+    Scheduler().DoGuide();
+    Setting_UICtrl::Open();
+    Run(1);
+    EXPECT_FALSE(GuideMgr::IsGuiding());
+
+    Windows().CloseAllUI();
+    EXPECT_TRUE(RunUntil(&GuideMgr::IsGuiding, 1));
+}
+
+TEST_F(GuideMgrTest, ASavedRetiredKindUsesUpOneRequestAndShowsNothing) {
+    Store(SavePath::PLAYER_DATA, R"({"guideData": {"guideTYPEs": [19, 23]}})");
+    LaunchStartedGame();
+    Run(1);
+    EXPECT_THAT(State().guideTYPEs, ElementsAre(NEW_TASK_GUIDE1));
+    EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 0);
+
+    Data().SetPopularity(Data().Popularity() + 1);
+    EXPECT_TRUE(RunUntil(&GuideMgr::IsGuiding, 1));
+    EXPECT_THAT(State().guideTYPEs, IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
