@@ -76,6 +76,12 @@ std::shared_ptr<ServiceData> FirstItemOf(SERVICE_TYPE type) {
     return std::make_shared<ServiceData>(ServiceData{type, 0});
 }
 
+/// A panel that closes brings the home screen's buttons back, which are of no use before the end.
+void ClosePanel(UICtrl& panel) {
+    panel.Close();
+    UIMgr::Instance().homeUI->GetNode().SetActive(false);
+}
+
 Task Walk(Ref<WorkerCtrl> worker, Vec3 point) {
     const Cue arrived;
     worker->MoveTo(point, arrived, kWalkingSpeed);
@@ -228,7 +234,7 @@ Task StartGameGuide::LearnTheRepair() {
 }
 
 Task StartGameGuide::Repair() {
-    repairUI->Close();
+    ClosePanel(*repairUI);
     co_await DoJob(REPAIR);
     car->WaitForService();
     co_await Announce(Speaker::Woman,
@@ -243,7 +249,7 @@ Task StartGameGuide::BuildTheWashBay() {
 
     co_await Show(offer.btnUnlock, Finger::Below);
     PlacesOf(WASH).OnUnlock();  // A gift, whatever price the offer shows.
-    offer.Close();
+    ClosePanel(offer);
     Hide();
     co_await Wait(kBuildTime);
 }
