@@ -1,4 +1,5 @@
 #include "game/data/save/SavePath.h"
+#include "game/framework/windows/UICtrl.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/tutorial/TutorialTest.h"
 #include "game/workshop/records/NightTimeData.h"

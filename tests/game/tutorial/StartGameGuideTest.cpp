@@ -4,7 +4,7 @@
 
 #include "drive/Sight.h"
 #include "engine/core/Random.h"
-#include "game/data/save/SavePath.h"
+#include "engine/scene/Scene.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/tutorial/TutorialTest.h"
 #include "game/workshop/cars/CarCtrl.h"

@@ -47,7 +47,7 @@ constexpr Seconds kSlowGlide = 0.25f;
 
 constexpr Seconds kBeat = 0.5f;
 constexpr Seconds kLongBeat = 0.8f;
-constexpr Seconds kLookAtTheCar = 1;
+constexpr Seconds kGoodLook = 1;
 constexpr Seconds kJobTime = 5;
 constexpr Seconds kBuildTime = 1.5f;
 constexpr Seconds kRestAfterJob = 2;
@@ -74,12 +74,6 @@ WorkerCtrl& FirstWorker(SERVICE_TYPE type) {
 
 std::shared_ptr<ServiceData> FirstItemOf(SERVICE_TYPE type) {
     return std::make_shared<ServiceData>(ServiceData{type, 0});
-}
-
-/// A panel that closes brings the home screen's buttons back, which are of no use before the end.
-void ClosePanel(UICtrl& panel) {
-    panel.Close();
-    UIMgr::Instance().homeUI->GetNode().SetActive(false);
 }
 
 Task Walk(Ref<WorkerCtrl> worker, Vec3 point) {
@@ -162,7 +156,7 @@ Task StartGameGuide::WelcomeTheCar() {
     HideNPC();
     CreateCar();
     co_await GuideCamera::MoveTo(car->GetNode().Position());
-    co_await Wait(kLookAtTheCar);
+    co_await Wait(kGoodLook);
     co_await WomanSay("我相信你可以的，快看，第一位客人这不就来了！");
 }
 
@@ -230,11 +224,11 @@ Task StartGameGuide::LearnTheRepair() {
     co_await Show(item.selfButton->GetNode(), Finger::Below);
     repairUI->itemInfo->Init(item);
     Hide();
-    co_await Wait(kFadeTime);
+    co_await Wait(kGoodLook);
 }
 
 Task StartGameGuide::Repair() {
-    ClosePanel(*repairUI);
+    repairUI->Close();
     co_await DoJob(REPAIR);
     car->WaitForService();
     co_await Announce(Speaker::Woman,
@@ -249,7 +243,9 @@ Task StartGameGuide::BuildTheWashBay() {
 
     co_await Show(offer.btnUnlock, Finger::Below);
     PlacesOf(WASH).OnUnlock();  // A gift, whatever price the offer shows.
-    ClosePanel(offer);
+    offer.Close();
+    // Its closing brings back the home screen's buttons, which are of no use before the end.
+    UIMgr::Instance().homeUI->GetNode().SetActive(false);
     Hide();
     co_await Wait(kBuildTime);
 }
