@@ -96,7 +96,7 @@ void SkillItemInfo_UICtrl::OnUnlockItem() {
     item->OnUnlock();
 
     InitInfo();
-    UIMgr::Instance().ShowTips(outcome + ":" + LanMgr::GetStr(item->Item().Name));
+    UIMgr::Instance().ShowTips(outcome + ": " + LanMgr::GetStr(item->Item().Name));
     SoundMgr::PlaySound(Sound::Unlock01);
 }
 
