@@ -40,7 +40,8 @@ void GameTest::Launch() {
 }
 
 void GameTest::LaunchStartedGame() {
-    Store(SavePath::PLAYER_DATA, R"({"guideData": {"isStart": true}})");
+    Store(SavePath::PLAYER_DATA,
+          R"({"guideData": {"isStart": true, "isNewTask2": true, "isNewNight": true}})");
     Launch();
 }
 

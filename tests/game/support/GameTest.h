@@ -17,7 +17,7 @@ protected:
     void BeginLaunch();
     /// The same, and plays until loading has ended and the start events have had their turn.
     void Launch();
-    /// The same for a player who is past the opening tutorial.
+    /// The same for a player who is past the opening tutorial, and whom no other will interrupt.
     void LaunchStartedGame();
     /// The player leaves for so long, and comes back.
     void Away(double seconds);

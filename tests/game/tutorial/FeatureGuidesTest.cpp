@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(FeatureGuidesTest, TheFirstFinishedRepairTaskIsClaimedForThePlayer) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     RecordAnalytics();
     const auto task = Book().GetList().at(0);
     while (!task->finish) Book().CheckFinish(TASK_TYPE::qicheweixiu);
@@ -38,7 +38,7 @@ TEST_F(FeatureGuidesTest, TheFirstFinishedRepairTaskIsClaimedForThePlayer) {
 }
 
 TEST_F(FeatureGuidesTest, TheClaimGoesToAFinishedRowOrNowhere) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     Book().GetList().at(0)->finish = true;
     Book().GetReward("1");
     const TaskScheduleData::Tasks tasks = Book().GetList();
@@ -56,7 +56,7 @@ TEST_F(FeatureGuidesTest, TheClaimGoesToAFinishedRowOrNowhere) {
 }
 
 TEST_F(FeatureGuidesTest, TheGoToLessonEndsWhenItsTaskIsDoneAlready) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     Book().GetList().at(0)->finish = true;
     GuideMgr::Request(NEW_TASK_GUIDE1);
     EXPECT_EQ(Follow(), 1);
@@ -65,7 +65,7 @@ TEST_F(FeatureGuidesTest, TheGoToLessonEndsWhenItsTaskIsDoneAlready) {
 }
 
 TEST_F(FeatureGuidesTest, TheChatLessonWaitsForTheCollectButtonAndPressesIt) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     RecordAnalytics();
     GuideMgr::Request(NEW_TASK_GUIDE3);
     Follow(0);
@@ -92,7 +92,7 @@ protected:
     NightGuideTest() {
         Store(SavePath::POPULARITY, "200");
         Store(SavePath::NIGHTTIME_DATA, R"({"curTime": 957})");
-        LaunchStartedGame();
+        LaunchAfterTheOpening();
         RecordAnalytics();
         EXPECT_TRUE(RunUntil([] { return State().isNewNight; }, 10));
         Windows().CloseAllUI();

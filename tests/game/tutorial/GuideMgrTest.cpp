@@ -14,7 +14,7 @@ using testing::IsEmpty;
 using GuideMgrTest = TutorialTest;
 
 TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnce) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     EXPECT_TRUE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_FALSE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_TRUE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
@@ -32,7 +32,7 @@ TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnce) {
 }
 
 TEST_F(GuideMgrTest, ATutorialWaitsForTheWorkshopAndForTheLastWindow) {
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     Data().gameState = GameState::RACING;
     GuideMgr::Offer(NEW_NIGHT_GUIDE);
     Run(1);
@@ -50,7 +50,7 @@ TEST_F(GuideMgrTest, ATutorialWaitsForTheWorkshopAndForTheLastWindow) {
 
 TEST_F(GuideMgrTest, ASavedRetiredKindUsesUpOneRequestAndShowsNothing) {
     Store(SavePath::PLAYER_DATA, R"({"guideData": {"guideTYPEs": [19, 23]}})");
-    LaunchStartedGame();
+    LaunchAfterTheOpening();
     Run(1);
     EXPECT_THAT(State().guideTYPEs, ElementsAre(NEW_TASK_GUIDE1));
     EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 0);

@@ -33,7 +33,7 @@ protected:
     /// What must be the same after the opening, however it was played.
     static std::vector<std::int64_t> Outcome() {
         return {Cash(),
-static_cast<std::int64_t>(Data().Popularity()),
+                static_cast<std::int64_t>(Data().Popularity()),
                 Data().Diamond(),
                 Data().workshopData->GetUnlockCount(WASH),
                 Worker(REPAIR).skillItemLv.at(0),
@@ -47,7 +47,8 @@ static_cast<std::int64_t>(Data().Popularity()),
         while (!until()) {
             ASSERT_LT(Time::Elapsed(), limit) << "stuck in step " << CurrentStep();
             const Ref<Node> highlight = drive::FindShown("GuideButton");
-            const Vec2 anywhere = kScreenSize * Vec2(Random::Range(0.01f, 0.99f), Random::Range(0.01f, 0.99f));
+            const Vec2 anywhere =
+                kScreenSize * Vec2(Random::Range(0.01f, 0.99f), Random::Range(0.01f, 0.99f));
             hand.Press(highlight ? drive::ScreenPosition(*highlight) : anywhere);
         }
     }
@@ -121,7 +122,8 @@ TEST_F(OpeningTest, ACrashInAnyStepStartsItOverWithNothingGainedOrLost) {
     Launch();
     EXPECT_EQ(PlayToTheEnd(), uninterrupted);
 
-    // A crash in the very frame of its end keeps all of it, and the schedule book's tutorial is still to come.
+    // A crash in the very frame of its end keeps all of it, and the schedule book's tutorial is still to
+    // come.
     Launch();
     EXPECT_EQ(Outcome(), uninterrupted);
     EXPECT_EQ(Follow(), 2);

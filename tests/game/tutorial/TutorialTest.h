@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Tutorial.h"
+#include "game/data/save/SavePath.h"
 #include "game/support/GameTest.h"
 #include "game/tutorial/GuideMgr.h"
 
@@ -11,6 +12,12 @@ protected:
     static GuideData& State() { return Data().playerData->guideData; }
     static GuideMgr& Scheduler() { return GuideMgr::Instance(); }
 
+    /// With every feature tutorial still to be offered.
+    void LaunchAfterTheOpening() {
+        Store(SavePath::PLAYER_DATA, R"({"guideData": {"isStart": true}})");
+        Launch();
+    }
+
     /// Answers the number of taps. See `drive::FollowTutorials`.
     int Follow(std::optional<int> tapLimit = {}) { return drive::FollowTutorials(frames, hand, tapLimit); }
 
@@ -18,7 +25,8 @@ protected:
     std::vector<std::int64_t> Reported() const {
         std::vector<std::int64_t> ids;
         for (Json call : analytics) {
-            if (call["event"] == Json("guide_dialogue")) ids.push_back(call["properties"]["dialogue_id"].AsInteger());
+            if (call["event"] == Json("guide_dialogue"))
+                ids.push_back(call["properties"]["dialogue_id"].AsInteger());
             if (call["event"] == Json("guide")) ids.push_back(call["properties"]["guide_id"].AsInteger());
         }
         return ids;

@@ -79,7 +79,8 @@ Task NewTaskGuide3::Collect() {
     const Ref<UICtrl> chat = Need(UIMgr::Instance().UIContent->Find("BusinessBuyChatUI")).Get<UICtrl>();
     const Ref<Node> collectBtn = Need(chat).View("Content/Phone/Buttons/CollectBtn");
     // A chat that waits for an answer never shows the button, and the overlay lets none be given.
-    for (Seconds waited = 0; !Need(collectBtn).IsActiveSelf() && waited < kLongestChat; waited += kLookAgain) {
+    for (Seconds waited = 0; !Need(collectBtn).IsActiveSelf() && waited < kLongestChat;
+         waited += kLookAgain) {
         co_await Wait(kLookAgain);
     }
 
