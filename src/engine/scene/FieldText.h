@@ -32,7 +32,8 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
 
 /// By the enumerator's name.
 template <class E>
-requires boost::describe::has_describe_enumerators<E>::value void ParseField(std::string_view text, E& value) {
+requires boost::describe::has_describe_enumerators<E>::value void ParseField(std::string_view text,
+                                                                             E& value) {
     if (!boost::describe::enum_from_string(std::string(text).c_str(), value)) {
         throw std::invalid_argument("\"" + std::string(text) + "\" is not one of the choices");
     }
