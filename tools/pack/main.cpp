@@ -61,6 +61,12 @@ int Run(const Options& options) {
 
 }  // namespace
 
+/// The font library that draws the sprites keeps its configuration until the process ends, on purpose:
+/// the leak checker of the sanitized build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 int main(int argc, char** argv) {
     try {
         const fs::path programFolder = fs::canonical("/proc/self/exe").parent_path();
