@@ -71,7 +71,8 @@ void ReadNodeAttributes(const Element& element, Node& node) {
         else if (name == "turn") node.SetLocalEuler(Parsed(text, Vec3(0)));
         else if (name == "scale") node.SetLocalScale(Parsed(text, Vec3(1)));
         else if (name == "size") ParseField(text, anchors.sizeDelta);
-        else if (name == "anchor") ParseAnchor(text, anchors);
+        // Given where a style stretches its root, anchors place the node instead.
+        else if (name == "anchor") { ParseAnchor(text, anchors); margins.reset(); }
         else if (name == "pivot") anchors.pivot = ParseSpot(text);
         else if (name == "stretch") margins = Parsed(text, Vec4(0));
         else throw std::invalid_argument(fmt::format("unknown attribute \"{}\"", name));

@@ -119,11 +119,14 @@ TEST_F(SceneTest, ReparentingKeepsEitherPoseAndSurvivesAScaleOfZero) {
 TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
     Node& panel = Build(R"(<node size="200 100">
         <node name="corner" anchor="top-right" pivot="top-right" at="-5 -5" size="20"/>
-        <node name="inset" stretch="10 0 30 20"/></node>)");
+        <node name="inset" stretch="10 0 30 20"/>
+        <node name="bar" stretch="0" anchor="left" pivot="left" size="50 10"/></node>)");
     panel.SetSize({400, 100});
     EXPECT_THAT(panel.At("corner").WorldCorners()[2], IsNear(Vec3(195, 45, 0)));
     EXPECT_THAT(panel.At("inset").WorldCorners()[0], IsNear(Vec3(-190, -30, 0)));
     EXPECT_EQ(panel.At("inset").Size(), Vec2(360, 80));
+    // An anchor given after a stretch, as where a style stretches its root, places the node instead.
+    EXPECT_EQ(panel.At("bar").Size(), Vec2(50, 10));
 }
 
 struct Pointer : Component {
