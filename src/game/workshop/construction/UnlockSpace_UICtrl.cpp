@@ -29,8 +29,7 @@ constexpr Blurb kBlurbs[] = {
      "喷个漆、钣个金，旧车变新车，新车换新颜，没有最好看，只有更好看。", "Sprite/New/Icon/Paint.png"},
     {WORK_SPACE::PERFORMANCE, "性能测试{0}号车位", "解锁性能测试车位，服务更多车辆",
      "让我们给您测试一下车辆的性能情况，看看您的车子是否达到了最优状态。", "Sprite/New/Icon/Performance.png"},
-    {WORK_SPACE::GASSTATION, "gas station {0} oil pile", "Unlock gas stations",
-     "Building gas stations can not only be convenient for customers, but also increase revenue",
+    {WORK_SPACE::GASSTATION, "加油站{0}号油枪", "解锁加油站", "建造加油站，既方便顾客，又能增加收入",
      "Sprite/WorkshopIcon/GasStation.png"},
     {WORK_SPACE::AUTOPARTSMARKET, "配件超市", "建造汽配超市，可以不间断获得更多的收益。", "",
      "Sprite/WorkshopIcon/Automarket.png"},
@@ -42,8 +41,8 @@ constexpr Blurb kBlurbs[] = {
      "Sprite/New/Icon/Office.png"},
     {WORK_SPACE::PARTHOUSE, "配件仓库", "配件仓库解锁", "存放各种配件、材料、确保汽修工作能顺利进行",
      "Sprite/WorkshopIcon/Parts.png"},
-    {WORK_SPACE::CANTEEN, "Shuttle Restaurant {0} shop", "Unlock the restaurant",
-     "足不出车，就能品尝到热乎的美食", "Sprite/WorkshopIcon/Canteen.png"},
+    {WORK_SPACE::CANTEEN, "穿梭餐厅{0}号窗口", "解锁穿梭餐厅", "足不出车，就能品尝到热乎的美食",
+     "Sprite/WorkshopIcon/Canteen.png"},
 };
 
 Blurb BlurbOf(WORK_SPACE space) {

@@ -87,8 +87,7 @@ void SkillItemInfo_UICtrl::ShowNeeds(const std::string& group, bool isButtonGree
 void SkillItemInfo_UICtrl::OnUnlockItem() {
     InitInfo();
     if (item->IsAtTop()) return UIMgr::Instance().ShowTips(LanMgr::GetStr("已达最大等级"));
-    if (!item->HasLevel())
-        return Refuse(LanMgr::GetStr("Level {0} unlocks the skill", item->Row().NeedPopularity));
+    if (!item->HasLevel()) return Refuse(LanMgr::GetStr("等级{0}解锁该技能", item->Row().NeedPopularity));
     if (!item->CanBuy()) return RefuseForMeans();
 
     const std::string outcome =

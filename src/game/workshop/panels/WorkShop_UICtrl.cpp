@@ -33,24 +33,24 @@ struct KindLook {
     std::string_view title;
     Color color;
     std::string_view icon;
-    std::string_view workerFrom;            ///< The place's number follows.
+    std::string_view workerFrom;            ///< "{0}" is the place's number.
     std::string_view proficiencyIcon = {};  ///< Where it is not the template's.
 };
 
 constexpr KindLook kLooks[] = {
     {SERVICE_TYPE::REPAIR, "维修车间", Color::Hex(0x3F8CF0),
-     "SpriteNew/RepairLevelUp/Icon_Upgradation_03.png", "Worker from Repair Workshop "},
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_03.png", "维修车间{0}号员工"},
     {SERVICE_TYPE::PAINT, "喷漆车间", Color::Hex(0xB06AE0), "SpriteNew/RepairLevelUp/Icon_Upgradation_02.png",
-     "Worker from Painting Workshop "},
+     "喷漆车间{0}号员工"},
     {SERVICE_TYPE::PERFORMANCE, "性能测试", Color::Hex(0xFF9838),
-     "SpriteNew/RepairLevelUp/Icon_Upgradation_05.png", "Worker from Vehicle Test Workshop "},
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_05.png", "性能测试车间{0}号员工"},
     {SERVICE_TYPE::WASH, "洗护车间", Color::Hex(0x2FB9D8), "SpriteNew/RepairLevelUp/Icon_Upgradation_04.png",
-     "Worker from Wash Workshop "},
+     "洗护车间{0}号员工"},
     {SERVICE_TYPE::Canteen, "穿梭餐厅", Color::Hex(0xF0A020),
-     "SpriteNew/RepairLevelUp/Icon_Upgradation_06.png", "Worker from Restaurant Workshop ",
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_06.png", "穿梭餐厅{0}号员工",
      "Sprite/SpriteIcon/005_穿梭餐厅/厨师熟练度.png"},
     {SERVICE_TYPE::Gastation, "加油站", Color::Hex(0x41C36B),
-     "SpriteNew/RepairLevelUp/Icon_Upgradation_07.png", "Worker from Gas Station Workshop ",
+     "SpriteNew/RepairLevelUp/Icon_Upgradation_07.png", "加油站{0}号员工",
      "Sprite/SpriteIcon/003_汽油站/加油熟练度.png"},
 };
 
@@ -127,7 +127,7 @@ void WorkShop_UICtrl::ShowKind() {
     SetText("Content/BgTittle/Text/Number", std::to_string(number));
     View<Image>(kStars + "ShopIcon").sprite = GamePool::GetSprite(look.icon);
     SetText(kStaff + "StaffName", LanMgr::GetStr(GameConfigDataBase::Require<WorkerConfig>(number).Name));
-    SetText(kStaff + "StaffDes", fmt::format("{}{}", look.workerFrom, number));
+    SetText(kStaff + "StaffDes", LanMgr::GetStr(look.workerFrom, number));
     if (!look.proficiencyIcon.empty()) {
         View<Image>(kCards + "Proficiency/SkillBg/Image").sprite = GamePool::GetSprite(look.proficiencyIcon);
     }
