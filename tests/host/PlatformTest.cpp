@@ -63,6 +63,40 @@ struct FocusDiary : Component {
     std::vector<std::string> entries;
 };
 
+// What a desktop sets when its user picks a language, and what the game then speaks.
+TEST(DesktopApplication, TheSystemLanguageIsTheOneThatMessagesWouldUse) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lang;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"", "", "zh_CN.UTF-8", "zh_CN"},
+        {"zh_TW:en", "", "en_GB.UTF-8", "zh_TW"},
+        {"", "zh_HK.UTF-8", "en_US", "zh_HK"},
+        {"zh_CN", "", "C.UTF-8", "en"},
+        {"", "", "", "en"},
+        {"", "", "de_DE@euro", "de_DE"},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (*value == '\0') {
+            unsetenv(name);
+        } else {
+            setenv(name, value, 1);
+        }
+    };
+    unsetenv("LC_MESSAGES");
+    for (const Case& example : cases) {
+        set("LANGUAGE", example.language);
+        set("LC_ALL", example.lcAll);
+        set("LANG", example.lang);
+        EXPECT_EQ(DesktopApplication(Folders(), "").SystemLanguage(), example.expected)
+            << example.language << " " << example.lcAll << " " << example.lang;
+    }
+    EXPECT_EQ(DesktopApplication(Folders(), "zh").SystemLanguage(), "zh");
+}
+
 // The save made on leaving stamps the start of the absence, so it must not see the later time.
 TEST(Lifecycle, SleepAndMinimisingAreOneAbsenceEachFromTheLastFrameOn) {
     const auto at = [](double hour) {

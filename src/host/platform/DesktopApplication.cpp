@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 #include "host/Warn.h"
@@ -23,16 +24,29 @@ DateTime InLocalZone(DateTime utc) {
                                                     : utc;
 }
 
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 /// "zh_TW" of "zh_TW.UTF-8".
+std::string_view LanguageTag(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+/// As messages choose it: the first of the desktop's list of languages ("zh_CN:en"), unless the locale is
+/// the plain one, which always speaks English.
 std::string LanguageOfEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') continue;
-        const std::string locale = value;
-        const std::string tag = locale.substr(0, locale.find_first_of(".@"));
-        return tag == "C" || tag == "POSIX" ? "en" : tag;
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!(locale = Variable(name)).empty()) break;
     }
-    return "en";
+    const std::string_view tag = LanguageTag(locale);
+    if (tag.empty() || tag == "C" || tag == "POSIX") return "en";
+
+    const std::string_view preferred = Variable("LANGUAGE");
+    const std::string_view first = LanguageTag(preferred.substr(0, preferred.find(':')));
+    return std::string(first.empty() ? tag : first);
 }
 
 }  // namespace
