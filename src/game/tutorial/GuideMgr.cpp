@@ -55,8 +55,10 @@ GuideData& State() {
 }  // namespace
 
 bool GuideMgr::Offer(GUIDE_TYPE type) {
-    const auto offered = LessonOf(type).offered;
-    if (offered != nullptr && std::exchange(State().*offered, true)) return false;
+    // A lesson without a script is not offered, so that it still comes once it has one.
+    const Lesson lesson = LessonOf(type);
+    if (lesson.attach == nullptr) return false;
+    if (lesson.offered != nullptr && std::exchange(State().*lesson.offered, true)) return false;
     return Request(type);
 }
 

@@ -12,7 +12,7 @@ public:
     // For the rest of the game. All three are safe while there is no scheduler.
 
     /// Queues a feature's tutorial unless it has been offered before, and marks it offered. Answers
-    /// whether it was queued.
+    /// whether it was queued; a lesson that has no script yet is never queued.
     static bool Offer(GUIDE_TYPE type);
     /// `AddGuide`, and `DoGuide` if that queued it.
     static bool Request(GUIDE_TYPE type);

@@ -1,4 +1,5 @@
 #include "game/data/save/SavePath.h"
+#include "game/framework/dialogs/Setting_UICtrl.h"
 #include "game/framework/windows/UICtrl.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/tutorial/TutorialTest.h"
@@ -85,6 +86,16 @@ TEST_F(FeatureGuidesTest, TheChatLessonWaitsForTheCollectButtonAndPressesIt) {
     EXPECT_EQ(collected, 1);
     EXPECT_THAT(Reported(), ElementsAre(101, 102));
     EXPECT_FALSE(Windows().HasUI("BusinessBuyChatUI"));
+}
+
+TEST_F(FeatureGuidesTest, AShortageOfPartsClosesNothingForALessonThatCannotBeShown) {
+    Store(SavePath::POPULARITY, "900000");
+    LaunchAfterTheOpening();
+    Setting_UICtrl::Open();
+    Windows().JumpPartsNotEnough();
+    Run(1);
+    EXPECT_FALSE(Windows().CanDoGuide());
+    EXPECT_FALSE(State().isNewParts1);
 }
 
 class NightGuideTest : public FeatureGuidesTest {

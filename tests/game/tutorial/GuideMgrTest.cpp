@@ -13,11 +13,14 @@ using testing::IsEmpty;
 
 using GuideMgrTest = TutorialTest;
 
-TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnce) {
+TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnceItCanBeShown) {
     LaunchAfterTheOpening();
     EXPECT_TRUE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_FALSE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_TRUE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
+    // The billboard's lesson has no script: it is kept for later, not used up.
+    EXPECT_FALSE(GuideMgr::Offer(NEW_BILLBOARD_GUIDE));
+    EXPECT_FALSE(State().isNewBillboard);
     Run(1);
 
     EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 1);

@@ -39,8 +39,8 @@ void UIMgr::JumpShopMoneyNotEnough2() {
 }
 
 void UIMgr::JumpPartsNotEnough() {
-    if (IsPartsTutorialDue()) {
-        if (GuideMgr::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) CloseAllUI();
+    if (IsPartsTutorialDue() && GuideMgr::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) {
+        CloseAllUI();
         return;
     }
     // TODO(business): instead, OnClick2 of the parts warehouse's Parts_OnClick, when it has one
