@@ -1,0 +1,210 @@
+// Times the real game's frames, with and without drawing, and its full save. bench/README.md says how
+// to run it; each measurement prints one line of JSON.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <numeric>
+
+#include "drive/Reports.h"
+#include "drive/Script.h"
+#include "engine/platform/Platform.h"
+#include "game/data/GameDataMgr.h"
+#include "host/renderer/Program.h"
+#include "host/renderer/Renderer.h"
+#include "host/window/Window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Json;
+
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+/// The spread of many timings of one thing, in microseconds.
+Json Spread(std::vector<double> times) {
+    std::ranges::sort(times);
+    const auto at = [&](double share) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    return Json::Members{{"count", static_cast<std::int64_t>(times.size())},
+                         {"mean_us", std::round(mean)},
+                         {"median_us", std::round(at(0.5))},
+                         {"p99_us", std::round(at(0.99))},
+                         {"max_us", std::round(times.back())}};
+}
+
+/// How many of them miss a frame's share of a second.
+std::int64_t Late(const std::vector<double>& times) {
+    return std::ranges::count_if(times, [](double time) { return time > 1e6 / engine::kFramesPerSecond; });
+}
+
+void Print(std::string_view name, Json::Members members) {
+    members.insert(members.begin(), {"bench", std::string(name)});
+    std::cout << Json(std::move(members)).ToString() << std::endl;
+}
+
+/// The game after its set-up script, which launches it and brings it to the state to be measured.
+struct Setup {
+    explicit Setup(const std::string& script) {
+        drive::Script(game, std::cerr).RunFile(script);
+        if (!game.IsRunning()) throw drive::Failure("the set-up script leaves no game running");
+    }
+
+    drive::DrivenGame game;
+};
+
+/// Frames without drawing: how many times faster than real time the game can be played.
+void Headless(const std::string& script, double seconds) {
+    Setup setup(script);
+    const int frames = static_cast<int>(seconds * engine::kFramesPerSecond);
+    std::vector<double> times;
+    times.reserve(frames);
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point before = Clock::now();
+        setup.game.Step();
+        times.push_back(MicrosecondsSince(before));
+    }
+    const double perFrame = MicrosecondsSince(start) / frames;
+    Json::Members result = Spread(times).AsObject();
+    result.emplace_back("times_real_time", std::round(1e6 / engine::kFramesPerSecond / perFrame));
+    const Json stats = drive::Stats(setup.game);
+    for (const auto& [key, value] : stats.AsObject()) {
+        if (key == "nodes" || key == "tasks" || key == "rss_mb") result.emplace_back(key, value);
+    }
+    Print("headless", std::move(result));
+}
+
+/// The full save that ends every frame in which a section was saved: the game's sections, then the commit.
+void Save(const std::string& script, int count) {
+    Setup setup(script);
+    auto& data = game::GameDataMgr::Instance();
+    engine::KeyValueStore& saves = *engine::Platform::Current().saves;
+    std::vector<double> times;
+    for (int round = 0; round < count; ++round) {
+        setup.game.Step();
+        data.SaveMoney();  // As a collected pocket does.
+        const Clock::time_point before = Clock::now();
+        data.SaveGame();
+        saves.Commit();
+        times.push_back(MicrosecondsSince(before));
+    }
+    Print("save", Spread(times).AsObject());
+}
+
+/// Covers the bound framebuffer with one colour: the least that a frame can draw.
+class Fill {
+public:
+    void Draw() const {
+        glClearColor(0.2f, 0.3f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        program.Use();
+        glBindVertexArray(vertices);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    Fill() { glGenVertexArrays(1, &vertices); }
+    ~Fill() { glDeleteVertexArrays(1, &vertices); }
+    Fill(const Fill&) = delete;
+    Fill& operator=(const Fill&) = delete;
+
+private:
+    host::Program program{R"(
+        void main() {
+            vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+            gl_Position = vec4(corner, 0.0, 1.0);
+        })",
+                          R"(
+        out vec4 colour;
+        void main() { colour = vec4(0.95, 0.9, 0.8, 1.0); })"};
+    GLuint vertices = 0;
+};
+
+/// Frames in a real window of the given size, played and drawn as fast as they go, beside frames that
+/// only fill the screen, in the same run.
+void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
+    host::Window window;
+    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowSize(shown, size.x, size.y);
+    SDL_GL_SetSwapInterval(0);  // The frame's own cost, not the display's pace.
+    host::Renderer renderer;
+    const Fill fill;
+    Setup setup(script);
+
+    const auto pump = [] {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        }
+    };
+    const int frames = static_cast<int>(seconds * engine::kFramesPerSecond);
+    std::vector<double> played;
+    std::vector<double> filled;
+    host::FrameStats stats;
+    for (int frame = 0; frame < frames; ++frame) {
+        pump();
+        const glm::ivec2 pixels = window.SizeInPixels();
+        Clock::time_point before = Clock::now();
+        setup.game.Step();
+        stats = renderer.Draw(pixels.x, pixels.y);
+        window.Present();
+        glFinish();
+        played.push_back(MicrosecondsSince(before));
+
+        before = Clock::now();
+        fill.Draw();
+        window.Present();
+        glFinish();
+        filled.push_back(MicrosecondsSince(before));
+    }
+    const glm::ivec2 pixels = window.SizeInPixels();
+    Print("window", {{"size", fmt::format("{}x{}", pixels.x, pixels.y)},
+                     {"renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER))},
+                     {"frame", Spread(played)},
+                     {"late_frames", Late(played)},
+                     {"fill_only", Spread(filled)},
+                     {"draw_calls", stats.drawCalls},
+                     {"triangles", stats.triangles}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Times the frames and the save of Forecourt.", "forecourt-bench"};
+    app.require_subcommand(1);
+    std::string script;
+    double seconds = 60;
+    int count = 200;
+    glm::ivec2 size{540, 960};
+
+    CLI::App& headless = *app.add_subcommand("headless", "Frames without drawing");
+    CLI::App& save = *app.add_subcommand("save", "The automatic full save");
+    CLI::App& windowed = *app.add_subcommand("window", "Frames drawn in a real window");
+    for (CLI::App* command : {&headless, &save, &windowed}) {
+        command->add_option("SETUP", script, "A driver script that launches the game and sets the scene")
+            ->required();
+    }
+    for (CLI::App* command : {&headless, &windowed}) {
+        command->add_option("--seconds", seconds, "Game time to play")->capture_default_str();
+    }
+    save.add_option("--count", count, "Saves to time")->capture_default_str();
+    windowed.add_option("--width", size.x)->capture_default_str();
+    windowed.add_option("--height", size.y)->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (headless) Headless(script, seconds);
+        if (save) Save(script, count);
+        if (windowed) Windowed(script, seconds, size);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
