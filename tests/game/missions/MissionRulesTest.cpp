@@ -153,6 +153,60 @@ TEST_F(MissionHubTest, OnlyTheCurrentAssistantStepAndReachedChallengesAreAnnounc
     EXPECT_EQ(challenges, 2);
 }
 
+/// The ids of a table, in its order.
+template <class Row>
+Ids IdsOf() {
+    Ids ids;
+    for (const Row* row : GameConfigDataBase::GetConfigDatas<Row>()) ids.push_back(row->id);
+    return ids;
+}
+
+TEST_F(MissionHubTest, EveryRowIsFedByTheGameAndPaysOneCurrency) {
+    LoadStartedGame();
+    // What the game reports to, by the hub's counters.
+    const std::set<std::string> missions{"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "10", "13", "14",
+                                         "15", "16", "17", "18", "19", "21", "23", "24", "25", "26", "27",
+                                         "30", "33", "34", "36", "37", "38", "39", "40", "41", "42", "44",
+                                         "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55",
+                                         "56", "57", "63", "64", "65", "66", "67", "68"};
+    const std::set<std::string> achievements{"9", "10", "11", "12", "13", "14", "15", "16", "17", "25"};
+
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<MissionConfig>()) {
+        EXPECT_TRUE(missions.contains(row->id)) << row->id;
+        EXPECT_NE(row->GetMoeny > 0, row->GetDiamoend > 0) << row->id;
+    }
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<AchievementConfig>()) {
+        EXPECT_TRUE(achievements.contains(row->id)) << row->id;
+    }
+    // Reached in one frame of a race.
+    EXPECT_EQ(GameConfigDataBase::Require<AchievementConfig>("17").Target, 1);
+
+    EXPECT_EQ(IdsOf<DailyConfig>(), (Ids{"1", "2", "3", "4", "5"}));
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<DailyConfig>()) {
+        EXPECT_NE(row->RewardMoney > 0, row->RewardDemoend > 0) << row->id;
+    }
+    // The last counts the claims of the four others.
+    EXPECT_LE(GameConfigDataBase::Require<DailyConfig>("5").Target, 4);
+
+    EXPECT_EQ(IdsOf<MilepostConfig>(), (Ids{"1", "5", "3", "7", "2", "8"}));
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<MilepostConfig>()) {
+        EXPECT_NE(row->GetMoeny > 0, row->GetDiamoend > 0) << row->id;
+    }
+    ASSERT_FALSE(IdsOf<TaskAssistantConfig>().empty());
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<TaskAssistantConfig>()) {
+        EXPECT_THAT(row->Map, testing::Contains(3)) << row->id;
+    }
+
+    EXPECT_EQ(IdsOf<LoginConfig>(), (Ids{"1", "2", "3", "4", "5", "6", "7"}));
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<LoginConfig>()) {
+        constexpr int kCar = 3;
+        if (row->RewardType == kCar) {
+            EXPECT_TRUE(GameConfigDataBase::GetConfigData<AutoGuideConfig>(row->RewardNum)) << row->id;
+            EXPECT_TRUE(GameConfigDataBase::GetConfigData<CarHandbookConfig>(row->RewardNum)) << row->id;
+        }
+    }
+}
+
 class ScheduleBookTest : public DataTest {
 protected:
     static TaskScheduleData& Book() { return *Data().taskScheduleData; }
