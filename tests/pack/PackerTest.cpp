@@ -143,16 +143,17 @@ TEST_F(PackerTest, TablesAreCopiedGeneratedAndMerged) {
         <function name="price" of="level" value="round(10 * pow(growth, level))"/></balance>)x");
     Write("tables/Levels.xml", R"(<table columns="id Cost Note List">
         <repeat var="level" from="2" to="3"><row Cost="${price(level)}" List="${level},9"/></repeat></table>)");
-    Write("tables/MultConfig/b.csv", "id,English\n确定,OK\n");
+    Write("tables/MultConfig/b.csv", "id,English,Chinese\n确定,OK\nTen,Ten,十\n");
     ASSERT_THAT(Pack(), IsEmpty());
     Load("excels.assetbundle");
 
     EXPECT_EQ(Get<TextAsset>("Excels/Written.csv").text, written);
     EXPECT_EQ(Get<TextAsset>("Excels/Levels.csv").text,
               "Generated\nid,Cost,Note,List\n-\n1,23,,\"2,9\"\n2,34,,\"3,9\"\n");
-    EXPECT_THAT(
-        Get<TextAsset>("Excels/MultConfig.csv").text,
-        testing::EndsWith("type\nChinese\n\"一,二\",\"One, \"\"two\"\"\",\"一,二\",0\n确定,OK,确定,0\n"));
+    EXPECT_THAT(Get<TextAsset>("Excels/MultConfig.csv").text,
+                testing::EndsWith(
+                    "type,Chinese\nChinese\nTen,Ten,十,0,十\n\"一,二\",\"One, \"\"two\"\"\",\"一,二\",0,\n"
+                    "确定,OK,确定,0,\n"));
 }
 
 TEST_F(PackerTest, EveryMistakeIsReportedOnceWithItsFileAndLine) {
@@ -180,6 +181,8 @@ TEST_F(PackerTest, EveryMistakeIsReportedOnceWithItsFileAndLine) {
          "A.xml:2: the table has no column Cots"},
         {"tables/MultConfig/b.csv", "id,English\n确定,Yes\n", "b.csv:2: .*but \"OK\" at .*a.csv:2"},
         {"tables/MultConfig/b.csv", "id,English\n取消,No, thanks\n", "b.csv:2: .*needs quotes"},
+        {"tables/MultConfig/b.csv", "id,English,Chinese\n取消,Cancel,算了\n",
+         "b.csv:2: only a text in English"},
         {"code/A.cpp", "// GetStr(\"注\")\nGetStr(ok() ? \"确定\" : \"取\"\n \"消\", \"注\");",
          "A.cpp:2: \"取消\" has no"},
         {"sounds/Sounds/A.wav.xml", "<sound length='9'>\n<voice notes='C4 D4 | E4'/></sound>",

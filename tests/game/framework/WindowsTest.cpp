@@ -3,6 +3,7 @@
 #include "game/framework/dialogs/TipsChose_UICtrl.h"
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/dialogs/UIItemExplain.h"
+#include "game/framework/launch/GameLaunch.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/tween/AwardGold.h"
 #include "game/framework/windows/Window.h"
@@ -183,6 +184,11 @@ TEST_F(WindowsTest, ARewardIsOwnedAndSavedBeforeItsIconsLand) {
 TEST_F(WindowsTest, TextsAreTranslatedBeforeTheyAreFilled) {
     EXPECT_EQ(LanMgr::GetStr(" 确定 "), "OK");
     EXPECT_EQ(LanMgr::GetStr("没有_这一行{0}", "a_b"), "没有\n这一行a_b");
+    EXPECT_EQ(LanMgr::GetStr("7 Day"), "7-day card");
+
+    GameLaunch::Instance().lanType = LanType::CN;
+    EXPECT_EQ(LanMgr::GetStr("7 Day"), "7天卡") << "a text written in English";
+    EXPECT_EQ(LanMgr::GetStr(" 确定 "), "确定");
 }
 
 TEST_F(WindowsTest, EveryWindowFitsInBothLanguages) {

@@ -67,20 +67,29 @@ Translations::Translations(const fs::path& folder, const engine::FontSet& fonts,
     for (const fs::path& file : FilesBelow(folder, ".csv")) {
         problems.Try(file.string() + ":1", [&] {
             const std::vector<CsvRow> lines = ReadCsv(file);
-            if (lines.empty() || lines.front().cells != std::vector<std::string>{"id", "English"}) {
-                throw std::invalid_argument("the first line must be id,English");
+            const std::vector<std::string> plain{"id", "English"};
+            const std::vector<std::string> withChinese{"id", "English", "Chinese"};
+            if (lines.empty() || (lines.front().cells != plain && lines.front().cells != withChinese)) {
+                throw std::invalid_argument("the first line must be id,English or id,English,Chinese");
             }
-            for (const CsvRow& row : lines | std::views::drop(1)) problems.Try(row.origin, [&] { Add(row); });
+            const std::size_t columns = lines.front().cells.size();
+            for (const CsvRow& row : lines | std::views::drop(1)) {
+                problems.Try(row.origin, [&] { Add(row, columns); });
+            }
         });
     }
 }
 
-void Translations::Add(const CsvRow& row) {
-    if (row.cells.size() != 2 || row.cells[1].empty()) {
+void Translations::Add(const CsvRow& row, std::size_t columns) {
+    if (row.cells.size() < 2 || row.cells.size() > columns || row.cells[1].empty()) {
         throw std::invalid_argument("a row is a text and its English; a cell with a comma needs quotes");
     }
     const std::string_view key = Trimmed(row.cells[0]);
     const std::string& english = row.cells[1];
+    // A text written in English says in Chinese what it shows to Chinese players.
+    if (row.cells.size() == 3 && !row.cells[2].empty() && (!IsAscii(key) || !HasChinese(row.cells[2]))) {
+        throw std::invalid_argument("only a text in English has a Chinese cell, in Chinese");
+    }
     const CsvRow& first = rows.emplace(key, row).first->second;
     if (first.cells[1] != english) {
         throw std::invalid_argument(fmt::format("\"{}\" is \"{}\" here, but \"{}\" at {}", key, english,
@@ -89,14 +98,18 @@ void Translations::Add(const CsvRow& row) {
     if (HasChinese(english)) throw std::invalid_argument(fmt::format("\"{}\" is not English", english));
     CheckGlyphs(key, row.origin);
     CheckGlyphs(english, row.origin);
+    if (row.cells.size() == 3) CheckGlyphs(row.cells[2], row.origin);
 }
 
 std::string Translations::ToCsv() const {
     std::vector<CsvRow> table{{{"Merged from the files of content/tables/MultConfig"}},
-                              {{"id", "English", "ChineseTraditional", "type"}},
+                              {{"id", "English", "ChineseTraditional", "type", "Chinese"}},
                               {{"Chinese"}}};
     // Nothing selects traditional Chinese; the simplified wording stands in for it.
-    for (const auto& [key, row] : rows) table.push_back({{key, row.cells[1], key, "0"}});
+    for (const auto& [key, row] : rows) {
+        const std::string chinese = row.cells.size() == 3 ? row.cells[2] : "";
+        table.push_back({{key, row.cells[1], chinese.empty() ? key : chinese, "0", chinese}});
+    }
     return WriteCsv(table);
 }
 

@@ -24,7 +24,8 @@ public:
     void CheckCode(const std::filesystem::path& folder) const;
 
 private:
-    void Add(const CsvRow& row);
+    /// `columns` of its file: the English, and for a text in English maybe its Chinese.
+    void Add(const CsvRow& row, std::size_t columns);
     void CheckGlyphs(std::string_view text, const std::string& origin) const;
 
     const engine::FontSet& fonts;

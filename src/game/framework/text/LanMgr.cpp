@@ -25,10 +25,15 @@ LanType Language() {
 
 std::string GetStr(std::string_view id) {
     std::string text(Trim(id));
-    if (Language() != LanType::CN) {
+    const LanType language = Language();
+    // Chinese is the language of the keys, but for the few written in English.
+    const bool isKey =
+        language == LanType::CN && !std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    if (!isKey) {
         if (const auto* row = GameConfigDataBase::GetConfigData<MultConfig>(text)) {
-            const std::string& translated =
-                Language() == LanType::EN ? row->English : row->ChineseTraditional;
+            const std::string& translated = language == LanType::EN   ? row->English
+                                            : language == LanType::CN ? row->Chinese
+                                                                      : row->ChineseTraditional;
             if (!translated.empty()) text = translated;
         }
     }
