@@ -1,0 +1,153 @@
+#include "engine/ui/Image.h"
+#include "game/data/save/SavePath.h"
+#include "game/data/tables/WorkshopTables.h"
+#include "game/framework/scene/GameMgr.h"
+#include "game/home/levels/LevelFeatures.h"
+#include "game/home/offers/AdOffers.h"
+#include "game/home/offers/HomeADButton.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/services/ads/AdData.h"
+#include "game/support/GameTest.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kTeamDisplay = "AD_TimeContent/AD_Time01";
+
+class HomeScreenTest : public GameTest {
+protected:
+    /// A player past the opening, on the home screen with no window open.
+    void Start(std::uint64_t popularity = 0) {
+        Store(SavePath::POPULARITY, std::to_string(popularity));
+        LaunchStartedGame();
+        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
+        ASSERT_TRUE(RunUntilGone("OfflineUI"));
+        Windows().CloseAllUI();
+        Run(1);
+    }
+
+    static HomeUI_UICtrl& Home() { return *Windows().homeUI; }
+
+    /// The least popularity of that level.
+    static std::uint64_t PopularityOf(int level) {
+        return GameConfigDataBase::Require<ShengwanLv>(level).Shengwang;
+    }
+};
+
+TEST_F(HomeScreenTest, ACreditLandsAtOnceAndItsCounterCatchesUpWhenTheIconsArrive) {
+    Store(SavePath::DIAMOND, "0");
+    Start();
+    Home().DiamondTextAnim(50);
+    Home().Part_3TextAnim(7);
+    EXPECT_EQ(Data().Diamond(), 50);
+    EXPECT_EQ(Data().CarPart3(), 7);
+    EXPECT_EQ(TextOf("TopFrame03/Text"), "0");
+    Run(1.5f);
+    EXPECT_EQ(TextOf("TopFrame03/Text"), "50");
+    EXPECT_EQ(TextOf("TopFrame04/Text"), "7");
+}
+
+TEST_F(HomeScreenTest, ALevelUpCelebratesWhatItOpensAndUnlocksTheButtonsThatWaitedForIt) {
+    Start();
+    const auto isGrey = [](std::string_view button) { return Find(button).Get<Image>()->grey; };
+    EXPECT_TRUE(isGrey("Left/TaskRewardBtn"));
+    EXPECT_TRUE(isGrey("Down/RacingButton"));
+
+    // Over several levels at once: one popup, of the last.
+    Home().PopularityTextAnim(static_cast<std::int64_t>(std::max<std::uint64_t>(PopularityOf(7), 123)));
+    ASSERT_TRUE(RunUntilShown("InfoLevelUp"));
+    EXPECT_EQ(TextOf("InfoLevelUp/Content/Center/Level/Text"), std::to_string(Data().Level()));
+    EXPECT_EQ(Windows().UIContent->GetAllInChildren<UICtrl>().size(), 1u);
+    EXPECT_FALSE(isGrey("Left/TaskRewardBtn"));
+    EXPECT_FALSE(isGrey("Down/RacingButton"));
+    EXPECT_TRUE(IsShown("Right/Light")) << "the day opens at level 7";
+    Run(1);
+    EXPECT_EQ(Stored(SavePath::POPULARITY).AsInteger(), static_cast<std::int64_t>(Data().Popularity()));
+
+    // A level that opens nothing has no popup.
+    Windows().CloseAllUI();
+    Run(1);
+    int quiet = Data().Level() + 1;
+    while (!FeaturesOfLevel(quiet).empty()) ++quiet;
+    Home().PopularityTextAnim(static_cast<std::int64_t>(PopularityOf(quiet) - Data().Popularity()));
+    Run(1);
+    EXPECT_EQ(Data().Level(), quiet);
+    EXPECT_FALSE(IsShown("InfoLevelUp"));
+}
+
+TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestart) {
+    Store(SavePath::ADDATA_DATA, R"({"hasSpeedBuff": true, "speedBuffTimes": 100})");
+    Start();
+    EXPECT_EQ(TextOf(kTeamDisplay), "03:19");
+
+    EventMgr::Instance().DispatchEvent(EventName::AD_TEAM);
+    Step();
+    EXPECT_EQ(TextOf(kTeamDisplay), "02:00") << "the newer shows";
+    EXPECT_TRUE(GameMgr::Instance().IsAdTeam());
+
+    // Team work runs on by the clock while the game is closed.
+    machine.application->now = machine.application->now.AddSeconds(60);
+    Launch();
+    Windows().CloseAllUI();
+    Run(1);
+    EXPECT_TRUE(GameMgr::Instance().IsAdTeam());
+    EXPECT_EQ(TextOf(kTeamDisplay).substr(0, 4), "00:5");
+
+    Run(60);
+    EXPECT_FALSE(GameMgr::Instance().IsAdTeam());
+    ASSERT_TRUE(IsShown(kTeamDisplay)) << "the double experience still runs";
+    EXPECT_TRUE(Data().adData->hasSpeedBuff);
+    Run(150);
+    EXPECT_FALSE(Data().adData->hasSpeedBuff);
+    EXPECT_FALSE(IsShown(kTeamDisplay));
+    EXPECT_FALSE(Stored(SavePath::ADDATA_DATA).At("hasSpeedBuff").AsBool());
+}
+
+TEST_F(HomeScreenTest, AConvoyOpensTheOffersThatSuitItAndReturnsTheOneItDisplaced) {
+    Start();
+    AdOffers& offers = *Home().offers;
+    offers.homeADButton1->SelfDrivingTime(offers.GetADIndex(AdOffer::Investor));
+    Home().OnSelfDriving(true);
+    EXPECT_EQ(offers.homeADButton1->adIndex, AdOffer::TeamWork);
+    EXPECT_EQ(offers.homeADButton2->adIndex, AdOffer::DoubleCheckout);
+    EXPECT_EQ(offers.GetADIndex(), AdOffer::Investor);
+    EXPECT_EQ(offers.GetADIndex(), std::nullopt);
+
+    EXPECT_TRUE(GameMgr::Instance().isAdSelfDriving);
+    EXPECT_TRUE(IsShown("AD_TimeContent/AD_Time04"));
+    EXPECT_FALSE(Stored(SavePath::PLAYER_DATA).At("adSelfdrivingTime").IsNull());
+    Run(121);
+    EXPECT_FALSE(GameMgr::Instance().isAdSelfDriving);
+    EXPECT_FALSE(IsShown("AD_TimeContent/AD_Time04"));
+}
+
+TEST_F(HomeScreenTest, AConvoyOfferClosedWithoutAnAnswerComesBackLater) {
+    Start(60);
+    ASSERT_TRUE(RunUntilShown("Motorcade/Group/BG", 20));
+    Tap("Motorcade/Group/BG");
+    ASSERT_TRUE(RunUntilShown("AD_PopupUI"));
+    Windows().CloseAllUI();
+    ASSERT_TRUE(RunUntilGone("AD_PopupUI"));
+    EXPECT_FALSE(IsShown("Motorcade/Group/BG"));
+    EXPECT_TRUE(RunUntilShown("Motorcade/Group/BG", 25));
+}
+
+TEST_F(HomeScreenTest, ABuffButtonComesEveryMinuteUnlessItsBuffRuns) {
+    Store(SavePath::ADDATA_DATA, R"({"hasSpeedBuff": true})");
+    Start(3000);
+    EXPECT_FALSE(IsShown("Right/GamesAD01"));
+    Run(60);
+    EXPECT_FALSE(IsShown("Right/GamesAD02")) << "double experience runs";
+    Tap("Right/GamesAD01");
+    Tap("AD_BuffUI/Content/adButton");
+    ASSERT_TRUE(RunUntilShown("AdCard", 2));
+    ASSERT_TRUE(RunUntilGone("AdCard"));
+    ASSERT_TRUE(RunUntilGone("AD_BuffUI"));
+    EXPECT_TRUE(Data().adData->hasMoneyBuff);
+    EXPECT_FALSE(IsShown("Right/GamesAD01"));
+    EXPECT_TRUE(IsShown("AD_TimeContent/AD_Time02"));
+    EXPECT_TRUE(Stored(SavePath::ADDATA_DATA).At("hasMoneyBuff").AsBool());
+}
+
+}  // namespace
+}  // namespace game
