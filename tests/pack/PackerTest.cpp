@@ -173,6 +173,8 @@ TEST_F(PackerTest, EveryMistakeIsReportedOnceWithItsFileAndLine) {
         {"templates/Nowhere/A.xml", window(""), "A.xml:1: .*belongs to no bundle"},
         {"sprites/Sprite/A.svg", "<svg width='4' height='4'>\n<g></svg>", "A.svg:2: "},
         {"sprites/Sprite/A.svg", "<svg viewBox='0 0 4 4'/>", "A.svg:1: <svg> needs a width"},
+        {"sprites/SpriteNew/New/Dot.svg", "<svg width='4' height='4'/>",
+         "New/Dot.svg:1: the game could not tell it from Sprite(New)?/New/Dot.png"},
         {"tables/A.csv", "-\nid\n-\n1\n\n2\n", "A.csv:5: a blank line"},
         {"tables/A.csv", "-\nid\n-\n1\n1\n", "A.csv:5: the id 1 is used twice"},
         {"tables/A.csv", "-\nid,List\n-\n1,2,3\n", "A.csv:4: more cells than columns"},

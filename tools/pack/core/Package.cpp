@@ -71,6 +71,15 @@ void Package::Add(const std::string& path, const std::string& bytes) {
 
 void Package::AddSprite(const std::string& path, SpriteArt art) {
     BundleOf(path);
+    // The game finds a sprite in the atlas of its last folder by its own name, whatever lies above.
+    const auto atlasName = [](const std::filesystem::path& sprite) {
+        return std::pair(sprite.parent_path().filename(), sprite.stem());
+    };
+    for (const auto& [other, ignored] : sprites) {
+        if (other != path && atlasName(other) == atlasName(path)) {
+            throw std::invalid_argument("the game could not tell it from " + other);
+        }
+    }
     if (!sprites.emplace(path, std::move(art)).second) throw std::invalid_argument(path + " has two sources");
 }
 
