@@ -1,9 +1,12 @@
 #include "game/framework/pool/GamePool.h"
 
+#include <filesystem>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/widgets/Placement.h"
@@ -90,6 +93,29 @@ TEST_F(GamePoolTest, SoundsTakeTheChannelsInTurnAndCutTheirOwnEcho) {
     EXPECT_TRUE(SoundManager::Instance().SoundChannel(second).IsPlaying());
     for (int i = 2; i < SoundManager::MAX_SOUNDS; ++i) SoundMgr::PlayOneShot(Sound::Cash);
     EXPECT_EQ(SoundMgr::PlaySound(Sound::Click), first);
+}
+
+// The pool files an object under its bare name, so a car, an effect, an item and a prop of one name
+// would be handed out for each other.
+TEST_F(GamePoolTest, NoTwoPooledTemplatesShareAName) {
+    const std::pair<std::string_view, std::string_view> pooledFolders[] = {
+        {"gameprefabs.assetbundle", "GamePrefabs/CarPrefabs/"},
+        {"gameprefabs.assetbundle", "GamePrefabs/Prop/"},
+        {"effects.assetbundle", "Effects/"},
+        {"gui.assetbundle", "GUI/UIItem/"},
+    };
+    std::map<std::string, std::string> byKey;
+    for (const auto& [bundle, folder] : pooledFolders) {
+        for (const std::string& path :
+             AssetBundleManager::Instance().AssetsPathMap().GetAllAssetNames(bundle)) {
+            if (!path.starts_with(folder) || !path.ends_with(".prefab")) continue;
+            const std::string key = std::filesystem::path(path).stem();
+            const auto [first, isNew] = byKey.emplace(key, path);
+            EXPECT_TRUE(isNew || first->second == path) << path << " and " << first->second;
+        }
+    }
+    EXPECT_TRUE(byKey.contains("CollectMoney"));
+    EXPECT_GT(byKey.size(), 10u);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
     /// False for a bundle that is in use, resident or not loaded.
     bool TryUnloadAssetBundle(const std::string& name);
 
+    const AssetsPathMapping& AssetsPathMap() const { return assetsPathMapping; }
+
     std::string ManifestBundleName;
 
 private:
