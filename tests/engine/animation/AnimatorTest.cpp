@@ -52,6 +52,31 @@ TEST_F(AnimatorTest, SpeedZeroFreezesUnknownStatesAreIgnoredAndActivationStartsO
     EXPECT_EQ(animator.CurrentState(), "Down");
 }
 
+TEST_F(AnimatorTest, NumbersChooseStatesWhoseClipsTurnAndScale) {
+    Node& wheel = Build(R"(<node><node name="hub"/>
+        <Animator defaultState="Still">
+          <clip name="Still"/>
+          <clip name="Spin" length="1">
+            <turn path="hub" keys="0: 0 0 0; 1: 0 90 0"/><scale path="hub" keys="0: 1 1 1; 1: 2 2 2"/>
+          </clip>
+          <clip name="Stop" length="1"/>
+          <transition from="Still" to="Spin" when="GEAR == 2"/>
+          <transition from="Spin" to="Stop" when="BRAKE > 0.5"/>
+        </Animator></node>)");
+    Animator& spinner = *wheel.Get<Animator>();
+    EXPECT_THAT(spinner.ClipNames(), ElementsAre("Still", "Spin", "Stop"));
+    spinner.SetInt("GEAR", 1);
+    Run(0.5f);
+    EXPECT_EQ(spinner.CurrentState(), "Still");
+    spinner.SetInt("GEAR", 2);
+    Run(2);
+    EXPECT_THAT(wheel.At("hub").LocalEuler(), IsNear(Vec3(0, 90, 0)));
+    EXPECT_THAT(wheel.At("hub").LocalScale(), IsNear(Vec3(2)));
+    spinner.SetFloat("BRAKE", 0.7f);
+    Step(2);
+    EXPECT_EQ(spinner.CurrentState(), "Stop");
+}
+
 TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {
     Probe& probe = AddProbe(lift);
     animator.Play("Shake");

@@ -33,9 +33,12 @@ TEST_F(SceneTest, ADestroyedNodeLastsUntilTheFrameEnds) {
     Node& parent = Node::Create("parent");
     const Ref<Probe> probe = NewProbe("child", parent);
     const Ref<Node> rescued = Node::Create("rescued", probe->GetNode());
+    const std::size_t nodes = Scene::Current().NodeCount();
     probe->inside["tick"] = [&] {
         probe->GetNode().Destroy();
         EXPECT_TRUE(parent.Find("child"));
+        EXPECT_TRUE(Node::FindInScene("child"));
+        EXPECT_EQ(Scene::Current().NodeCount(), nodes);
     };
     probe->inside["dispose"] = [&] { rescued->SetParent(parent); };
 
@@ -44,6 +47,7 @@ TEST_F(SceneTest, ADestroyedNodeLastsUntilTheFrameEnds) {
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->GetNode(), std::logic_error);
     EXPECT_EQ(parent.Children(), std::vector{rescued});
+    EXPECT_EQ(Scene::Current().NodeCount(), nodes - 1);
 }
 
 TEST_F(SceneTest, AComponentMayRemoveItselfAndItsCallbacksGoWithIt) {
@@ -100,6 +104,23 @@ TEST_F(SceneTest, LookupsAndASceneChange) {
     EXPECT_TRUE(Node::FindInScene("kept"));
 }
 
+struct Base : Component {};
+struct Derived : Base {};
+
+TEST_F(SceneTest, ComponentLookupsMatchBaseClassesDepthFirst) {
+    Node& root =
+        Build(R"(<node><node name="a" active="false"><node name="a1"/></node><node name="b"/></node>)");
+    root.At("a/a1").Add<Derived>();
+    root.At("b").Add<Derived>();
+    root.At("a").Add<Base>();
+    std::vector<std::string> names;
+    for (const Ref<Base>& match : root.GetAllInChildren<Base>(Search::IncludeInactive))
+        names.push_back(match->GetNode().name);
+    EXPECT_THAT(names, ElementsAre("a", "a1", "b"));
+    EXPECT_EQ(root.GetInChildren<Base>()->GetNode().name, "b");
+    EXPECT_EQ(root.At("a/a1").GetInParents<Base>()->GetNode().name, "a1");
+}
+
 TEST_F(SceneTest, ReparentingKeepsEitherPoseAndSurvivesAScaleOfZero) {
     Node& turned = Build(R"(<node at="10 0 0" turn="0 90 0" scale="2"/>)");
     Node& node = Build(R"(<node at="0 0 1"/>)");
@@ -114,6 +135,13 @@ TEST_F(SceneTest, ReparentingKeepsEitherPoseAndSurvivesAScaleOfZero) {
     node.SetPosition({1, 2, 3});
     EXPECT_THAT(node.Position(), IsNear(Vec3(10, 0, 0)));
     EXPECT_THROW(turned.SetParent(node), std::logic_error);
+
+    turned.SetLocalScale({-1, 2, 1});
+    node.SetParent(turned, Keep::WorldPose);
+    node.SetPosition({4, 5, 6});
+    EXPECT_THAT(node.Position(), IsNear(Vec3(4, 5, 6)));
+    node.SetParent({}, Keep::WorldPose);
+    EXPECT_THAT(node.Position(), IsNear(Vec3(4, 5, 6)));
 }
 
 TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {

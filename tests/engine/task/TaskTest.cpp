@@ -74,6 +74,24 @@ TEST_F(TaskTest, ATaskMayStopItselfOrRemoveItsOwner) {
     EXPECT_THAT(Noted(), IsEmpty());
 }
 
+TEST_F(TaskTest, ATaskEndsAtTheWaitAfterStoppingItselfAndAnotherMayAwaitIt) {
+    TaskHandle self;
+    self = owner.StartTask([](TaskHandle* self, std::shared_ptr<Log> log) -> Task {
+        co_await NextFrame();
+        self->Stop();
+        log->push_back("stopped");
+        co_await NextFrame();
+        log->push_back("not stopped");
+    }(&self, log));
+    const TaskHandle awaited = owner.StartTask(NoteAfter(Wait(0.5f), "awaited"));
+    owner.StartTask([](TaskHandle other, std::shared_ptr<Log> log) -> Task {
+        co_await WaitFor(other);
+        log->push_back("after it");
+    }(awaited, log));
+    Run(1);
+    EXPECT_THAT(Noted(), ElementsAre("stopped", "awaited", "after it"));
+}
+
 TEST_F(TaskTest, AnExceptionEndsTheAwaitingTaskTooAndIsReported) {
     int calls = 0;
     const TaskHandle task = owner.StartTask(Nested([&] {

@@ -38,6 +38,23 @@ TEST_F(TweenTest, ATweenStartsFromTheValueItFindsAndLivesAsLongAsItsTarget) {
     EXPECT_THAT(Noted(), IsEmpty());
 }
 
+TEST_F(TweenTest, APausedTweenHoldsASlowedOneLagsAndAKilledOneStaysWhereItIs) {
+    const Tween tween = TweenLocalY(node, 10, 2).SetEase(Ease::Linear).OnComplete(Note("done"));
+    Run(1);
+    tween.Pause();
+    Run(1);
+    EXPECT_NEAR(node.LocalPosition().y, 5, 0.2f);
+    tween.Play();
+    tween.SetTimeScale(0.5f);
+    Run(1);
+    EXPECT_NEAR(node.LocalPosition().y, 7.5f, 0.2f);
+    tween.Kill();
+    Run(2);
+    EXPECT_NEAR(node.LocalPosition().y, 7.5f, 0.2f);
+    EXPECT_FALSE(tween.IsAlive());
+    EXPECT_THAT(Noted(), IsEmpty());
+}
+
 TEST_F(TweenTest, ATimelineRunsItsPartsInOrderAlsoWhenFinishedAtOnce) {
     Timeline timeline(node);
     timeline.Append(TweenLocalY(node, 4, 1).OnComplete(Note("up")))
