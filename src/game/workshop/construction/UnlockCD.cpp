@@ -1,5 +1,7 @@
 #include "game/workshop/construction/UnlockCD.h"
 
+#include <cmath>
+
 #include "game/data/GameDataMgr.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
@@ -36,6 +38,19 @@ void UnlockCD::Tick() {
 
 void UnlockCD::LateTick() {
     if (go) GameUtils::SetUIItemPosition(*go, GetNode());
+}
+
+void UnlockCD::OnFocus(bool hasFocus) {
+    if (!hasFocus) {
+        leftAt = Time::Now();
+        return;
+    }
+    if (!leftAt) return;
+    GameDataMgr& data = GameDataMgr::Instance();
+    const int left = data.GetUnlockCD(workSpace);
+    const double away = std::trunc((Time::Now() - *std::exchange(leftAt, std::nullopt)).TotalSeconds());
+    // The step of the last second opens the place; a clock set back lengthens the wait.
+    if (left > 1) data.SetUnlockCD(workSpace, std::max(Saturate<int>(left - away), 1));
 }
 
 void UnlockCD::CountDown(int left) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "game/data/GameTypes.h"
 #include "game/framework/time/SecondBeat.h"
@@ -22,6 +23,8 @@ private:
     void OnCreate() override;
     void Tick() override;
     void LateTick() override;
+    /// The building goes on while the player is away, and is done by the next beat when that was long.
+    void OnFocus(bool hasFocus) override;
     void CountDown(int left);
     void ShowTime(int left);
 
@@ -32,6 +35,7 @@ private:
     Ref<Image> imgPrg;
     Ref<Text> tTime;
     SecondBeat beat;
+    std::optional<DateTime> leftAt;
 };
 
 }  // namespace game
