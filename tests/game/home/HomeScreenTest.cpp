@@ -75,6 +75,15 @@ TEST_F(HomeScreenTest, ALevelUpCelebratesWhatItOpensAndUnlocksTheButtonsThatWait
     EXPECT_FALSE(IsShown("InfoLevelUp"));
 }
 
+TEST_F(HomeScreenTest, TheSignInDotShowsWhileADayWaitsToBeClaimed) {
+    Start(3000);
+    EXPECT_TRUE(IsShown("Left/TaskRewardBtn/TipsImage")) << "the window was closed unanswered";
+    Tap("Left/TaskRewardBtn");
+    Tap("TaskRewardUI/Content/Claim");
+    Run(1);
+    EXPECT_FALSE(IsShown("Left/TaskRewardBtn/TipsImage"));
+}
+
 TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestart) {
     Store(SavePath::ADDATA_DATA, R"({"hasSpeedBuff": true, "speedBuffTimes": 100})");
     Start();

@@ -47,6 +47,10 @@ void HomeTips::OnBegin() {
     UpdateUsedCarChat();
 }
 
+void HomeTips::Tick() {
+    if (GameDataMgr::Instance().loginData->IsTips() != isSignInLit) ShowSignInTip(!isSignInLit);
+}
+
 void HomeTips::SetDot(const std::string& button, bool lit, std::string_view window) const {
     View(button + "/TipsImage").SetActive(lit && UIMgr::HasTemplate(window));
 }
@@ -80,6 +84,7 @@ void HomeTips::SetMiepostTips() const {
 }
 
 void HomeTips::ShowSignInTip(bool shown) const {
+    isSignInLit = shown;
     SetDot("Left/TaskRewardBtn", shown, "TaskRewardUI");
 }
 

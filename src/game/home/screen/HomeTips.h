@@ -17,6 +17,8 @@ public:
 private:
     void OnCreate() override;
     void OnBegin() override;
+    /// The sign-in's days come with the clock and the start of the game, not with an event.
+    void Tick() override;
 
     /// A dot stays dark while the game lacks the `window` that would clear it.
     void SetDot(const std::string& button, bool lit, std::string_view window) const;
@@ -30,6 +32,7 @@ private:
     void ShowOperationButton(bool shown) const;
 
     bool isChatShown = false;
+    mutable bool isSignInLit = false;
 };
 
 }  // namespace game
