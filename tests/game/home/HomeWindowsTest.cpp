@@ -9,7 +9,6 @@
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/home/secondshop/Shop_UICtrl_.h"
 #include "game/home/shop/Shop_UICtrl.h"
-#include "game/home/shop/VipReword_UICtrl.h"
 #include "game/home/upgrades/DiamondShop_UICtrl.h"
 #include "game/missions/handbook/HandbookInfo_UICtrl.h"
 #include "game/missions/handbook/HandbookUnLookInfo_UICtrl.h"
@@ -24,9 +23,15 @@ TEST_F(HomeWindowsTest, EveryWindowFitsInBothLanguages) {
     for (const char* language : {"en", "zh"}) {
         machine.application->language = language;
         Store(SavePath::POPULARITY, "3000");
+        Store(SavePath::SHOP_DATA, R"({"isVipState": true, "vipType": 2, "getRewordTimeCount": 1,
+            "buyVipTime": "2026-03-01T10:00:00"})");
         LaunchStartedGame();
         if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
-        ASSERT_TRUE(RunUntilGone("OfflineUI"));
+        if (RunUntilShown("TaskRewardUI", 1)) Tap("TaskRewardUI/Content/CloseButton");
+        ASSERT_TRUE(RunUntilShown("VipRewordUI"));
+        Shot("payout");
+        Tap("VipRewordUI/Content/CloseButton");
+        ASSERT_TRUE(RunUntilGone("VipRewordUI"));
         Windows().CloseAllUI();
         EventMgr::Instance().DispatchEvent(EventName::AD_TEAM);
         EventMgr::Instance().DispatchEvent(EventName::AD_DOUBLECHECKOUT);
@@ -44,7 +49,11 @@ TEST_F(HomeWindowsTest, EveryWindowFitsInBothLanguages) {
         Shop_UICtrl::Open().ClickMoney(false);
         Shot("shop-money");
         Shop_UICtrl::Open().ClickVip(false);
-        look("shop-cards");
+        Shot("shop-cards");
+        Tap("VIP/Content/Card[1]/buyBtn");
+        Tap("HandbookUnLookInfoUI/Content/OkButton");
+        ASSERT_TRUE(RunUntilGone("HandbookUnLookInfoUI"));
+        look("shop-held");
         for (const AdOffer offer :
              {AdOffer::Investor, AdOffer::TeamWork, AdOffer::DoubleCheckout, AdOffer::Convoy}) {
             AD_Popup_UICtrl::Open(offer);
@@ -66,8 +75,6 @@ TEST_F(HomeWindowsTest, EveryWindowFitsInBothLanguages) {
         look("console");
         DiamondShop_UICtrl::Open();
         look("upgrades");
-        Windows().Open<VipReword_UICtrl>("VipRewordUI");
-        look("payout");
         for (int tab = 0; tab < 4; ++tab) {
             Shop_UICtrl_::Open().OnSelectTab(tab);
             Shot("second-shop-" + std::to_string(tab));
