@@ -112,6 +112,23 @@ TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestar
     EXPECT_FALSE(Stored(SavePath::ADDATA_DATA).At("hasSpeedBuff").AsBool());
 }
 
+TEST_F(HomeScreenTest, TheTwoOfferButtonsTakeTurnsAndNeverShowTheSameOffer) {
+    Store(SavePath::PLAYER_DATA, R"({"guideData": {"isStart": true, "isAD": true}})");
+    Start(3000);
+    const AdOffers& offers = *Home().offers;
+    int shown = 0;
+    for (int second = 0; second < 600; ++second) {
+        Run(1);
+        const auto& one = offers.homeADButton1->adIndex;
+        const auto& two = offers.homeADButton2->adIndex;
+        shown += one.has_value() + two.has_value();
+        if (one && two) {
+            ASSERT_NE(*one, *two) << second;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(HomeScreenTest, AConvoyOpensTheOffersThatSuitItAndReturnsTheOneItDisplaced) {
     Start();
     AdOffers& offers = *Home().offers;
