@@ -3,11 +3,13 @@
 #include <set>
 
 #include "game/data/GameConfig.h"
+#include "game/data/PlayerData.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/support/DataTest.h"
+#include "game/workshop/buffs/BuffMgr.h"
 
 namespace game {
 
@@ -184,13 +186,12 @@ TEST_F(WorkshopTablesTest, EachStarCanBeEarnedWithTheItemsOpenBeforeIt) {
 
 TEST_F(WorkshopTablesTest, BuffsNeverTakeAWholeJobAway) {
     EXPECT_EQ(Tables::GetConfigDatas<DiamondConfig>().size(), 144u);
-    const auto bestDiamond = [](int slot) {
-        float best = 0;
-        for (const DiamondConfig* row : Tables::GetConfigDatas<DiamondConfig>()) {
-            if (row->Type == slot + 1) best = std::max(best, static_cast<float>(row->UpValue) / 100);
-        }
-        return best;
-    };
+    // Every diamond upgrade at its top, and nothing on show yet.
+    std::vector<int>& rows = Data().playerData->diamondLevelIndex;
+    for (int upgrade = 0; upgrade < std::ssize(rows); ++upgrade) {
+        rows[upgrade] = (upgrade + 1) * DiamondConfig::kLevels - 1;
+        BuffMgr::Instance().UpdateDiamondshop(upgrade);
+    }
     const auto bestShow = [](const std::string& buff) {
         float car = 0;
         for (const CarHandbookConfig* page : Tables::GetConfigDatas<CarHandbookConfig>()) {
@@ -198,17 +199,19 @@ TEST_F(WorkshopTablesTest, BuffsNeverTakeAWholeJobAway) {
             EXPECT_LT(page->Buffeffect, 1) << "car " << page->id;
             if (page->BuffID == buff) car = std::max(car, page->Buffeffect);
         }
-        float union_ = 0;
+        float together = 0;
         for (const UnionBuff& entry : GameConfig::Instance().unionBuffs) {
-            if (entry.BuffID == buff) union_ = std::max(union_, entry.effect);
+            if (entry.BuffID == buff) together = std::max(together, entry.effect);
         }
-        return car + union_;
+        return car + together;
     };
-    // The diamond slot and the car-show buff that shorten each kind's jobs.
-    const std::tuple<SERVICE_TYPE, int, std::string> kinds[] = {
-        {TEST, 8, "1"}, {REPAIR, 9, "2"}, {WASH, 10, "3"}, {PAINT, 11, "4"}, {PERFORMANCE, 12, "5"}};
-    for (const auto& [type, slot, buff] : kinds) {
-        EXPECT_LT(bestDiamond(slot) + bestShow(buff) + bestShow("10"), 1) << KindName(type);
+    // The car-show buff that shortens each kind's jobs.
+    const std::pair<SERVICE_TYPE, std::string> kinds[] = {
+        {TEST, "1"}, {REPAIR, "2"}, {WASH, "3"}, {PAINT, "4"}, {PERFORMANCE, "5"}};
+    for (const auto& [type, buff] : kinds) {
+        EXPECT_GT(BuffMgr::Instance().ServiceTime(type), 0) << KindName(type);
+        EXPECT_LT(BuffMgr::Instance().ServiceTime(type) + bestShow(buff) + bestShow("10"), 1)
+            << KindName(type);
     }
 }
 
