@@ -17,8 +17,8 @@ using namespace engine;
 constexpr int kMostTriangles = 50000;
 constexpr int kMostDrawCalls = 150;
 
-/// The whole town, with every stop and bay of the workshop built at three stars, seen from the middle
-/// and from each end of the camera's reach, at its nearest and its farthest.
+/// The whole town, with every stop and bay built at three stars and every business built, seen from the
+/// middle and from each end of the camera's reach, at its nearest and its farthest.
 class TownViewTest : public testing::TestWithParam<bool> {
 protected:
     void LaunchBuiltWorkshop(bool night) {
@@ -30,6 +30,19 @@ protected:
         game.Wait(3);
         if (drive::FindShown("TaskRewardUI")) hand.Tap("TaskRewardUI/Content/CloseButton");
         game.Wait(2);
+    }
+
+    /// Switches the side businesses to their built looks, as their buildings will once they are built, so
+    /// that the frame holds everything that the town can show at once.
+    static void ShowEveryBusinessBuilt(Node& node) {
+        for (const Ref<Node>& child : node.Children()) {
+            if (child->name == "WorkshopFloor") continue;
+            for (const Ref<Node>& look : child->Children()) {
+                if (look->name == "Lock") look->SetActive(false);
+                if (look->name == "UnLock" || look->name == "Unlock") look->SetActive(true);
+            }
+            ShowEveryBusinessBuilt(*child);
+        }
     }
 
     /// Where the workshop's floor stands on the screen, which tells that the view has moved.
@@ -50,6 +63,7 @@ TEST_P(TownViewTest, EveryViewOfABuiltTownStaysWithinTheFrameBudget) {
     const bool night = GetParam();
     LaunchBuiltWorkshop(night);
     ASSERT_EQ(static_cast<bool>(drive::FindShown("RoadLight")), night) << "the lamps light only at night";
+    ShowEveryBusinessBuilt(*drive::FindShown("Scenes/Building"));
 
     const Vec2 middle = Vec2(kScreenSize) / 2.0f;
     for (const int notches : {-20, 40}) {
