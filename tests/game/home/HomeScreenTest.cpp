@@ -1,10 +1,12 @@
 #include "engine/ui/Image.h"
 #include "game/data/save/SavePath.h"
+#include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/home/levels/LevelFeatures.h"
 #include "game/home/offers/AdOffers.h"
 #include "game/home/offers/HomeADButton.h"
+#include "game/home/screen/HomeRules.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/services/ads/AdData.h"
 #include "game/support/GameTest.h"
@@ -82,6 +84,20 @@ TEST_F(HomeScreenTest, TheSignInDotShowsWhileADayWaitsToBeClaimed) {
     Tap("TaskRewardUI/Content/Claim");
     Run(1);
     EXPECT_FALSE(IsShown("Left/TaskRewardBtn/TipsImage"));
+}
+
+TEST_F(HomeScreenTest, TheWarehouseDeliversEveryMinuteAndTheHuntCountsItsCooldownDown) {
+    Store(SavePath::WORKSHOP, R"({"partLv": 3})");
+    Store(SavePath::CAR_PART, "0");
+    Store(SavePath::PLAYER_DATA,
+          fmt::format(R"({{"huntTime": "{}"}})", machine.application->now.AddSeconds(90).ToString()));
+    Start();
+    EXPECT_EQ(TextOf("Down/Store_Flop/Text").substr(0, 3), "01:");
+    Run(60);
+    EXPECT_EQ(Data().CarPart3(), 3);
+    EXPECT_EQ(Stored(SavePath::CAR_PART).AsInteger(), 3);
+    Run(32);
+    EXPECT_FALSE(IsShown("Down/Store_Flop/Text"));
 }
 
 TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestart) {
@@ -173,6 +189,20 @@ TEST_F(HomeScreenTest, ABuffButtonComesEveryMinuteUnlessItsBuffRuns) {
     EXPECT_FALSE(IsShown("Right/GamesAD01"));
     EXPECT_TRUE(IsShown("AD_TimeContent/AD_Time02"));
     EXPECT_TRUE(Stored(SavePath::ADDATA_DATA).At("hasMoneyBuff").AsBool());
+}
+
+TEST(OperationBadgeTest, ShowsAPercentageOrHoursWithOneDecimal) {
+    const struct {
+        std::string_view type;
+        float value;
+        std::string_view text;
+    } cases[] = {{"1", 20, "+20%"}, {"4", 7.5f, "+7.5%"}, {"3", 120, "+2.0h"}, {"3", 90, "+1.5h"}};
+    for (const auto& [type, value, text] : cases) {
+        OperationCenterConfig member;
+        member.AdditionBuffType = type;
+        member.AdditionBuffValue = value;
+        EXPECT_EQ(HomeRules::BadgeText(member), text);
+    }
 }
 
 }  // namespace
