@@ -56,6 +56,24 @@ TEST_F(Panels, ATappedItemIsBoughtAtOnceAndAHeldLevelButtonRepeatsWhileThereIsMo
     EXPECT_EQ(Stored(SavePath::WORKSHOP).At("repairWorkers").AsArray().at(0).At("levelIndex").AsInteger(), 3);
 }
 
+TEST_F(Panels, AHeldItemButtonLevelsTheItemWhileTheMoneyLasts) {
+    Data().SetPopularity(GameConfigDataBase::Require<ShengwanLv>(10).Shengwang);
+    ReopenWithoutTraffic();
+    const std::shared_ptr<WorkerData> worker = Worker(REPAIR).workerData;
+    std::int64_t prices = 0;
+    for (int level = 1; level <= 4; ++level) {
+        prices += GameDataMgr::GetSkillConfig(REPAIR, fmt::format("1_{}", level))->NeedMoney;
+    }
+    Data().SetMoney(NumToList(prices));
+    Tap("Repair/repair_1");
+    Tap("WorkshopUI/Content/Shop/BgMain/Skill/Scroll View/Viewport/Content/0/Button");
+    ASSERT_EQ(worker->skillItemLv[0], 2) << "the tap itself buys one";
+    Hold("ItemInfo/Content/LvUp/Need/Button", 1.35);
+    EXPECT_EQ(worker->skillItemLv[0], 5);
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(worker->buildingExp, 4 * GameDataMgr::Items(REPAIR)[0]->GetExp);
+}
+
 TEST_F(Panels, AStarNeedsAllItsExperienceAndPriceAndBringsNewItemsAndLooks) {
     const std::shared_ptr<WorkerData> worker = Worker(REPAIR).workerData;
     const auto& stars = WorkshopData::GetWorkShopBuildingLevelStar(REPAIR);
