@@ -54,7 +54,7 @@ xvfb-run -a -s "-screen 0 1000x1200x24" "$BUILD/forecourt-bench" window "$panel"
     tee -a "$OUT/results.jsonl"
 
 # The real program on a virtual display: from its start to the home screen, which takes taps, and then
-# what it uses while minimised.
+# what it uses while it plays and while it is minimised.
 cat >"$work/rest.sh" <<'EOF'
 set -euo pipefail
 data=$1
@@ -69,6 +69,7 @@ sleep 5
 before=$(ticks)
 sleep 10
 playing=$(($(ticks) - before))
+rss_mb=$(($(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status") / 1024))
 xdotool windowunmap --sync "$window"
 sleep 1
 before=$(ticks)
@@ -77,8 +78,8 @@ resting=$(($(ticks) - before))
 kill -TERM "$game"
 wait "$game"
 hertz=$(getconf CLK_TCK)
-printf '{"bench":"start_and_rest","start_to_home_ms":%d,"cpu_share_playing":%s,"cpu_share_minimised":%s}\n' \
-    "$start_ms" "$(awk "BEGIN { print $playing / $hertz / 10 }")" "$(awk "BEGIN { print $resting / $hertz / 10 }")"
+printf '{"bench":"start_and_rest","start_to_home_ms":%d,"rss_mb_playing":%d,"cpu_share_playing":%s,"cpu_share_minimised":%s}\n' \
+    "$start_ms" "$rss_mb" "$(awk "BEGIN { print $playing / $hertz / 10 }")" "$(awk "BEGIN { print $resting / $hertz / 10 }")"
 EOF
 mkdir "$work/game"
 printf '[analytics]\nlog_file = events.log\n' >"$work/game/settings.ini"
