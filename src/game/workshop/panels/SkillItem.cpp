@@ -58,11 +58,11 @@ void SkillItem::ShowBenefits() {
     const SkillLvupConfigBase& next = upgrade->NextRow();
     std::string income = IncomeText(now);
     if (const int gain = next.GetMoney - now.GetMoney; gain > 0) {
-        income += fmt::format("<color='#222222'>(+{})</color>", gain);
+        income += fmt::format(" <color='#222222'>(+{})</color>", gain);
     }
     std::string time = TimeText(now);
     if (const Seconds gain = now.WaitTime - next.WaitTime; gain > 0) {
-        time += fmt::format("<color='#222222'>(-{:.1f}s)</color>", gain);
+        time += fmt::format(" <color='#222222'>(-{:.1f}s)</color>", gain);
     }
     SetText("Benefit/Income/Num", std::move(income));
     SetText("Benefit/Efficiency/Text", std::move(time));
