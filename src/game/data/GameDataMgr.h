@@ -172,6 +172,7 @@ public:
     /// `lastOffTime` moves only when the player leaves it `Uncollected`. Loading a save that is past
     /// the opening tutorial makes it `Unchecked`.
     void SetOfflineIncome(OfflineIncome state);
+    OfflineIncome GetOfflineIncome() const { return offlineIncome; }
 
     void SaveMoney();
     void SavePopularity();

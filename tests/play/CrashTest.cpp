@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "drive/DrivenGame.h"
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "drive/Tutorial.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/data/GameDataMgr.h"
+#include "game/data/save/SaveCodecs.h"
+#include "game/data/save/SavePath.h"
+#include "game/data/save/SaveUtil.h"
+#include "game/workshop/records/WorkshopData.h"
+#include "host/storage/SqliteStore.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSections[] = {
+    SavePath::PLAYER_DATA,
+    SavePath::MONEY,
+    SavePath::POPULARITY,
+    SavePath::CAR_PART,
+    SavePath::DIAMOND,
+    SavePath::WORKSHOP,
+    SavePath::SPACEPARKING,
+    SavePath::UNLOCK_CD_DATA,
+    SavePath::NIGHTTIME_DATA,
+    SavePath::ADDATA_DATA,
+    SavePath::AUTOMARKET,
+    SavePath::TASK_DATA,
+    SavePath::USEDCARBUSINESS_DATA,
+    SavePath::CARLEVELUP_DATA,
+    SavePath::SHOP_DATA,
+    SavePath::OTHERBUILD_DATA,
+    SavePath::CARSHOW_DATA,
+    SavePath::VISITOR_DATA,
+    SavePath::OPERATIONCENTER_DATA,
+    SavePath::BILLBOARD_DATA,
+    SavePath::CANTEEN_DATA,
+    SavePath::GASSTATION_DATA,
+    SavePath::TASKREWARD_DATA,
+    SavePath::TASK_SCHEDULE_DATA,
+    SavePath::LOGIN_DATA,
+    SavePath::DAILY_DATA,
+    SavePath::MISSION_DATA,
+    SavePath::MILEPOST_DATA,
+    SavePath::ACHIEVEMENT_DATA,
+    SavePath::ASSISTANT_DATA,
+    SavePath::LUCKY_DATA,
+};
+
+using Snapshot = std::map<std::string_view, std::optional<std::string>>;
+
+/// The game, checked after every frame: a frame that made anything lasting left the save as the game
+/// holds it, so a crash in any later frame returns to a state that was once whole.
+class WatchedGame final : public drive::Stepper {
+public:
+    explicit WatchedGame(drive::Options options) : game(std::move(options)) {}
+
+    void Step() override {
+        game.Step();
+        const Snapshot now = Committed();
+        if (now != lastCommitted) RequireWhole();
+        lastCommitted = now;
+    }
+
+    void Launch() {
+        game.Launch();
+        lastCommitted = Committed();
+    }
+
+    /// What a restart would find.
+    static Snapshot Committed() {
+        const auto& store = dynamic_cast<const host::SqliteStore&>(*Platform::Current().saves);
+        Snapshot values;
+        for (const std::string_view section : kSections)
+            values[section] = store.ReadCommitted(SaveUtil::KeyOf(section));
+        return values;
+    }
+
+    drive::DrivenGame game;
+    int wholeChecks = 0;
+
+private:
+    /// A second full save in the same frame must find nothing to change.
+    void RequireWhole() {
+        GameDataMgr& data = GameDataMgr::Instance();
+        if (data.GetOfflineIncome() != OfflineIncome::Settled || !data.playerData->guideData.isStart) return;
+        ++wholeChecks;
+        data.SaveGame();
+        const auto& store = dynamic_cast<const host::SqliteStore&>(*Platform::Current().saves);
+        for (const std::string_view section : kSections) {
+            const std::string key = SaveUtil::KeyOf(section);
+            const std::string lasting = store.ReadCommitted(key).value_or("");
+            const std::string held = store.Read(key).value_or("");
+            if (held == lasting) continue;
+            const auto from = std::ranges::mismatch(held, lasting).in1 - held.begin();
+            const auto context = static_cast<std::size_t>(std::max<std::ptrdiff_t>(from - 40, 0));
+            throw drive::Failure(
+                fmt::format("{} was changed in a frame but not made lasting: ...{} is saved as ...{}",
+                            section, held.substr(context, 80), lasting.substr(context, 80)));
+        }
+    }
+
+    Snapshot lastCommitted;
+};
+
+/// Whatever can be tapped where the player looks, pressed at random.
+std::vector<Vec2> TapPoints() {
+    std::vector<Vec2> points;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (!node.IsActive()) return;
+        if (drive::CanBeTapped(node)) points.push_back(*drive::PressPoint(node));
+        for (const Ref<Node>& child : node.Children()) collect(*child);
+    };
+    collect(Scene::Current().Top());
+    return points;
+}
+
+/// Plays about `frames` frames, tapping now and then at random. Answers the number of purchases.
+int PlayAtRandom(drive::Stepper& game, RandomSource& chance, int frames) {
+    drive::Hand hand(game);
+    int purchases = 0;
+    for (int frame = 0; frame < frames;) {
+        const std::vector<Vec2> points = TapPoints();
+        if (!points.empty() && chance.Range(0, 3) == 0) {
+            const BigNumber before = GameDataMgr::Instance().Money();
+            hand.Press(points[chance.Range(0, static_cast<int>(points.size()))]);
+            const BigNumber after = GameDataMgr::Instance().Money();
+            if (after != before && GameUtils::Compare(before, after)) ++purchases;
+        }
+        const int pause = chance.Range(1, 20);
+        for (int i = 0; i < pause; ++i) game.Step();
+        frame += pause + 1;
+    }
+    return purchases;
+}
+
+int Kills() {
+    const char* given = std::getenv("FORECOURT_KILLS");
+    return given != nullptr ? std::atoi(given) : 25;
+}
+
+/// A player taps about at random, and the game is killed at random frames. It always starts again, from
+/// the last frame that made anything lasting, with nothing damaged.
+TEST(CrashTest, KillsAtRandomFramesLoseNothingThatWasPaidFor) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 7});
+    drive::Hand hand(watched);
+    RandomSource chance(11);
+
+    watched.Launch();
+    // Killed during the opening, it starts the opening again.
+    for (int kill = 0; kill < 3; ++kill) {
+        drive::FollowTutorials(watched, hand, chance.Range(0, 12));
+        watched.game.Kill();
+        watched.Launch();
+        ASSERT_FALSE(GameDataMgr::Instance().playerData->guideData.isStart);
+    }
+    drive::FollowTutorials(watched, hand);
+    int purchases = 0;
+    for (int kill = 0; kill < Kills(); ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        purchases += PlayAtRandom(watched, chance, chance.Range(1, 600));
+
+        const Snapshot lasting = WatchedGame::Committed();
+        watched.game.Kill();
+        watched.Launch();
+        ASSERT_EQ(WatchedGame::Committed(), lasting);
+        GameDataMgr& data = GameDataMgr::Instance();
+        if (data.playerData->guideData.isStart) {
+            EXPECT_EQ(ToJsonText(data.Money()), lasting.at(SavePath::MONEY).value_or(""));
+            EXPECT_EQ(ToJsonText(*data.workshopData), lasting.at(SavePath::WORKSHOP).value_or(""));
+        }
+        EXPECT_FALSE(drive::FindShown("TipsUI/Content/DescText"));
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            ASSERT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+        drive::FollowTutorials(watched, hand);
+    }
+    RecordProperty("purchases", purchases);
+    RecordProperty("whole_checks", watched.wholeChecks);
+    EXPECT_GT(watched.wholeChecks, Kills());
+    EXPECT_GT(purchases, 0);
+}
+
+TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
+    std::vector<std::map<std::string_view, Json>> saves;
+    for (int run = 0; run < 2; ++run) {
+        drive::DrivenGame game({.seed = 3});
+        RandomSource chance(5);
+        game.Launch();
+        drive::Hand hand(game);
+        drive::FollowTutorials(game, hand);
+        PlayAtRandom(game, chance, 1500);
+        game.Away(600);
+        game.Wait(2);
+        PlayAtRandom(game, chance, 600);
+        game.Quit();
+        auto& save = saves.emplace_back();
+        for (const std::string_view section : kSections) save[section] = game.Load(section);
+    }
+    for (const std::string_view section : kSections)
+        EXPECT_EQ(saves[0][section], saves[1][section]) << section;
+}
+
+}  // namespace
+}  // namespace game
