@@ -54,6 +54,18 @@ TEST_P(SaveFileTest, AFailedWriteIsAnnouncedOnceAndMadeUpForLater) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SaveFileTest, testing::Values("en", "zh"));
 
+TEST(DrivenSaveTest, ADamagedBundleEndsTheGameWithItsNameAndLeavesTheSaveAlone) {
+    host::TemporaryFolder folder;
+    drive::DrivenGame game({.data = folder.Path()});
+    game.Store("DIAMOND", Json(5));
+    // A downloaded copy takes the place of the installed bundle.
+    fs::create_directories(folder.Path() / "AssetBundles");
+    std::ofstream(folder.Path() / "AssetBundles" / "sounds.assetbundle") << "no bundle";
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<drive::Failure>(
+                                            HasSubstr("Please install it again. (sounds.assetbundle)")));
+    EXPECT_EQ(game.Load("DIAMOND").AsInteger(), 5);
+}
+
 TEST(DrivenSaveTest, ASaveThatTheNextLaunchWouldRefuseFailsTheRun) {
     drive::DrivenGame game;
     game.Store("PLAYER_DATA", Json::Parse(R"({"guideData": {"isStart": true}})"));

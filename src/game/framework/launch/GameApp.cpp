@@ -5,6 +5,7 @@
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/launch/MainScene.h"
+#include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/resources/AssetBundleUtility.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/GameMgr.h"
@@ -29,6 +30,13 @@ constexpr int kTotalProgress = kBundleCount + GameDataMgr::configTotal + 1;
 
 LoadingUI& LoadingScreen() {
     return UIMgr::Instance().LoadingScreen();
+}
+
+/// Without one of its bundles the game cannot be played: it says so and ends.
+bool IsInstalled(const std::string& bundle) {
+    if (!AssetBundleManager::Instance().HasFailed(bundle)) return true;
+    Platform::Current().application->Fail(fmt::format("{} ({})", GameLaunch::kBrokenInstallation, bundle));
+    return false;
 }
 
 void ReportLoading(std::string_view stage) {
@@ -73,6 +81,7 @@ Task GameApp::Enter() {
     for (const char* bundle : kBundles) {
         Task load = ResMgr::IE_LoadAssetBundleAsync(bundle);
         co_await load;
+        if (!IsInstalled(bundle)) co_return;
         AddLoadingStep();
     }
     co_await LoadTables();

@@ -84,6 +84,14 @@ std::shared_ptr<Bundle> AssetBundleManager::GetAssetBundleCache(const std::strin
     return cached != assetbundlesCaching.end() ? cached->second : nullptr;
 }
 
+bool AssetBundleManager::HasFailed(const std::string& name) const {
+    std::vector<std::string> bundles = Dependencies(name);
+    bundles.push_back(name);
+    return std::ranges::any_of(bundles, [this](const std::string& bundle) {
+        return IsAssetBundleLoaded(bundle) && !GetAssetBundleCache(bundle);
+    });
+}
+
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
     if (resident) {
         assetbundleResident.insert(name);

@@ -35,6 +35,8 @@ public:
     /// True also for a bundle that could not be read.
     bool IsAssetBundleLoaded(const std::string& name) const { return assetbundlesCaching.contains(name); }
     std::shared_ptr<Bundle> GetAssetBundleCache(const std::string& name) const;
+    /// Whether the bundle, or one that it needs, was asked for and could not be read.
+    bool HasFailed(const std::string& name) const;
     void SetAssetBundleResident(const std::string& name, bool resident);
     /// False for a bundle that is in use, resident or not loaded.
     bool TryUnloadAssetBundle(const std::string& name);
