@@ -1,4 +1,5 @@
 option(FORECOURT_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(FORECOURT_FUZZ "Build the fuzz targets for libFuzzer, with the sanitizers (needs clang)" OFF)
 option(FORECOURT_QUICK_BUILD "Leave the game and the tests unoptimised, for quick rebuilds" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -10,14 +11,23 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 
 # Prices depend on exact single-precision steps, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 reports these inside the standard library's own string and vector code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                    -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 reports these inside the standard library's own string and vector code.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                      -Wno-stringop-overread)
+endif()
 
 if(FORECOURT_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FORECOURT_FUZZ)
+  # The warnings are those of g++, which builds the game itself.
+  add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
