@@ -108,5 +108,24 @@ TEST_F(Services, AWorkersAverageCountsOnlyWhatItHasLearnt) {
     EXPECT_EQ(popularity, 3);
 }
 
+TEST_F(Services, TheKindsAverageRoundsUpWhereTheRewardsAreScaledAndDownForTheMissions) {
+    LoadStartedGame();
+    WorkshopData& workshop = *Data().workshopData;
+    workshop.AddWorker(REPAIR);
+    for (int place = 0; place < 2; ++place) {
+        WorkerData& worker = *workshop.GetWorker(REPAIR, place);
+        worker.skillItemLv[0] = place + 1;
+        Edit(worker.SkillRow()).MoneyPromotionRatio = 0;
+        Edit(worker.ItemRow(0)).GetMoney = 100 + place;
+    }
+    EXPECT_EQ(workshop.GetWorkshopRevenue(REPAIR, 1), 101);
+    EXPECT_EQ(workshop.GetWorkshopAverage(REPAIR), 101);
+    EXPECT_EQ(workshop.AverageRevenue(REPAIR).money, 100);
+    EXPECT_EQ(workshop.GetWorkshopAverage(PAINT), 0) << "no paint bay yet";
+    const std::int64_t online = workshop.GetOnlineAverage();
+    EXPECT_GT(online, 0);
+    EXPECT_EQ(workshop.GetOfflineAverage(), (online + 2) / 3) << "a third, rounded up";
+}
+
 }  // namespace
 }  // namespace game
