@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/data/tables/BusinessTables.h"
@@ -48,6 +49,35 @@ TEST_F(CarFlow, ACarVisitsItsBaysInOrderAndLeavesNothingBehind) {
     for (const SERVICE_TYPE type : {TEST, REPAIR, PAINT, WASH}) {
         EXPECT_EQ(std::ranges::count(Places(type).spaceDatas, true, &WorkSpaceData::isUsed), 0);
     }
+}
+
+TEST_F(CarFlow, EachServiceShowsItsDamageUntilItIsDone) {
+    Build(WASH, 1);
+    Park(TEST, 0, {{REPAIR}, {WASH}});
+    ReopenWithoutTraffic();
+    ListenTo({REPAIR_COMPLETE, WASH_COMPLETE});
+    const Ref<CarCtrl> car = CarAt(TEST);
+    const Node& body = car->GetNode();
+    const Animator& stain = body.At<Animator>("CAR/Car/Car_Stain");
+    const auto repairLooks = [&] {
+        int shown = 0;
+        for (const char* dent :
+             {"CAR/Car", "CAR/Car/Car_Bonnet", "CAR/Car/Car_Mirror01", "CAR/Car/Car_Mirror02"})
+            shown += body.At<Animator>(dent).CurrentState() != "Empty";
+        for (const char* anchor :
+             {"Effect/Front_Smoke", "Effect/Back_Smoke", "Effect/Oil_Point", "Effect/Sparks"})
+            shown += static_cast<int>(std::ranges::count(body.At(anchor).Children(), true, &Node::IsActive));
+        return shown;
+    };
+    Run(0.2f);
+    EXPECT_EQ(stain.CurrentState(), "Stain");
+    EXPECT_EQ(repairLooks(), 1);
+
+    ASSERT_TRUE(RunUntilHeard(REPAIR_COMPLETE, 120));
+    EXPECT_EQ(repairLooks(), 0);
+    EXPECT_EQ(stain.CurrentState(), "Stain");
+    ASSERT_TRUE(RunUntilHeard(WASH_COMPLETE, 120));
+    EXPECT_EQ(stain.CurrentState(), "Stain_Over");
 }
 
 TEST_F(CarFlow, FullPocketsAreSkippedAndCollectingCallsTheLongestWaiting) {
