@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/WorldText.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
@@ -65,6 +66,24 @@ TEST_F(Building, AStopIsPaidOnceAndBuildsOnWhileThePlayerIsAway) {
     EXPECT_EQ(ItemsShown("UnlockCD"), 0);
     EXPECT_TRUE(Places(TEST).spaceDatas[1].isUnlock);
     EXPECT_EQ(Stored(SavePath::WORKSHOP).At("unlockCarStopIndex").AsInteger(), 2);
+}
+
+TEST_F(Building, AnyUnbuiltPlaceOffersTheNextAndTheFirstBayOfAKindWaitsForItsLevel) {
+    Data().SetPopularity(
+        GameConfigDataBase::Require<ShengwanLv>(WorkerUnlockConfig::Find(REPAIR, 1)->Level).Shengwang);
+    ReopenWithoutTraffic();
+    Data().SetMoney(NumToList(1'000'000));
+    Tap("Repair/repair_3");
+    EXPECT_EQ(TextOf("UnlockSpaceUI/Content/NameText"), "Repair bay 2");
+    Tap("UnlockSpaceUI/Content/CloseButton");
+    ASSERT_TRUE(RunUntilGone("UnlockSpaceUI"));
+
+    const int paintLevel = GameConfigDataBase::Require<ServiceUnlockConfig>(1).Paint;
+    ASSERT_GT(paintLevel, Data().Level());
+    EXPECT_EQ(Places(PAINT).LockGo(0)->At<WorldText>("3DText").text, fmt::format("Lv.{}", paintLevel));
+    Tap("Paint/paint_1");
+    EXPECT_FALSE(IsShown("UnlockSpaceUI"));
+    EXPECT_LE(Data().GetUnlockCD(WORK_SPACE::PAINT), 0) << "nothing is ordered";
 }
 
 TEST_F(Building, DiamondsFinishABuildingOnceAndOnlyWhileItRuns) {
