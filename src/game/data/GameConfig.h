@@ -70,11 +70,11 @@ public:
 
     // The map
     CameraBound cameraBoundThree{.maxTop = -50,
-                                 .maxBottom = -54,
+                                 .maxBottom = -58,
                                  .maxLeft = 37,
                                  .maxRight = 59,
                                  .minTop = 20,
-                                 .minBottom = -96,
+                                 .minBottom = -98,
                                  .minLeft = 2,
                                  .minRight = 76,
                                  .maxScale = 126,
