@@ -41,8 +41,10 @@ TEST_F(WorkshopWindowsTest, EveryWindowFitsInBothLanguages) {
         }
         Windows().Open<Testingwork_UICtrl>("TestingworkUI");
         look("test-station");
-        for (const WORK_SPACE space : {WORK_SPACE::STOP, WORK_SPACE::PAINT, WORK_SPACE::PERFORMANCE,
-                                       WORK_SPACE::GASSTATION, WORK_SPACE::CANTEEN}) {
+        for (const WORK_SPACE space :
+             {WORK_SPACE::STOP, WORK_SPACE::PAINT, WORK_SPACE::PERFORMANCE, WORK_SPACE::GASSTATION,
+              WORK_SPACE::CANTEEN, WORK_SPACE::AUTOPARTSMARKET, WORK_SPACE::USEDCARROOM,
+              WORK_SPACE::OPERATIONCENTER, WORK_SPACE::PARTHOUSE}) {
             Windows().Open<UnlockSpace_UICtrl>("UnlockSpaceUI").Init(space);
             look(fmt::format("build-{}", static_cast<int>(space)));
         }
