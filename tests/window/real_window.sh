@@ -128,3 +128,29 @@ wait "$game" || fail "it ended with status $?"
 game=
 (($(count_reports Money_Current) > reports)) || fail "the quit hook did not run"
 ! grep -i fault "$work/game.log" || fail "a fault was reported"
+
+echo "Killed at random moments, even while it saves, it starts again with its save"
+kills=$work/kills
+printf 'store PLAYER_DATA {"guideData": {"isStart": true}}\nstore DIAMOND 41\nlaunch\nwait 2\nquit\n' |
+    "$build/forecourt-drive" --data "$kills" --clock "$(date +%Y-%m-%dT%H:%M:%S)" - 2>>"$work/drive.log" ||
+    fail "no save to start from"
+saved_at() { printf 'load PLAYER_DATA\n' | "$build/forecourt-drive" --data "$kills" - | grep -o '"lastOffTime":"[^"]*"'; }
+before=$(saved_at)
+for round in 1 2 3 4 5 6; do
+    "$build/forecourt" --data "$kills" --lang en 2>>"$work/kills.log" &
+    game=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Forecourt$') || fail "no window after $round kills"
+    # Every other round after loading, which takes about 2 s, when a lost focus starts the full save that
+    # the kill may cut into.
+    sleep "$((round % 2 * 3 + RANDOM % 2)).$((RANDOM % 10))"
+    xdotool windowunmap "$window"
+    sleep "0.0$((RANDOM % 10))"
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null || true
+    game=
+done
+! ls "$kills" | grep -q damaged || fail "a kill damaged the save"
+[[ $(saved_at) != "$before" ]] || fail "the game saved nothing before it was killed"
+printf 'launch\nwait 1\nabsent TipsUI/Content/DescText\nstored DIAMOND 41\nquit\n' |
+    "$build/forecourt-drive" --data "$kills" - 2>>"$work/drive.log" || fail "the save is not as it was before the kills"
+! grep -i fault "$work/kills.log" || fail "a fault was reported"
