@@ -74,6 +74,20 @@ TEST_F(Panels, AHeldItemButtonLevelsTheItemWhileTheMoneyLasts) {
     EXPECT_EQ(worker->buildingExp, 4 * GameDataMgr::Items(REPAIR)[0]->GetExp);
 }
 
+TEST_F(Panels, AnItemAtItsTopLevelIsMarkedAndCostsNothingMore) {
+    const std::shared_ptr<WorkerData> worker = Worker(REPAIR).workerData;
+    worker->skillItemLv[0] = GameDataMgr::GetSkillLevelupMax(REPAIR, 1);
+    Data().SetMoney(NumToList(1'000'000));
+    Tap("Repair/repair_1");
+    const std::string cell = "WorkshopUI/Content/Shop/BgMain/Skill/Scroll View/Viewport/Content/0/";
+    EXPECT_TRUE(IsShown(cell + "Spend/MaxImage"));
+    EXPECT_FALSE(IsShown(cell + "LvUpTips"));
+    Tap(cell + "Button");
+    EXPECT_TRUE(IsShown("ItemInfo/Content/Max"));
+    EXPECT_EQ(Cash(), 1'000'000);
+    EXPECT_EQ(worker->skillItemLv[0], GameDataMgr::GetSkillLevelupMax(REPAIR, 1));
+}
+
 TEST_F(Panels, AStarNeedsAllItsExperienceAndPriceAndBringsNewItemsAndLooks) {
     const std::shared_ptr<WorkerData> worker = Worker(REPAIR).workerData;
     const auto& stars = WorkshopData::GetWorkShopBuildingLevelStar(REPAIR);
