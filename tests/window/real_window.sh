@@ -61,6 +61,23 @@ count_reports() { grep -c "\"$1\"" "$work/game/events.log" || true; }
 echo "Without a display"
 refused "no display"
 
+echo "In a read-only folder the player is told once, plays on, and the save stays as it was"
+readonly_data=$work/readonly
+printf 'store PLAYER_DATA {"guideData": {"isStart": true}}\nstore DIAMOND 41\n' |
+    "$build/forecourt-drive" --data "$readonly_data" - 2>>"$work/drive.log" || fail "no save to start from"
+printf 'launch\nuntil TipsUI/Content/DescText\nexpect TipsUI/Content/DescText "*cannot be saved*"
+tap TipsUI/Content/Button\nwait 20\nabsent TipsUI/Content/DescText\nquit\n' >"$work/readonly.drive"
+chmod -R a-w "$readonly_data"
+chmod a+rx "$work" "$readonly_data"
+as_player=()
+# Permissions do not bind root, so root plays as nobody.
+((EUID != 0)) || as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+"${as_player[@]}" "$build/forecourt-drive" --data "$readonly_data" "$work/readonly.drive" 2>>"$work/drive.log" ||
+    fail "a read-only folder spoilt the game"
+chmod -R u+w "$readonly_data"
+printf 'stored DIAMOND 41\n' | "$build/forecourt-drive" --data "$readonly_data" - 2>>"$work/drive.log" ||
+    fail "the save in a read-only folder changed"
+
 Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill -KILL ${game:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
