@@ -20,14 +20,14 @@ fi
 fuzz=build/fuzz
 [[ -f $fuzz/build.ninja ]] ||
     CXX=clang++-16 cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORECOURT_FUZZ=ON --log-level=WARNING
-cmake --build "$fuzz" --parallel "$(job_count)" --target fuzz-csv fuzz-save
+cmake --build "$fuzz" --parallel "$(job_count)" --target fuzz-csv fuzz-save fuzz-store
 
 # The save loader reads the tables that the release build packed from the same tree.
 export FORECOURT_DATA_DIR="$BUILD/data"
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 status=0
-for target in csv save; do
+for target in csv save store; do
     corpus=$OUT/$target
     mkdir -p "$corpus"
     cp -n tests/fuzz/corpus/$target/* "$corpus/"
