@@ -153,14 +153,16 @@ printf 'store PLAYER_DATA {"guideData": {"isStart": true}}\nstore DIAMOND 41\nla
     fail "no save to start from"
 saved_at() { printf 'load PLAYER_DATA\n' | "$build/forecourt-drive" --data "$kills" - | grep -o '"lastOffTime":"[^"]*"'; }
 before=$(saved_at)
+# The display may refuse a connection for a moment while it cleans up after a killed program.
+find_window() { window=$(xdotool search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 for round in 1 2 3 4 5 6; do
     "$build/forecourt" --data "$kills" --lang en 2>>"$work/kills.log" &
     game=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Forecourt$') || fail "no window after $round kills"
+    await "a window after $((round - 1)) kills" find_window
     # Every other round after loading, which takes about 2 s, when a lost focus starts the full save that
     # the kill may cut into.
     sleep "$((round % 2 * 3 + RANDOM % 2)).$((RANDOM % 10))"
-    xdotool windowunmap "$window"
+    xdotool windowunmap "$window" || kill -0 "$xvfb" || fail "the display ended"
     sleep "0.0$((RANDOM % 10))"
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true
