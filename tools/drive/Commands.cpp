@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "drive/Monkey.h"
+#include "drive/Player.h"
 #include "drive/Reports.h"
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
@@ -92,6 +94,17 @@ void Tutorial(Script& script, const Line& line) {
     if (taps < wanted) throw Failure(fmt::format("it is over after {} taps", taps));
 }
 
+void Play(Script& script, const Line& line) {
+    Player(script.game, script.hand, &script.out).Play(line.Duration(0));
+}
+
+/// Afterwards the player must still find the way home, with nothing below zero.
+void MonkeyAround(Script& script, const Line& line) {
+    Monkey(script.game, script.hand, script.game.Seed()).Play(line.Duration(0));
+    RequireSoundCurrencies();
+    ReturnHome(script.game, script.hand);
+}
+
 void Shot(Script& script, const Line& line) {
     script.game.Shot(line.Word(0));
     WarnOfSpillingTexts();
@@ -122,6 +135,8 @@ const Command kCommands[] = {
      [](Script& s, const Line& line) { s.game.Store(line.Word(0), line.JsonFrom(1)); }},
     {"stored", "SECTION JSON", kAnyTime, &Stored},
     {"tutorial", "[TAPS]", kInGame, &Tutorial},
+    {"play", "S", kInGame, &Play},
+    {"monkey", "S", kInGame, &MonkeyAround},
     {"shot", "FILE.png", kInGame, &Shot},
     {"stats", "", kInGame, [](Script& s, const Line&) { s.out << Stats(s.game).ToString() << '\n'; }},
     {"include", "FILE", kAnyTime, [](Script& s, const Line& line) { s.RunFile(line.Word(0)); }},

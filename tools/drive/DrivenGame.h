@@ -58,6 +58,7 @@ public:
     host::FrameStats LastShot() const { return lastShot; }
 
     const std::string& Language() const { return options.language; }
+    std::uint64_t Seed() const { return options.seed; }
 
 private:
     Platform& OpenedPlatform();

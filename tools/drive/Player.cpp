@@ -1,0 +1,243 @@
+#include "drive/Player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "drive/Offers.h"
+#include "drive/Sight.h"
+#include "drive/Tutorial.h"
+#include "engine/ui/Control.h"
+#include "game/data/GameDataMgr.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/workshop/money/SpaceMoneyBase.h"
+
+namespace drive {
+namespace {
+
+using game::GameDataMgr;
+using game::UIMgr;
+
+/// Seconds between two looks at the workshop.
+constexpr double kGlance = 3;
+/// A player empties the pockets this often, or when one is full.
+constexpr double kCollectionInterval = 60;
+/// An offer whose taps bought nothing is left alone this long.
+constexpr double kRefusalPause = 120;
+constexpr int kMostPurchasesAtOnce = 20;
+constexpr int kMostWindowTaps = 40;
+constexpr double kLongestWindowWait = 5;
+
+/// Buttons that close a window or take what it gives, best first. None of them plays a video.
+constexpr std::string_view kTakers[] = {"Claim",       "GetBtn",   "GetButton",
+                                        "Btn_Collect", "OkButton", "OKButton"};
+constexpr std::string_view kClosers[] = {"NoButton",  "LaterBtn",  "CloseButton", "Close", "CloseUI",
+                                         "TipsClose", "Top_Close", "OnClose",     "No",    "BG"};
+
+/// The windows, newest first, that stand between the player and the home screen.
+std::vector<Ref<Node>> OpenWindows() {
+    std::vector<Ref<Node>> windows;
+    const UIMgr& ui = UIMgr::Instance();
+    for (const Ref<Node>& layer : {ui.TipsContent, ui.OffLineContent, ui.UIContent}) {
+        auto children = layer->Children();
+        std::ranges::reverse(children);
+        for (const Ref<Node>& child : children) {
+            // A toast holds no control, and goes by itself.
+            if (child->IsActive() && !child->GetAllInChildren<Control>().empty()) windows.push_back(child);
+        }
+    }
+    return windows;
+}
+
+/// The first active button below `root` of any of those names, by their order.
+template <std::size_t N>
+Ref<Node> FindButton(const Node& root, const std::string_view (&names)[N]) {
+    for (const std::string_view name : names) {
+        for (const auto& control : root.GetAllInChildren<Control>()) {
+            Node& node = control->GetNode();
+            if (node.name == name && CanBeTapped(node)) return node;
+        }
+    }
+    return {};
+}
+
+/// Any other button that says it closes.
+Ref<Node> FindAnyCloser(const Node& root) {
+    for (const auto& control : root.GetAllInChildren<Control>()) {
+        std::string name = control->GetNode().name;
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("close") != std::string::npos && CanBeTapped(control->GetNode()))
+            return control->GetNode();
+    }
+    return {};
+}
+
+/// The best button of the newest window that has one.
+Ref<Node> NextButton() {
+    for (const Ref<Node>& window : OpenWindows()) {
+        if (const Ref<Node> taker = FindButton(*window, kTakers)) return taker;
+        if (const Ref<Node> closer = FindButton(*window, kClosers)) return closer;
+        if (const Ref<Node> closer = FindAnyCloser(*window)) return closer;
+    }
+    return {};
+}
+
+bool TutorialIsUp() {
+    return UIMgr::Instance().UIGuildContent->ChildCount() > 0;
+}
+
+double Money() {
+    return std::stod(game::GameUtils::ListToDigits(GameDataMgr::Instance().Money()));
+}
+
+}  // namespace
+
+void Player::Play(double seconds) {
+    const double end = game.SecondsPlayed() + seconds;
+    while (game.SecondsPlayed() < end) {
+        Glance();
+        game.Wait(std::min(kGlance, std::max(end - game.SecondsPlayed(), 0.0)));
+    }
+    const std::vector<Offer> left = WorkshopOffers();
+    Log(Json::Members{{"seconds", game.SecondsPlayed()},
+                      {"left", static_cast<std::int64_t>(left.size())},
+                      {"next", left.empty() ? std::string() : left.front().what}});
+}
+
+void Player::Glance() {
+    if (const int now = GameDataMgr::Instance().Level(); now != level) {
+        level = now;
+        Log(Json::Members{{"seconds", game.SecondsPlayed()},
+                          {"level", level},
+                          {"popularity", GameDataMgr::Instance().Popularity()}});
+    }
+    GoHome();
+    Collect();
+    Claim();
+    for (int purchases = 0; purchases < kMostPurchasesAtOnce && BuyBest(); ++purchases) GoHome();
+    GoHome();
+}
+
+void Player::GoHome() {
+    for (int taps = 0;; ++taps) {
+        if (taps >= kMostWindowTaps) throw Failure("the windows do not close");
+        if (TutorialIsUp()) {
+            FollowTutorials(game, hand);
+            continue;
+        }
+        if (const Ref<Node> button = NextButton()) {
+            hand.TapAt(ScreenPosition(*button));
+            continue;
+        }
+        if (OpenWindows().empty()) return;
+        // What is left offers nothing to tap yet, such as a window on its way in or out.
+        if (!game.RunUntil([] { return OpenWindows().empty() || NextButton() || TutorialIsUp(); },
+                           kLongestWindowWait)) {
+            throw Failure(fmt::format("{} cannot be closed", OpenWindows().front()->Path()));
+        }
+    }
+}
+
+void Player::Collect() {
+    const bool due = game.SecondsPlayed() - lastCollection >= kCollectionInterval;
+    for (const Ref<Node>& bubble : FindActive("UIItemContent/WorkSpaceMoney")) {
+        if (!bubble || !IsShown(*bubble)) continue;
+        const Ref<game::SpaceMoneyBase> pocket = bubble->Get<game::SpaceMoneyBase>();
+        const bool full = pocket && pocket->IsFull();
+        if (!due && !full) continue;
+        // The bubble stays with its worker for the whole run.
+        const auto* place = bubble.Get();
+        try {
+            hand.TapAt(hand.Reach(bubble));
+        } catch (const Failure&) {
+            continue;  // A car or a window in the way: the next look will find it.
+        }
+        const auto last = emptied.find(place);
+        if (full && last != emptied.end()) {
+            Log(Json::Members{{"seconds", game.SecondsPlayed()},
+                              {"full", "pocket"},
+                              {"after", game.SecondsPlayed() - last->second}});
+        }
+        emptied[place] = game.SecondsPlayed();
+    }
+    if (due) lastCollection = game.SecondsPlayed();
+}
+
+void Player::Claim() {
+    TryTap("HomeUI/Down/MissionInfoUI/Btn_Collect");
+    GoHome();
+    for (const Ref<Node>& dot : FindActive("TipsImage")) {
+        if (!dot || !dot->IsWithin(UIMgr::Instance().homeUI->GetNode()) || !IsShown(*dot)) continue;
+        const Ref<Node> button = dot->Parent();
+        if (!CanBeTapped(*button)) continue;
+        hand.TapAt(ScreenPosition(*button));
+        for (const Ref<Node>& window : OpenWindows()) ClaimAll(window->name);
+        GoHome();
+    }
+}
+
+void Player::ClaimAll(std::string_view window) {
+    for (int taps = 0; taps < kMostWindowTaps; ++taps) {
+        const Ref<Node> root = FindShown(window);
+        if (!root) return;
+        const Ref<Node> button = FindButton(*root, kTakers);
+        if (!button) return;
+        hand.TapAt(ScreenPosition(*button));
+        // A claim may open its reward's window over this one.
+        for (const Ref<Node>& over : OpenWindows()) {
+            if (over.Get() == root.Get()) break;
+            if (const Ref<Node> take = FindButton(*over, kTakers)) hand.TapAt(ScreenPosition(*take));
+        }
+    }
+}
+
+bool Player::BuyBest() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    const double money = Money();
+    const double now = game.SecondsPlayed();
+    std::vector<Offer> offers = WorkshopOffers();
+    std::erase_if(offers, [&](const Offer& offer) {
+        const auto refusal = refused.find(offer.what);
+        return offer.price > money || offer.level > data.Level() || offer.needsParts || offer.gain <= 0 ||
+               (refusal != refused.end() && refusal->second > now);
+    });
+    if (offers.empty()) return false;
+    const Offer& best = *std::ranges::min_element(offers, {}, &Offer::Payback);
+
+    for (const std::string& path : best.taps) {
+        if (!TryTap(path)) break;
+    }
+    const bool bought = Money() < money;
+    if (!bought) {
+        refused[best.what] = now + kRefusalPause;
+        return false;
+    }
+    Log(Json::Members{{"seconds", game.SecondsPlayed()},
+                      {"bought", best.what},
+                      {"price", best.price},
+                      {"payback", best.Payback()},
+                      {"money", Money()},
+                      {"popularity", data.Popularity()}});
+    return true;
+}
+
+void Player::Log(Json line) const {
+    if (log != nullptr) *log << line.ToString() << '\n';
+}
+
+bool Player::TryTap(std::string_view path) {
+    try {
+        hand.Tap(path);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void ReturnHome(DrivenGame& game, Hand& hand) {
+    Player(game, hand).GoHome();
+}
+
+}  // namespace drive

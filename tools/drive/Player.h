@@ -1,0 +1,49 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+
+#include "drive/Hand.h"
+
+namespace drive {
+
+/// A sensible player, by taps alone: follows the tutorials, collects the pockets, claims what is due,
+/// and buys whatever pays for itself soonest. Watches no video and buys nothing from the shop.
+class Player {
+public:
+    Player(DrivenGame& game, Hand& hand, std::ostream* log = nullptr) : game(game), hand(hand), log(log) {}
+
+    /// Writes a line of JSON to the log for each purchase, level and full pocket.
+    void Play(double seconds);
+
+    /// Closes every window, claiming what it offers and watching nothing. Throws `Failure` when the
+    /// home screen cannot be reached.
+    void GoHome();
+
+private:
+    void Glance();
+    void Collect();
+    void Claim();
+    /// True when it bought something.
+    bool BuyBest();
+    /// Taps its way through a window's claim buttons.
+    void ClaimAll(std::string_view window);
+    bool TryTap(std::string_view path);
+
+    void Log(Json line) const;
+
+    DrivenGame& game;
+    Hand& hand;
+    std::ostream* log;
+    double lastCollection = -1e9;
+    int level = 0;
+    /// When each pocket was last emptied, by its bubble.
+    std::map<const Node*, double> emptied;
+    /// Offers whose taps bought nothing, and when they may be tried again.
+    std::map<std::string, double> refused;
+};
+
+/// Closes windows as `Player::GoHome` does. For whatever has played the game any way at all.
+void ReturnHome(DrivenGame& game, Hand& hand);
+
+}  // namespace drive
