@@ -13,9 +13,9 @@ def first(lines, test):
     return next((line["seconds"] for line in lines if test(line)), None)
 
 
-def longest_gap(times, start, end):
-    times = [start] + [t for t in times if start <= t <= end] + [end]
-    return max(b - a for a, b in zip(times, times[1:]))
+def longest_wait(lines, start, end):
+    waits = [line["affordable after"] for line in lines if "affordable after" in line and start <= line["seconds"] <= end]
+    return max(waits, default=0)
 
 
 def summary(path):
@@ -35,13 +35,13 @@ def summary(path):
         "level 20": minutes(first(lines, lambda line: line.get("level", 0) >= 20)),
         "start money gone": minutes(None if spent is None else spent - opening),
         "bought by then": sum(1 for t in times if spent is not None and t <= spent),
-        "longest wait, first 15 min": minutes(longest_gap(times, opening, min(end, opening + 900))),
-        "longest wait, first 2 h": minutes(longest_gap(times, opening, min(end, opening + 7200))),
+        "longest wait, first 15 min": minutes(longest_wait(lines, opening, opening + 900)),
+        "longest wait, first 2 h": minutes(longest_wait(lines, opening, opening + 7200)),
         "quickest full pocket": minutes(min(full)) if full else "never full",
         "last place": minutes(max((l["seconds"] for l in bought if l["bought"].startswith("build")), default=None)),
         "last star": minutes(max((l["seconds"] for l in bought if "star" in l["bought"]), default=None)),
         "last item": minutes(max((l["seconds"] for l in bought if "item" in l["bought"]), default=None)),
-        "offers left": left["left"],
+        "places, stars and items left": sum(1 for what in left["left"] if any(word in what["what"] for word in ("build", "star", "item"))),
         "level at end": max((line.get("level", 0) for line in lines), default=0),
     }
 

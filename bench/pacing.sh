@@ -7,6 +7,7 @@ here=$(dirname "$(readlink -f "$0")")
 
 # Car parts come from the warehouse, which the player builds later: the run starts with one of level 10,
 # written into the save after the opening.
+rm -f "$OUT"/seed-*.jsonl
 for seed in $seeds; do
     cat >"$OUT/pacing.drive" <<SCRIPT
 launch

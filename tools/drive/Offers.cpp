@@ -21,11 +21,24 @@ namespace {
 
 using namespace game;
 
+// Measured against what the sensible player earns in its first hour.
 /// Seconds that a job takes beyond its bar: driving in and out, and the worker's walk.
-constexpr double kJobOverhead = 4;
+constexpr double kJobOverhead = 8;
 /// Seconds that a car holds a stop beyond its test, waiting for a bay among them.
 constexpr double kStopOverhead = 12;
+/// Of the time, the part that is not night, when cars come three times as seldom.
+constexpr double kDaylight = 0.8;
 constexpr int kTesters = 2;
+/// Of what the first place of a kind earns, what another earns at least: cars come in bunches, and
+/// those that wait too long go.
+constexpr double kBunching = 0.1;
+
+/// The lesser of the two, softened: where supply and demand are close, more of either helps a little,
+/// as it does when cars come in bunches.
+double SoftMin(double a, double b) {
+    if (a <= 0 || b <= 0) return 0;
+    return std::pow(std::pow(a, -3) + std::pow(b, -3), -1.0 / 3);
+}
 
 double ToDouble(const BigNumber& money) {
     return std::stod(GameUtils::ListToDigits(money));
@@ -65,7 +78,8 @@ double CustomersPerSecond(const WorkshopData& workshop) {
     const GameDataMgr& data = GameDataMgr::Instance();
     const auto& billboards = GameConfigDataBase::GetConfigDatas<BillBoardConfig>();
     const auto board = std::min<std::size_t>(workshop.indexBillBoard, billboards.size() - 1);
-    const double arrivals = 1 / std::max(0.5, GameDataMgr::carInterval - double(billboards.at(board)->Time));
+    const double interval = std::max(0.5, GameDataMgr::carInterval - double(billboards.at(board)->Time));
+    const double arrivals = (kDaylight + (1 - kDaylight) / 3) / (interval + data.TrafficFlow().flowTime);
 
     double tested = 0;
     double slowestTest = 0;
@@ -76,7 +90,7 @@ double CustomersPerSecond(const WorkshopData& workshop) {
         slowestTest = std::max(slowestTest, time);
     }
     const double held = workshop.unlockCarStopIndex / (slowestTest + kStopOverhead);
-    return std::min({arrivals, tested, held});
+    return SoftMin(arrivals, SoftMin(tested, held));
 }
 
 /// An offer's taps start on the place's box in the map.
@@ -154,6 +168,13 @@ struct Appraiser {
         const WorkerUnlockConfig* next = workshop.NextPlace(type);
         if (next == nullptr) return;
         const int index = workshop.GetUnlockCount(type);
+        const WorkerList* workers = workshop.GetWorkerList(type);
+        double least = 0;
+        if (type == SERVICE_TYPE::TEST) {
+            least = kBunching * income / workshop.unlockCarStopIndex;
+        } else if (!workers->empty()) {
+            least = kBunching * JobsPerSecond(*workers->front()) * double(workers->front()->JobRevenue());
+        }
         Add({.what = fmt::format("build {}", PlaceBox(type, index)),
              .price = double(next->Money),
              .level = next->Level,
@@ -165,6 +186,7 @@ struct Appraiser {
                     changed.AddWorker(type);
                 }
             });
+        offers.back().gain = std::max(offers.back().gain, least);
     }
 
     void AddTesters() {
@@ -200,14 +222,13 @@ double IncomeOf(const WorkshopData& workshop) {
     for (const SERVICE_TYPE type : kBayOrder) {
         const WorkerList& workers = *workshop.GetWorkerList(type);
         if (workers.empty()) continue;
-        double most = 0;
-        double revenue = 0;
+        // A car takes the first free bay, so the first ones are the busiest.
+        double cars = customers * ShareOf(type, staffedKinds);
         for (const auto& worker : workers) {
-            most += JobsPerSecond(*worker) * double(worker->JobRevenue());
-            revenue += double(worker->JobRevenue());
+            const double served = SoftMin(cars, JobsPerSecond(*worker));
+            income += served * double(worker->JobRevenue());
+            cars -= served;
         }
-        const double asked = customers * ShareOf(type, staffedKinds) * revenue / double(workers.size());
-        income += std::min(most, asked);
     }
     return income;
 }

@@ -27,8 +27,17 @@ constexpr double kCollectionInterval = 60;
 /// An offer whose taps bought nothing is left alone this long.
 constexpr double kRefusalPause = 120;
 constexpr int kMostPurchasesAtOnce = 20;
+/// Money a second below which the workshop is taken to earn this much, for the time that saving takes.
+constexpr double kLeastIncome = 1;
+// What takes longer than this to pay for itself is not worth buying. The longer the player has played,
+// the more patient it is.
+constexpr double kLeastPatience = 600;
+constexpr double kPatienceShare = 0.5;
 constexpr int kMostWindowTaps = 40;
 constexpr double kLongestWindowWait = 5;
+constexpr std::string_view kListContent = "Viewport/Content/";
+constexpr int kMostListDrags = 12;
+constexpr float kListDrag = 250;
 
 /// Buttons that close a window or take what it gives, best first. None of them plays a video.
 constexpr std::string_view kTakers[] = {"Claim",       "GetBtn",   "GetButton",
@@ -100,10 +109,15 @@ void Player::Play(double seconds) {
         Glance();
         game.Wait(std::min(kGlance, std::max(end - game.SecondsPlayed(), 0.0)));
     }
-    const std::vector<Offer> left = WorkshopOffers();
-    Log(Json::Members{{"seconds", game.SecondsPlayed()},
-                      {"left", static_cast<std::int64_t>(left.size())},
-                      {"next", left.empty() ? std::string() : left.front().what}});
+    Json::Array left;
+    for (const Offer& offer : WorkshopOffers()) {
+        left.emplace_back(Json::Members{{"what", offer.what},
+                                        {"price", offer.price},
+                                        {"gain", offer.gain},
+                                        {"level", offer.level},
+                                        {"parts", offer.needsParts}});
+    }
+    Log(Json::Members{{"seconds", game.SecondsPlayed()}, {"left", std::move(left)}});
 }
 
 void Player::Glance() {
@@ -197,30 +211,51 @@ bool Player::BuyBest() {
     const GameDataMgr& data = GameDataMgr::Instance();
     const double money = Money();
     const double now = game.SecondsPlayed();
+    const double income = std::max(IncomeOf(*data.workshopData), kLeastIncome);
+    const double patience = kLeastPatience + kPatienceShare * now;
     std::vector<Offer> offers = WorkshopOffers();
     std::erase_if(offers, [&](const Offer& offer) {
         const auto refusal = refused.find(offer.what);
-        return offer.price > money || offer.level > data.Level() || offer.needsParts || offer.gain <= 0 ||
+        return offer.level > data.Level() || offer.needsParts || offer.Payback() > patience ||
                (refusal != refused.end() && refusal->second > now);
     });
-    if (offers.empty()) return false;
-    const Offer& best = *std::ranges::min_element(offers, {}, &Offer::Payback);
+    // The best is what has paid for itself soonest from now, counting the time to save for it. When
+    // that is not yet affordable, the player saves rather than buy anything worse.
+    const auto soonest = [&](const Offer& offer) {
+        return std::max(offer.price - money, 0.0) / income + offer.Payback();
+    };
+    NoteAffordable(std::ranges::any_of(offers, [&](const Offer& offer) { return offer.price <= money; }));
+    const auto best = std::ranges::min_element(offers, {}, soonest);
+    if (best == offers.end() || best->price > money) return false;
 
-    for (const std::string& path : best.taps) {
+    for (const std::string& path : best->taps) {
         if (!TryTap(path)) break;
     }
     const bool bought = Money() < money;
     if (!bought) {
-        refused[best.what] = now + kRefusalPause;
+        refused[best->what] = now + kRefusalPause;
         return false;
     }
     Log(Json::Members{{"seconds", game.SecondsPlayed()},
-                      {"bought", best.what},
-                      {"price", best.price},
-                      {"payback", best.Payback()},
+                      {"bought", best->what},
+                      {"price", best->price},
+                      {"payback", best->Payback()},
                       {"money", Money()},
-                      {"popularity", data.Popularity()}});
+                      {"popularity", data.Popularity()},
+                      {"income", IncomeOf(*data.workshopData)}});
     return true;
+}
+
+void Player::NoteAffordable(bool affordable) {
+    const double now = game.SecondsPlayed();
+    if (!affordable) {
+        if (!unaffordableSince) unaffordableSince = now;
+        return;
+    }
+    if (unaffordableSince) {
+        Log(Json::Members{{"seconds", now}, {"affordable after", now - *unaffordableSince}});
+        unaffordableSince.reset();
+    }
 }
 
 void Player::Log(Json line) const {
@@ -229,6 +264,14 @@ void Player::Log(Json line) const {
 
 bool Player::TryTap(std::string_view path) {
     try {
+        // A list makes only the cells in view, so a later one appears as the list is dragged up.
+        const auto cells = path.find(kListContent);
+        for (int drags = 0;
+             cells != std::string_view::npos && drags < kMostListDrags && FindActive(path).empty(); ++drags) {
+            const auto viewport = FindShown(std::string(path.substr(0, cells)) + "Viewport");
+            if (!viewport) break;
+            hand.Drag(ScreenPosition(*viewport), {0, kListDrag});
+        }
         hand.Tap(path);
         return true;
     } catch (const Failure&) {

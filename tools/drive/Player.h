@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <map>
 
 #include "drive/Hand.h"
@@ -30,6 +31,8 @@ private:
     void ClaimAll(std::string_view window);
     bool TryTap(std::string_view path);
 
+    /// Logs how long the player has had to wait for something worth buying.
+    void NoteAffordable(bool affordable);
     void Log(Json line) const;
 
     DrivenGame& game;
@@ -37,6 +40,7 @@ private:
     std::ostream* log;
     double lastCollection = -1e9;
     int level = 0;
+    std::optional<double> unaffordableSince;
     /// When each pocket was last emptied, by its bubble.
     std::map<const Node*, double> emptied;
     /// Offers whose taps bought nothing, and when they may be tried again.

@@ -22,11 +22,11 @@ GameConfig::GameConfig() {
                             {.gameTime = 1200, .flowTime = 1.5f, .waitNum = 3},
                             {.gameTime = 3600, .flowTime = 1.2f, .waitNum = 4}};
     // A later place is staffed when the items already pay more, so its pocket starts larger.
-    repairMoneyCapacity = {{10'000, 1},  {30'000, 1},    {100'000, 1},
-                           {400'000, 1}, {1'500'000, 2}, {5'000'000, 2}};
-    washMoneyCapacity = {{5'000, 1}, {60'000, 1}, {1'000'000, 2}};
-    paintMoneyCapacity = {{20'000, 1}, {300'000, 1}, {3'000'000, 2}};
-    performanceMoneyCapacity = {{80'000, 1}, {1'000'000, 1}, {8'000'000, 2}};
+    repairMoneyCapacity = {{50'000, 1},    {150'000, 1},   {500'000, 1},
+                           {2'000'000, 1}, {7'500'000, 2}, {25'000'000, 2}};
+    washMoneyCapacity = {{25'000, 1}, {300'000, 1}, {5'000'000, 2}};
+    paintMoneyCapacity = {{100'000, 1}, {1'500'000, 1}, {15'000'000, 2}};
+    performanceMoneyCapacity = {{400'000, 1}, {5'000'000, 1}, {40'000'000, 2}};
 
     for (const UnionBuff& buff : unionBuffs) {
         if (!unionBuffConfig.contains(buff.unionID))
