@@ -1,8 +1,8 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <map>
+#include <optional>
 
 #include "drive/Hand.h"
 
