@@ -71,6 +71,7 @@ void UnlockSpace_UICtrl::Init(WORK_SPACE space) {
     SetText("Content/NameText", LanMgr::GetStr(blurb.name, offer.index + 1));
     SetText("Content/Desc", LanMgr::GetStr(blurb.desc));
     SetText("Content/Desc2", LanMgr::GetStr(blurb.desc2));
+    ShowSecondLine(!blurb.desc2.empty());
     auto& icon = View<Image>("Content/Icon");
     icon.sprite = GamePool::GetSprite(blurb.icon);
     icon.SetEnabled(icon.sprite != nullptr);
@@ -78,6 +79,16 @@ void UnlockSpace_UICtrl::Init(WORK_SPACE space) {
     ShowLevelGate(offer.needLevel);
 
     if (const Ref<Node> site = Construction::Site(space, offer.index)) LookAbovePanel(*site, View("Content"));
+}
+
+void UnlockSpace_UICtrl::ShowSecondLine(bool shown) {
+    Node& desc2 = View("Content/Desc2");
+    desc2.SetActive(shown);
+    // A description without a second line stands level with the icon, not above an empty gap.
+    Node& desc = View("Content/Desc");
+    if (!descAtTop) descAtTop = desc.AnchoredPosition().y;
+    desc.SetAnchoredPosition(
+        {desc.AnchoredPosition().x, shown ? *descAtTop : View("Content/Icon").AnchoredPosition().y});
 }
 
 void UnlockSpace_UICtrl::ShowLevelGate(int needLevel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/data/GameTypes.h"
 #include "game/framework/windows/UICtrl.h"
 
@@ -19,9 +21,11 @@ public:
 private:
     void OnCreate() override;
     void ShowLevelGate(int needLevel);
+    void ShowSecondLine(bool shown);
 
     WORK_SPACE workSpace = WORK_SPACE::NONE;
     std::int64_t needMoney = 0;
+    std::optional<float> descAtTop;  ///< The description's height above a second line.
 };
 
 }  // namespace game

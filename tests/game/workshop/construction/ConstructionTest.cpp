@@ -73,8 +73,21 @@ TEST_F(Building, AnyUnbuiltPlaceOffersTheNextAndTheFirstBayOfAKindWaitsForItsLev
         GameConfigDataBase::Require<ShengwanLv>(WorkerUnlockConfig::Find(REPAIR, 1)->Level).Shengwang);
     ReopenWithoutTraffic();
     Data().SetMoney(NumToList(1'000'000));
+    const auto descriptionHeight = [] {
+        return Find("UnlockSpaceUI/Content/Desc").AnchoredPosition().y -
+               Find("UnlockSpaceUI/Content/Icon").AnchoredPosition().y;
+    };
     Tap("Repair/repair_3");
     EXPECT_EQ(TextOf("UnlockSpaceUI/Content/NameText"), "Repair bay 2");
+    EXPECT_TRUE(IsShown("UnlockSpaceUI/Content/Desc2"));
+    EXPECT_GT(descriptionHeight(), 0) << "above its second line";
+    Tap("UnlockSpaceUI/Content/CloseButton");
+    ASSERT_TRUE(RunUntilGone("UnlockSpaceUI"));
+
+    // A stop has no second line, and leaves no gap for one.
+    Tap("Stop/stop_2");
+    EXPECT_FALSE(IsShown("UnlockSpaceUI/Content/Desc2"));
+    EXPECT_EQ(descriptionHeight(), 0);
     Tap("UnlockSpaceUI/Content/CloseButton");
     ASSERT_TRUE(RunUntilGone("UnlockSpaceUI"));
 
