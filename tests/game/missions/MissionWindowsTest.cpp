@@ -1,9 +1,12 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "game/data/save/AllRecords.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/MissionTables.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/MissionMgr.h"
 #include "game/missions/challenges/TaskRewardItem.h"
+#include "game/missions/schedule/TaskScheduleUIItem2.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
 #include "game/missions/signin/LoginReward_UICtrl.h"
 #include "game/missions/signin/TaskRewardUI_UICtrl.h"
@@ -161,6 +164,26 @@ TEST_F(TaskWindowTest, EveryRealTasksGoToLeadsToItsPlace) {
             EXPECT_EQ(guide.workshop, type == TASK_TYPE::chejianjineng    ? x - 1
                                       : type == TASK_TYPE::yuangongpinzhi ? PanelGuide::kSkill
                                                                           : PanelGuide::kProficiency);
+        }
+    }
+}
+
+TEST_F(TaskWindowTest, EveryTaskReadsOnTheHomeScreenAtNearlyFullSizeAndClearOfItsButton) {
+    for (const char* language : {"en", "zh"}) {
+        machine.application->language = language;
+        LaunchStartedGame();
+        Run(1);
+        TaskScheduleUIItem2& row = Find("Down/MissionInfoUI").GetOrAdd<TaskScheduleUIItem2>();
+        const Text& label = *Find("MissionInfoUI/TargetText").Get<Text>();
+        for (const auto* config : GameConfigDataBase::GetConfigDatas<TaskScheduleConfig>()) {
+            SCOPED_TRACE(fmt::format("{} in {}", config->id, language));
+            row.Init(TaskScheduleItem{.id = config->id});
+            Step();
+            const std::optional<Rect> box = VisibleRect(label.GetNode());
+            const std::optional<Rect> button = VisibleRect(Find("MissionInfoUI/Btn_GoTo"));
+            ASSERT_TRUE(box && button);
+            EXPECT_GE(label.Shown().FontSize(), 0.85f * label.fontSize) << label.text;
+            EXPECT_LE(box->min.x + label.Shown().Size().x + 10, button->min.x) << label.text;
         }
     }
 }
