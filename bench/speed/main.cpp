@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iostream>
 #include <numeric>
+#include <thread>
 
 #include "drive/Reports.h"
 #include "drive/Script.h"
@@ -84,11 +85,13 @@ void Headless(const std::string& script, double seconds) {
 }
 
 /// The full save that ends every frame in which a section was saved: the game's sections, then the commit.
+/// There is one in every frame here, at the pace of the real game, which gives the file time to settle.
 void Save(const std::string& script, int count) {
     Setup setup(script);
     auto& data = game::GameDataMgr::Instance();
     engine::KeyValueStore& saves = *engine::Platform::Current().saves;
     std::vector<double> times;
+    Clock::time_point nextFrame = Clock::now();
     for (int round = 0; round < count; ++round) {
         setup.game.Step();
         data.SaveMoney();  // As a collected pocket does.
@@ -96,6 +99,8 @@ void Save(const std::string& script, int count) {
         data.SaveGame();
         saves.Commit();
         times.push_back(MicrosecondsSince(before));
+        nextFrame += std::chrono::microseconds(1'000'000 / engine::kFramesPerSecond);
+        std::this_thread::sleep_until(nextFrame);
     }
     Print("save", Spread(times).AsObject());
 }
@@ -180,7 +185,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string script;
     double seconds = 60;
-    int count = 200;
+    int count = 900;
     glm::ivec2 size{540, 960};
 
     CLI::App& headless = *app.add_subcommand("headless", "Frames without drawing");

@@ -107,7 +107,9 @@ TEST_F(SqliteStoreTest, HeldWritesWaitAndUnchangedOnesCostNothing) {
 }
 
 TEST_F(SqliteStoreTest, AKilledProcessLeavesWholeCommits) {
+    store.reset();  // Its thread would not be there in the copy of this process that is killed.
     const auto saveUntilKilled = [&] {
+        store.emplace(file);
         std::signal(SIGALRM, [](int) { raise(SIGKILL); });
         for (int frame = 0;; ++frame) {
             store->Write("paid", std::to_string(frame) + std::string(9000, ' '));
@@ -121,6 +123,17 @@ TEST_F(SqliteStoreTest, AKilledProcessLeavesWholeCommits) {
     EXPECT_GE(std::stoi(store->Read("paid").value()), 10);
     EXPECT_EQ(store->Read("paid"), store->Read("granted"));
     EXPECT_THAT(Notices(), IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, TheJournalIsFoldedInAsItGrows) {
+    // Each commit appends a page at least: without folding, the journal would hold 6000 of them.
+    constexpr int kCommits = 6000;
+    for (int commit = 0; commit < kCommits; ++commit) {
+        Save("car", std::to_string(commit) + std::string(2000, ' '));
+    }
+    EXPECT_LT(fs::file_size(folder / "save.db-wal"), kCommits * 4096u * 3 / 4);
+    Reopen();
+    EXPECT_EQ(store->Read("car")->substr(0, 4), std::to_string(kCommits - 1));
 }
 
 TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideUntouchedAndPlayGoesOnFromTheCopy) {

@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace host {
 namespace fs = std::filesystem;
@@ -11,6 +14,10 @@ namespace {
 
 constexpr const char* kJournal = "-wal";
 constexpr const char* kJournalIndex = "-shm";
+/// Pages of journal after which they are folded into the file: SQLite's own choice.
+constexpr int kPagesToFold = 1000;
+/// Commits that come faster than the folding thread can catch up with wait for it beyond this.
+constexpr int kMostPages = 4 * kPagesToFold;
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
@@ -88,6 +95,78 @@ private:
 
 }  // namespace
 
+/// Folds the journal into the file on a thread of its own. That waits for the disk, twice, and no
+/// frame should: a commit only appends to the journal. It has its own connection to the file. The
+/// journal can be begun anew only once everything is folded in, which a pause between two commits
+/// allows, as every frame has.
+class Database::Checkpointer {
+public:
+    explicit Checkpointer(const fs::path& file) : connection(nullptr, &sqlite3_close) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(Uri(file, "mode=rw").c_str(), &opened,
+                                           SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+        connection.reset(opened);
+        if (result != SQLITE_OK) throw StorageError(sqlite3_errstr(result));
+        // The writer's connection closes last and does the final fold; this one never touches a file
+        // that may have been found damaged meanwhile.
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        thread = std::thread(&Checkpointer::Run, this);
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    ~Checkpointer() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    /// Told of every commit of the writer's connection, with the journal's length.
+    static int OnCommit(void* checkpointer, sqlite3* writer, const char* /*schema*/, int pages) {
+        if (pages >= kMostPages) sqlite3_wal_checkpoint(writer, nullptr);
+        if (pages >= kPagesToFold) static_cast<Checkpointer*>(checkpointer)->Request();
+        return SQLITE_OK;
+    }
+
+private:
+    void Request() {
+        {
+            const std::scoped_lock lock(mutex);
+            requested = true;
+        }
+        wake.notify_one();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return requested || stopping; });
+            if (stopping) return;
+            requested = false;
+            lock.unlock();
+            // A connection sees the journal only once it has read the file. A passive fold never holds
+            // up the writer. One that fails is tried again at the next commit, and the writer's close
+            // folds in whatever is left.
+            if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
+                             nullptr) == SQLITE_OK) {
+                sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                          nullptr);
+            }
+            lock.lock();
+        }
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
 bool Database::Exists(const fs::path& file) {
     return IsThere(file) || IsThere(WithSuffix(file, kJournal));
 }
@@ -137,6 +216,16 @@ void Database::Move(const fs::path& from, const fs::path& to) {
 Database::Database(const fs::path& file) : Database(file, "mode=rw") {
     // A commit then costs no wait for the disk. A power cut may lose the last ones, but never half of one.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    try {
+        checkpointer = std::make_unique<Checkpointer>(file);
+    } catch (const std::exception&) {  // No connection or no thread.
+        return;  // SQLite then folds the journal in during a commit, as it does by itself.
+    }
+    sqlite3_wal_hook(connection.get(), &Checkpointer::OnCommit, checkpointer.get());
+}
+
+Database::~Database() {
+    StopCheckpoints();
 }
 
 Database::Database(const fs::path& file, std::string_view options) : connection(nullptr, &sqlite3_close) {
@@ -172,7 +261,14 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::LeaveFileAloneOnClose() {
+    StopCheckpoints();
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::StopCheckpoints() {
+    if (!checkpointer) return;
+    sqlite3_wal_hook(connection.get(), nullptr, nullptr);
+    checkpointer.reset();
 }
 
 }  // namespace host

@@ -42,17 +42,26 @@ public:
     /// Opens an existing file for writing.
     explicit Database(const std::filesystem::path& file);
 
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
     /// One transaction. After a failure nothing has changed, and this object is of no further use.
     void Apply(const Changes& changes);
 
 private:
+    class Checkpointer;
+
     Database(const std::filesystem::path& file, std::string_view options);
 
     void Execute(const char* sql);
     /// Closing a connection normally folds the journal into the file, which a damaged one must be spared.
     void LeaveFileAloneOnClose();
+    void StopCheckpoints();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// Goes before the connection, whose journal it folds in.
+    std::unique_ptr<Checkpointer> checkpointer;
 };
 
 }  // namespace host
