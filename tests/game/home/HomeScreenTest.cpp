@@ -66,6 +66,15 @@ TEST_F(HomeScreenTest, ALevelUpCelebratesWhatItOpensAndUnlocksTheButtonsThatWait
     Run(1);
     EXPECT_EQ(Stored(SavePath::POPULARITY).AsInteger(), static_cast<std::int64_t>(Data().Popularity()));
 
+    // The workshop earns on behind it, and its bars follow.
+    const std::string before = TextOf("InfoLevelUp/Content/Center/Exp/Text");
+    Data().SetPopularity(Data().Popularity() + 2);
+    Data().SetMoney(GameUtils::NumToList(1234));
+    Run(0.5f);
+    EXPECT_NE(TextOf("InfoLevelUp/Content/Center/Exp/Text"), before);
+    EXPECT_EQ(TextOf("InfoLevelUp/Content/Center/Exp/Text"), Data().LevelPrgStr());
+    EXPECT_EQ(TextOf("InfoLevelUp/Content/Center/Money/Sprite/Money"), "1234");
+
     // A level that opens nothing has no popup.
     Windows().CloseAllUI();
     Run(1);

@@ -20,23 +20,29 @@ void LevelPopup::OnCreate() {
     AddButtonListener(background, &LevelPopup::Close);
     AddButtonListener("Content/CloseButton", &LevelPopup::Close);
     Listen(EventName::INFO_LEVELUP, &LevelPopup::Init);
+    // The workshop goes on behind the popup.
+    Listen(EventName::UPDATE_POPULARITY, &LevelPopup::ShowProgress);
+    Listen(EventName::UPDATE_MONEY, &LevelPopup::ShowProgress);
 }
 
 void LevelPopup::Fill(std::string_view markPath) {
-    const GameDataMgr& data = GameDataMgr::Instance();
-    const int level = data.Level();
+    const int level = GameDataMgr::Instance().Level();
     SetText("Content/Center/Level/Text", std::to_string(level));
-    View<Image>("Content/Center/Exp/Prg").fillAmount = data.LevelPrg();
-    SetText("Content/Center/Exp/Text", data.LevelPrgStr());
-
-    const int mark = GameConfigDataBase::Require<ShengwanLv>(level).MaxMoney;
-    const auto money = static_cast<float>(GameUtils::ListToNum(data.Money()));
-    View<Image>("Content/Center/Money/Bg/Prg").fillAmount = std::min(1.0f, money / static_cast<float>(mark));
-    SetText("Content/Center/Money/Sprite/Money", GameUtils::ListToStr(data.Money()));
+    mark = GameConfigDataBase::Require<ShengwanLv>(level).MaxMoney;
     SetText(markPath, std::to_string(mark));
+    ShowProgress();
 
     features = FeaturesOfLevel(level);
     ShowFeatures();
+}
+
+void LevelPopup::ShowProgress() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    View<Image>("Content/Center/Exp/Prg").fillAmount = data.LevelPrg();
+    SetText("Content/Center/Exp/Text", data.LevelPrgStr());
+    const auto money = static_cast<float>(GameUtils::ListToNum(data.Money()));
+    View<Image>("Content/Center/Money/Bg/Prg").fillAmount = std::min(1.0f, money / static_cast<float>(mark));
+    SetText("Content/Center/Money/Sprite/Money", GameUtils::ListToStr(data.Money()));
 }
 
 void LevelPopup::ShowFeatures() {

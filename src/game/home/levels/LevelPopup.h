@@ -19,10 +19,13 @@ protected:
     virtual void OnFeatureShown(const LevelFeature& /*feature*/) {}
 
 private:
+    /// The way to the next level and the money against the mark, as they are now.
+    void ShowProgress();
     void ShowFeatures();
     void FillCell(Node& cell, int position);
 
     std::vector<LevelFeature> features;
+    int mark = 1;  ///< The money mark of the level shown.
 };
 
 }  // namespace game
