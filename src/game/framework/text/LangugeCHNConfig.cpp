@@ -47,7 +47,7 @@ constexpr Entry langugeCHN[] = {
     {"UsedCarTaskDes21", "完成一次出售"},
     {"UsedCarTaskDes22", "出售<color=#ff0000><b>{0}</b></color>"},
     {"UsedCarTaskDes23", "<color=#ff0000><b>{0}</b></color>出售"},
-    {"UnLockPopularity", "等级达到{0}时开放"},
+    {"UnLockPopularity", "人气达到{0}时开放"},  // The number is a popularity, not a level.
     {"ShowAD", "Ad"},
     {"UnLockCarDes", "是否确定花费{0}金币解锁该车辆"},
     {"JumpShop", "当前金币不足，可前往商店购买"},
