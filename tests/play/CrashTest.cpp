@@ -120,15 +120,17 @@ private:
     Snapshot lastCommitted;
 };
 
-/// Whatever can be tapped where the player looks, pressed at random.
-std::vector<Vec2> TapPoints() {
-    std::vector<Vec2> points;
-    const std::function<void(const Node&)> collect = [&](const Node& node) {
+/// Whatever can be tapped where the player looks: first what open windows offer, then everything else.
+std::pair<std::vector<Vec2>, std::vector<Vec2>> TapPoints() {
+    std::pair<std::vector<Vec2>, std::vector<Vec2>> points;
+    const std::function<void(const Node&, bool)> collect = [&](const Node& node, bool inWindow) {
         if (!node.IsActive()) return;
-        if (drive::CanBeTapped(node)) points.push_back(*drive::PressPoint(node));
-        for (const Ref<Node>& child : node.Children()) collect(*child);
+        inWindow = inWindow || node.name == "UIContent" || node.name == "OffLineContent";
+        if (drive::CanBeTapped(node))
+            (inWindow ? points.first : points.second).push_back(*drive::PressPoint(node));
+        for (const Ref<Node>& child : node.Children()) collect(*child, inWindow);
     };
-    collect(Scene::Current().Top());
+    collect(Scene::Current().Top(), false);
     return points;
 }
 
@@ -137,7 +139,9 @@ int PlayAtRandom(drive::Stepper& game, RandomSource& chance, int frames) {
     drive::Hand hand(game);
     int purchases = 0;
     for (int frame = 0; frame < frames;) {
-        const std::vector<Vec2> points = TapPoints();
+        const auto [inWindows, elsewhere] = TapPoints();
+        // A player mostly answers the window that is open.
+        const auto& points = !inWindows.empty() && chance.Range(0, 3) > 0 ? inWindows : elsewhere;
         if (!points.empty() && chance.Range(0, 3) == 0) {
             const BigNumber before = GameDataMgr::Instance().Money();
             hand.Press(points[chance.Range(0, static_cast<int>(points.size()))]);
