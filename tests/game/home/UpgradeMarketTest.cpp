@@ -28,7 +28,7 @@ TEST_F(UpgradeMarketTest, AnUpgradeSetsTheBuffThatItsTextNamesAlsoAfterARestart)
     } cases[] = {
         {5, "Team work lasts longer", &BuffMgr::diamondADTeam, 20},
         {6, "Double checkout lasts longer", &BuffMgr::diamondDiamond, 20},
-        {7, "Test centre speed", &BuffMgr::diamondTestworkEfficiency, 0.06f},
+        {7, "Test station speed", &BuffMgr::diamondTestworkEfficiency, 0.06f},
         {13, "Cost of repair staff upgrades", &BuffMgr::diamondRepairWorkerLevelup, 0.06f},
         {19, "Cost of tuning skill upgrades", &BuffMgr::diamondPerformanceSkill, 0.06f},
         {22, "Cost of parts market upgrades", &BuffMgr::diamondMarketLevelup, 0.06f},
