@@ -11,6 +11,7 @@
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
 #include "engine/scene/Scene.h"
+#include "game/data/GameDataMgr.h"
 
 namespace drive {
 namespace {
@@ -98,11 +99,17 @@ void Play(Script& script, const Line& line) {
     Player(script.game, script.hand, &script.out).Play(line.Duration(0));
 }
 
-/// Afterwards the player must still find the way home, with nothing below zero.
+/// Afterwards the player must still find the way home, with nothing below zero, and the workshop must
+/// still serve its customers.
 void MonkeyAround(Script& script, const Line& line) {
+    constexpr double kServing = 120;
     Monkey(script.game, script.hand, script.game.Seed()).Play(line.Duration(0));
     RequireSoundCurrencies();
-    ReturnHome(script.game, script.hand);
+    const auto popularity = game::GameDataMgr::Instance().Popularity();
+    Player(script.game, script.hand).Play(kServing);
+    if (game::GameDataMgr::Instance().Popularity() <= popularity) {
+        throw Failure(fmt::format("no customer has been served in the {} s after it", kServing));
+    }
 }
 
 void Shot(Script& script, const Line& line) {

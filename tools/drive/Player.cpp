@@ -8,10 +8,12 @@
 #include "drive/Offers.h"
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/workshop/cars/CarCtrl.h"
 #include "game/workshop/money/SpaceMoneyBase.h"
 
 namespace drive {
@@ -33,7 +35,14 @@ constexpr double kLeastIncome = 1;
 // the more patient it is.
 constexpr double kLeastPatience = 600;
 constexpr double kPatienceShare = 0.5;
+/// When nothing is worth buying, money of this many times a price buys it all the same, once it is more
+/// than so many seconds of income.
+constexpr double kIdleMoneyShare = 10;
+constexpr double kIdleIncome = 600;
 constexpr int kMostWindowTaps = 40;
+/// Seconds that a customer may take: at the gate for 999, in each of five places for 180 and a job, and
+/// the drives between.
+constexpr double kLongestVisit = 999 + 5 * 240 + 300;
 constexpr double kLongestWindowWait = 5;
 constexpr std::string_view kListContent = "Viewport/Content/";
 constexpr int kMostListDrags = 12;
@@ -121,6 +130,7 @@ void Player::Play(double seconds) {
 }
 
 void Player::Glance() {
+    WatchCars();
     if (const int now = GameDataMgr::Instance().Level(); now != level) {
         level = now;
         Log(Json::Members{{"seconds", game.SecondsPlayed()},
@@ -216,34 +226,57 @@ bool Player::BuyBest() {
     std::vector<Offer> offers = WorkshopOffers();
     std::erase_if(offers, [&](const Offer& offer) {
         const auto refusal = refused.find(offer.what);
-        return offer.level > data.Level() || offer.needsParts || offer.Payback() > patience ||
+        return offer.level > data.Level() || offer.needsParts ||
                (refusal != refused.end() && refusal->second > now);
     });
-    // The best is what has paid for itself soonest from now, counting the time to save for it. When
-    // that is not yet affordable, the player saves rather than buy anything worse.
-    const auto soonest = [&](const Offer& offer) {
-        return std::max(offer.price - money, 0.0) / income + offer.Payback();
-    };
-    NoteAffordable(std::ranges::any_of(offers, [&](const Offer& offer) { return offer.price <= money; }));
-    const auto best = std::ranges::min_element(offers, {}, soonest);
-    if (best == offers.end() || best->price > money) return false;
+    std::vector<Offer> worth = offers;
+    std::erase_if(worth, [&](const Offer& offer) { return offer.Payback() > patience; });
+    NoteAffordable(std::ranges::any_of(worth, [&](const Offer& offer) { return offer.price <= money; }));
 
-    for (const std::string& path : best->taps) {
+    const Offer* choice = nullptr;
+    if (!worth.empty()) {
+        // The best is what has paid for itself soonest from now, counting the time to save for it. When
+        // that is not yet affordable, the player saves rather than buy anything worse.
+        const auto soonest = [&](const Offer& offer) {
+            return std::max(offer.price - money, 0.0) / income + offer.Payback();
+        };
+        choice = &*std::ranges::min_element(worth, {}, soonest);
+    } else if (!offers.empty()) {
+        // Nothing pays for itself in time, and money that would lie idle buys the cheapest of the rest.
+        const Offer& cheapest = *std::ranges::min_element(offers, {}, &Offer::price);
+        if (cheapest.price * kIdleMoneyShare <= money && money >= kIdleIncome * income) choice = &cheapest;
+    }
+    if (choice == nullptr || choice->price > money) return false;
+    const Offer& best = *choice;
+
+    for (const std::string& path : best.taps) {
         if (!TryTap(path)) break;
     }
     const bool bought = Money() < money;
     if (!bought) {
-        refused[best->what] = now + kRefusalPause;
+        refused[best.what] = now + kRefusalPause;
         return false;
     }
     Log(Json::Members{{"seconds", game.SecondsPlayed()},
-                      {"bought", best->what},
-                      {"price", best->price},
-                      {"payback", best->Payback()},
+                      {"bought", best.what},
+                      {"price", best.price},
+                      {"payback", best.Payback()},
                       {"money", Money()},
                       {"popularity", data.Popularity()},
                       {"income", IncomeOf(*data.workshopData)}});
     return true;
+}
+
+void Player::WatchCars() {
+    const double now = game.SecondsPlayed();
+    std::erase_if(cars, [](const auto& entry) { return !entry.second.first; });
+    for (const Ref<game::CarCtrl>& car : Scene::Current().Top().GetAllInChildren<game::CarCtrl>()) {
+        const auto [entry, added] = cars.try_emplace(car.Get(), car, now);
+        if (now - entry->second.second > kLongestVisit) {
+            throw Failure(fmt::format("{} has been on its way for {:.0f} s", car->GetNode().Path(),
+                                      now - entry->second.second));
+        }
+    }
 }
 
 void Player::NoteAffordable(bool affordable) {
@@ -277,10 +310,6 @@ bool Player::TryTap(std::string_view path) {
     } catch (const Failure&) {
         return false;
     }
-}
-
-void ReturnHome(DrivenGame& game, Hand& hand) {
-    Player(game, hand).GoHome();
 }
 
 }  // namespace drive

@@ -6,6 +6,10 @@
 
 #include "drive/Hand.h"
 
+namespace game {
+class CarCtrl;
+}
+
 namespace drive {
 
 /// A sensible player, by taps alone: follows the tutorials, collects the pockets, claims what is due,
@@ -31,6 +35,8 @@ private:
     void ClaimAll(std::string_view window);
     bool TryTap(std::string_view path);
 
+    /// Throws `Failure` when a customer has been in the workshop for longer than all its waits allow.
+    void WatchCars();
     /// Logs how long the player has had to wait for something worth buying.
     void NoteAffordable(bool affordable);
     void Log(Json line) const;
@@ -41,13 +47,12 @@ private:
     double lastCollection = -1e9;
     int level = 0;
     std::optional<double> unaffordableSince;
+    /// When each customer that is on its way was first seen.
+    std::map<const game::CarCtrl*, std::pair<Ref<game::CarCtrl>, double>> cars;
     /// When each pocket was last emptied, by its bubble.
     std::map<const Node*, double> emptied;
     /// Offers whose taps bought nothing, and when they may be tried again.
     std::map<std::string, double> refused;
 };
-
-/// Closes windows as `Player::GoHome` does. For whatever has played the game any way at all.
-void ReturnHome(DrivenGame& game, Hand& hand);
 
 }  // namespace drive
