@@ -144,6 +144,8 @@ TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideUntouchedAndPlayGoesOnFromTheCopy)
         {"no database", [](std::string& bytes) { bytes.assign(8192, '?'); }},
         {"a page overwritten", [](std::string& bytes) { bytes.replace(4096, 4096, 4096, '?'); }},
         {"another table", [](std::string& bytes) { bytes.replace(bytes.find("value"), 5, "other"); }},
+        // Which SQLite would open for reading only, so that no save would ever be written.
+        {"a newer format", [](std::string& bytes) { bytes[18] = 3; }},
     };
     int count = 0;
     for (const auto& [name, damage] : damages) {

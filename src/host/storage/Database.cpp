@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cctype>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -51,6 +53,19 @@ std::string Uri(const fs::path& file, std::string_view options) {
         uri += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return fmt::format("{}?{}", uri, options);
+}
+
+/// SQLite opens a file whose header asks for another format read-only, or not at all.
+void CheckFormat(const fs::path& file) {
+    constexpr std::size_t kWriteVersion = 18;
+    constexpr std::size_t kReadVersion = 19;
+    std::array<char, kReadVersion + 1> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size())) throw StorageError("the file cannot be read");
+    const auto isKnown = [](char version) { return version == 1 || version == 2; };  // Legacy or WAL
+    if (!isKnown(header[kWriteVersion]) || !isKnown(header[kReadVersion])) {
+        throw DamagedFile("its header is damaged");
+    }
 }
 
 int Check(sqlite3* connection, int result) {
@@ -177,6 +192,7 @@ Database::Values Database::ReadAll(const fs::path& file) {
     const std::uintmax_t size = SizeOf(file);
     const bool hasJournal = SizeOf(WithSuffix(file, kJournal)) > 0;
     if (size == 0 || (size % kPageSize != 0 && !hasJournal)) throw DamagedFile("the file is cut short");
+    CheckFormat(file);
 
     // Without locks and in exclusive mode, the journal's index is built in memory rather than in a file.
     Database database(file, hasJournal ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
