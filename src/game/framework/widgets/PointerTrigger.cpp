@@ -31,6 +31,7 @@ void PointerTrigger::OnPointerDown(const PointerEvent& pointer) {
     debounce = kDebounce;
     triggerPointerDown(pointer);
     if (button) button->SetEnabled(true);
+    if (resting) rest = GetNode().LocalScale();
     ScaleTo(btnScaleValue);
 }
 
@@ -46,13 +47,28 @@ void PointerTrigger::OnDisable() {
     // No release will come, and a held button would repeat for ever.
     pointerDown = false;
     swell.Kill();
-    if (GetNode().Get<Button>()) GetNode().SetLocalScale(1);
+    if (!resting) GetNode().SetLocalScale(rest);
+    swollen = 1;
+    resting = true;
+}
+
+void PointerTrigger::SetRestScale(Vec3 scale) {
+    rest = scale;
+    GetNode().SetLocalScale(rest * swollen);
 }
 
 void PointerTrigger::ScaleTo(float scale) {
     if (!IsRunning() || !GetNode().Get<Button>()) return;
     swell.Kill();
-    swell = TweenScale(GetNode(), scale, kSwell).IgnoreTimeScale();
+    resting = false;
+    swell =
+        TweenValue(this, swollen, scale, kSwell, [this](float factor) { SwellTo(factor); }).IgnoreTimeScale();
+    if (scale == 1) swell.OnComplete({this, [this] { resting = true; }});
+}
+
+void PointerTrigger::SwellTo(float factor) {
+    swollen = factor;
+    GetNode().SetLocalScale(rest * factor);
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@ public:
 
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
+    /// The scale that a press swells from. Whatever else scales the button sets it here, so that a
+    /// press under way neither loses the new scale nor brings back the old one.
+    void SetRestScale(Vec3 scale);
 
     bool ignoreRay = true;  ///< A release keeps the same frame's tap from reaching the scene.
     float btnScaleValue = 1.1f;
@@ -28,10 +31,14 @@ public:
 private:
     void OnDisable() override;
     void ScaleTo(float scale);
+    void SwellTo(float factor);
 
     Handler triggerPointerDown;
     Handler triggerPointerUp;
     Tween swell;
+    Vec3 rest{1};
+    float swollen = 1;  ///< Over `rest`, while a press or its release is under way.
+    bool resting = true;
 
     BOOST_DESCRIBE_CLASS(PointerTrigger, (), (ignoreRay, btnScaleValue), (), ())
 };

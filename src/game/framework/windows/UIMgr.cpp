@@ -15,6 +15,7 @@
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/text/LanMgr.h"
+#include "game/framework/widgets/PointerTrigger.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/tutorial/GuideMgr.h"
 
@@ -183,7 +184,10 @@ void UIMgr::SetSceneScale(float scale) {
 }
 
 void UIMgr::ApplySceneScale(Node& item) const {
-    item.SetLocalScale(glm::sign(item.LocalScale()) * sceneScale);
+    const Vec3 scale = glm::sign(item.LocalScale()) * sceneScale;
+    // A bubble that is a button swells from this scale when pressed, and comes back to it.
+    if (const Ref<PointerTrigger> trigger = item.Get<PointerTrigger>()) return trigger->SetRestScale(scale);
+    item.SetLocalScale(scale);
 }
 
 bool UIMgr::IsPointerOverUIObject(Vec2 screen) {

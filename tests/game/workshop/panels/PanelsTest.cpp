@@ -3,6 +3,7 @@
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/support/WorkshopTest.h"
+#include "game/workshop/money/WorkSpaceMoney.h"
 #include "game/workshop/upgrades/WorkerUpgrade.h"
 
 namespace game {
@@ -172,6 +173,24 @@ TEST_F(Panels, ACollectedPocketPaysTheWalletOnceAndCallsTheNextCar) {
     ASSERT_FALSE(fullPockets.empty());
     EXPECT_FALSE(fullPockets.back());
     EXPECT_EQ(std::ranges::count(heard, EventName::NEW_REPAIR), 1);
+}
+
+TEST_F(Panels, APocketsBubbleKeepsTheCamerasLabelScaleThroughHidingAndPresses) {
+    // The bubble has been hidden since the pocket was emptied.
+    const Vec3 labels(Windows().SceneScale());
+    ASSERT_NE(labels, Vec3(1));
+    Worker(REPAIR).AddMoney(10);
+    Node& bubble = Worker(REPAIR).workSpaceMoney->GetNode();
+    EXPECT_EQ(bubble.LocalScale(), labels);
+
+    hand.Press(hand.Reach("WorkSpaceMoney"), 0.5);
+    Run(0.2f);
+    EXPECT_FALSE(IsShown("WorkSpaceMoney"));
+    EXPECT_EQ(bubble.LocalScale(), labels);
+
+    Windows().SetSceneScale(0.5f);
+    Worker(REPAIR).AddMoney(10);
+    EXPECT_EQ(bubble.LocalScale(), Vec3(0.5f));
 }
 
 }  // namespace
