@@ -9,8 +9,10 @@
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/widgets/PointerTrigger.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/cars/CarCtrl.h"
@@ -69,13 +71,22 @@ std::vector<Ref<Node>> OpenWindows() {
     return windows;
 }
 
+/// A button that a press too soon after another has switched off answers the next press again, so a
+/// player taps it as any other.
+bool CanBePressed(const Node& node) {
+    if (CanBeTapped(node)) return true;
+    const Ref<Button> button = node.Get<Button>();
+    return button && !button->IsEnabled() && button->interactable && node.Get<game::PointerTrigger>() &&
+           PressPoint(node);
+}
+
 /// The first active button below `root` of any of those names, by their order.
 template <std::size_t N>
 Ref<Node> FindButton(const Node& root, const std::string_view (&names)[N]) {
     for (const std::string_view name : names) {
         for (const auto& control : root.GetAllInChildren<Control>()) {
             Node& node = control->GetNode();
-            if (node.name == name && CanBeTapped(node)) return node;
+            if (node.name == name && CanBePressed(node)) return node;
         }
     }
     return {};
@@ -86,7 +97,7 @@ Ref<Node> FindAnyCloser(const Node& root) {
     for (const auto& control : root.GetAllInChildren<Control>()) {
         std::string name = control->GetNode().name;
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (name.find("close") != std::string::npos && CanBeTapped(control->GetNode()))
+        if (name.find("close") != std::string::npos && CanBePressed(control->GetNode()))
             return control->GetNode();
     }
     return {};
@@ -159,7 +170,13 @@ void Player::GoHome() {
         // What is left offers nothing to tap yet, such as a window on its way in or out.
         if (!game.RunUntil([] { return OpenWindows().empty() || NextButton() || TutorialIsUp(); },
                            kLongestWindowWait)) {
-            throw Failure(fmt::format("{} cannot be closed", OpenWindows().front()->Path()));
+            const Ref<Node> window = OpenWindows().front();
+            std::string offered;
+            for (const auto& control : window->GetAllInChildren<Control>()) {
+                if (CanBeTapped(control->GetNode())) offered += " " + UniqueName(control->GetNode());
+            }
+            throw Failure(fmt::format("{} cannot be closed; it offers:{}", window->Path(),
+                                      offered.empty() ? " nothing to tap" : offered));
         }
     }
 }
