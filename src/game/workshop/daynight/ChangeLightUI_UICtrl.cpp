@@ -41,10 +41,7 @@ void ChangeLightUI_UICtrl::ShowClock() {
     const GameDataMgr& data = GameDataMgr::Instance();
     if (!isChangeTime || data.Level() < LightCtrl::kFirstLevel) return;
     const float sinceNightfall = data.nightTimeData->curTime - NightTimeData::kNightfall;
-    // What is left of the night: real minutes and seconds, which are also the clock's hours and minutes.
-    const int left =
-        static_cast<int>(std::max(NightTimeData::kDayLength - data.nightTimeData->curTime, 0.0f));
-    timeText->text = fmt::format("{:02}:{:02}", left / 60, left % 60);
+    timeText->text = NightTimeData::GetNightTime(std::max(sinceNightfall, 0.0f));
     progress->SetSizeDelta({kFullBar.x * std::clamp(sinceNightfall / kNightLength, 0.0f, 1.0f), kFullBar.y});
 }
 

@@ -170,13 +170,10 @@ TEST_F(DayNight, EachPhaseIsAnnouncedOnceAndTheNightCanBeSkipped) {
     Run(0.1f);
     EXPECT_GT(Clock(), 960) << "the key is for developers";
 
-    Clock() = 1000;
     auto& skip = Windows().Open<ChangeLightUI_UICtrl>();
     skip.Init();
     Run(0.5f);
     Shot("skip-night");
-    EXPECT_TRUE(TextOf("ChangeLightUI/Content/BasePorgress/TimeText").starts_with("07:1"))
-        << "what is left of the night";
     skip.ADCallBack();
     Run(0.5f);
     EXPECT_LT(Clock(), 2);

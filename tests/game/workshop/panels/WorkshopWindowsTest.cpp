@@ -56,8 +56,7 @@ TEST_F(WorkshopWindowsTest, EveryWindowFitsInBothLanguages) {
 
         Data().nightTimeData->curTime = 1200;
         Windows().Open<ChangeLightUI_UICtrl>().Init();
-        EXPECT_EQ(TextOf("ChangeLightUI/Content/BasePorgress/TimeText"), "04:00")
-            << "what is left of the night";
+        EXPECT_EQ(TextOf("ChangeLightUI/Content/BasePorgress/TimeText"), "10:00");
         look("skip-night");
 
         auto& expansion = Windows().Open<UnlockSceneUI_UICtrl>();
