@@ -8,11 +8,11 @@ namespace {
 
 using CarPopupsTest = GameTest;
 
-TEST_F(CarPopupsTest, OnlyTheObtainedPopupShowsTheCarsOwnUsedCarBonus) {
+TEST_F(CarPopupsTest, BothPopupsShowTheCarsOwnBonuses) {
     LaunchStartedGame();
     HandbookUnLookInfo_UICtrl::Open(14);
     Shot("car-obtained");
-    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income:8%");
+    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income: 8%");
     EXPECT_TRUE(Find("UnlockFirework").IsActive());
     Tap("HandbookUnLookInfoUI/Content/OkButton");
     ASSERT_TRUE(RunUntilGone("HandbookUnLookInfoUI"));
@@ -20,7 +20,7 @@ TEST_F(CarPopupsTest, OnlyTheObtainedPopupShowsTheCarsOwnUsedCarBonus) {
 
     HandbookInfo_UICtrl::Open(HANDBOOK_TYPE::CAR, 14);
     Shot("car-details");
-    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income+2%");
+    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income +8%");
     hand.TapAt({20, 60});
     EXPECT_TRUE(RunUntilGone("HandbookInfoUI", 1));
     EXPECT_EQ(HandbookInfo_UICtrl::SetGrade("SS"), HandbookInfo_UICtrl::SetGrade("C"));

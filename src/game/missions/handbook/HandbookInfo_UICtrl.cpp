@@ -47,8 +47,9 @@ void HandbookInfo_UICtrl::ShowCar(int carId) {
     SetText("Content/DescText", LanMgr::GetStr(car.Dec));
     View<Image>("Content/Icon/CarIcon").sprite = GamePool::GetSprite(car.Picture());
     SetText("Content/Need/NeedText", GameUtils::NumToStr(car.NeedMoney));
-    SetText("Content/RestProfitText", fmt::format("{}+{}%", LanMgr::GetStr("展厅收益"), car.ShowRate));
-    SetText("Content/UsedcarProfitText", LanMgr::GetStr("二手车收益") + "+2%");
+    SetText("Content/RestProfitText", fmt::format("{} +{}%", LanMgr::GetStr("展厅收益"), car.ShowRate));
+    // The car's own bonus, as the car-obtained popup shows it; not one figure for every car.
+    SetText("Content/UsedcarProfitText", fmt::format("{} +{}%", LanMgr::GetStr("二手车收益"), car.FixRate));
 }
 
 void HandbookInfo_UICtrl::ShowAchievement(int index) {

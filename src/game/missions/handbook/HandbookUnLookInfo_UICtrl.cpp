@@ -37,8 +37,9 @@ void HandbookUnLookInfo_UICtrl::Init(int carId) {
     SetText("Content/CarNameText", LanMgr::GetStr(config.CarName));
     SetText("Content/DescText", LanMgr::GetStr(config.Dec));
     View<Image>("Content/Icon/CarIcon").sprite = GamePool::GetSprite(config.Picture());
-    SetText("Content/RestProfitText", fmt::format("{}{}%", LanMgr::GetStr("展厅收益:"), config.ShowRate));
-    SetText("Content/UsedcarProfitText", fmt::format("{}:{}%", LanMgr::GetStr("二手车收益"), config.FixRate));
+    SetText("Content/RestProfitText", fmt::format("{} {}%", LanMgr::GetStr("展厅收益:"), config.ShowRate));
+    SetText("Content/UsedcarProfitText",
+            fmt::format("{}: {}%", LanMgr::GetStr("二手车收益"), config.FixRate));
     StartTask(CloseEffect());
 }
 
