@@ -142,6 +142,7 @@ TEST_F(HomeScreenTest, TheTwoOfferButtonsTakeTurnsAndNeverShowTheSameOffer) {
     Start(3000);
     const AdOffers& offers = *Home().offers;
     int shown = 0;
+    int named = 0;
     for (int second = 0; second < 600; ++second) {
         Run(1);
         const auto& one = offers.homeADButton1->adIndex;
@@ -150,8 +151,15 @@ TEST_F(HomeScreenTest, TheTwoOfferButtonsTakeTurnsAndNeverShowTheSameOffer) {
         if (one && two) {
             ASSERT_NE(*one, *two) << second;
         }
+        // Each button names its offer.
+        if (one && IsShown("Right/GamesAD01/GamesAD/Label")) {
+            constexpr std::array kNames{"Investor", "Team work", "2x checkout", "Convoy"};
+            EXPECT_EQ(TextOf("Right/GamesAD01/GamesAD/Label"), kNames.at(static_cast<int>(*one)));
+            ++named;
+        }
     }
     EXPECT_GT(shown, 0);
+    EXPECT_GT(named, 0);
 }
 
 TEST_F(HomeScreenTest, AConvoyOpensTheOffersThatSuitItAndReturnsTheOneItDisplaced) {

@@ -37,4 +37,14 @@ std::string PicturePath(AdOffer offer) {
     return fmt::format("Sprite/New/Icon/AD_{}.png", static_cast<int>(offer) + 1);
 }
 
+std::string_view Label(AdOffer offer) {
+    switch (offer) {
+        case AdOffer::Investor: return "投资人";
+        case AdOffer::TeamWork: return "团队协作";
+        case AdOffer::DoubleCheckout: return "双倍结账";
+        case AdOffer::Convoy: return "车队";
+    }
+    return {};
+}
+
 }  // namespace game::AdOfferRules

@@ -21,6 +21,8 @@ int TeamWorkSeconds();
 int DoubleCheckoutSeconds();
 
 std::string PicturePath(AdOffer offer);
+/// The offer's name under its button on the home screen, untranslated.
+std::string_view Label(AdOffer offer);
 
 }  // namespace AdOfferRules
 

@@ -53,6 +53,7 @@ void HomeADButton::SelfDrivingTime(AdOffer offer) {
 
 void HomeADButton::ShowButton(AdOffer offer) const {
     btn->GetNode().At<Image>("Icon").sprite = GamePool::GetSprite(AdOfferRules::PicturePath(offer));
+    btn->GetNode().At<Text>("Label").text = LanMgr::GetStr(AdOfferRules::Label(offer));
     anim->Play("GamesAD_Open");
 }
 
