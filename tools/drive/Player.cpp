@@ -9,10 +9,8 @@
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "game/data/GameDataMgr.h"
-#include "game/framework/widgets/PointerTrigger.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/cars/CarCtrl.h"
@@ -71,22 +69,13 @@ std::vector<Ref<Node>> OpenWindows() {
     return windows;
 }
 
-/// A button that a press too soon after another has switched off answers the next press again, so a
-/// player taps it as any other.
-bool CanBePressed(const Node& node) {
-    if (CanBeTapped(node)) return true;
-    const Ref<Button> button = node.Get<Button>();
-    return button && !button->IsEnabled() && button->interactable && node.Get<game::PointerTrigger>() &&
-           PressPoint(node);
-}
-
 /// The first active button below `root` of any of those names, by their order.
 template <std::size_t N>
 Ref<Node> FindButton(const Node& root, const std::string_view (&names)[N]) {
     for (const std::string_view name : names) {
         for (const auto& control : root.GetAllInChildren<Control>()) {
             Node& node = control->GetNode();
-            if (node.name == name && CanBePressed(node)) return node;
+            if (node.name == name && CanBeTapped(node)) return node;
         }
     }
     return {};
@@ -97,7 +86,7 @@ Ref<Node> FindAnyCloser(const Node& root) {
     for (const auto& control : root.GetAllInChildren<Control>()) {
         std::string name = control->GetNode().name;
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (name.find("close") != std::string::npos && CanBePressed(control->GetNode()))
+        if (name.find("close") != std::string::npos && CanBeTapped(control->GetNode()))
             return control->GetNode();
     }
     return {};

@@ -15,7 +15,8 @@ bool Control::Answers() const {
 }
 
 bool Control::IsPressed() const {
-    return UiSystem::Current().Pressed().Get() == &GetNode() && Answers();
+    const UiSystem& ui = UiSystem::Current();
+    return ui.Pressed().Get() == &GetNode() && !ui.IsClickRefused() && Answers();
 }
 
 }  // namespace engine

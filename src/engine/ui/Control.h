@@ -8,7 +8,8 @@ namespace engine {
 
 /// A widget that answers the pointer. A press goes to the nearest node, from the hit graphic upward,
 /// that has a control; all of that node's components get `OnPointerDown`, later `OnPointerUp`, and
-/// then the control gets the click. It answers only while both enabled and interactable.
+/// then the control gets the click, unless one of them refused it. It answers only while both enabled
+/// and interactable.
 class Control : public Component {
 public:
     /// Enabled, interactable, and under no group that forbids it.

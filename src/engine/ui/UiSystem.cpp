@@ -89,6 +89,7 @@ void UiSystem::Press(Vec2 position) {
     const PointerEvent pointer{position, position};
     pressPosition = position;
     pressed = PressTarget(position);
+    clickRefused = false;
     pressHitWidget = static_cast<bool>(pressed);
     dragged = FindDraggable<Draggable>(Canvas::HitTest(position));
     dragging = false;
@@ -110,7 +111,7 @@ void UiSystem::Drag(const PointerEvent& pointer) {
 
 void UiSystem::Release(const PointerEvent& pointer, bool mayClick) {
     // Decided first: the release may well change what lies under the pointer.
-    const bool clicks = mayClick && !dragging && pressed && EndsOn(*pressed, pointer);
+    const bool clicks = mayClick && !clickRefused && !dragging && pressed && EndsOn(*pressed, pointer);
     TellDraggable(std::exchange(dragged, {}), [](Draggable& target) { target.OnDrop(); });
     const Ref<Node> released = LetGo(pointer);
 

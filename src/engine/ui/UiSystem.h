@@ -21,6 +21,10 @@ public:
     bool IsPointerOverInterface() const;
     /// The node that the pointer is being held on.
     Ref<Node> Pressed() const { return pressed; }
+    /// From an `OnPointerDown`: the press under way ends in no click, and its control is not drawn
+    /// pressed. The control itself is left as it is, so the next press may click.
+    void RefuseClick() { clickRefused = true; }
+    bool IsClickRefused() const { return clickRefused; }
     /// Whether a text field has the keyboard.
     bool IsTyping() const;
 
@@ -35,6 +39,7 @@ private:
     Vec2 pressPosition{0};
     bool pressHitWidget = false;
     Ref<Node> pressed;
+    bool clickRefused = false;
     Ref<Component> dragged;  ///< The `Draggable` under the press.
     bool dragging = false;
     Ref<TextField> focused;

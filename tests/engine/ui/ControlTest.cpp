@@ -72,6 +72,22 @@ TEST_F(ButtonTest, ClicksOnlyWhileEnabledAndInteractable) {
     EXPECT_EQ(TakeEvents(), "down up down up down up ");
 }
 
+TEST_F(ButtonTest, APressThatIsRefusedMakesNoClickAndLeavesTheButtonAsItWas) {
+    struct Refuser : Component {
+        void OnPointerDown(const PointerEvent&) override { UiSystem::Current().RefuseClick(); }
+    };
+    Refuser& refuser = button.GetNode().Add<Refuser>();
+    Press(center);
+    EXPECT_FALSE(button.IsPressed());
+    Release(center);
+    EXPECT_EQ(TakeEvents(), "down up ");
+    EXPECT_TRUE(button.Answers());
+
+    refuser.Remove();
+    Tap("Panel/Ok");
+    EXPECT_EQ(TakeEvents(), "down up click ");
+}
+
 TEST_F(ButtonTest, AClickThatClosesItsWindowIsStillOverTheInterface) {
     button.AddListener({&panel, [this] {
                             button.RemoveAllListeners();

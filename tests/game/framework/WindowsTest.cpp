@@ -103,12 +103,13 @@ TEST_F(WindowsTest, TheConfirmationBoxActsAtTheTapAndOnlyOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(WindowsTest, APressRightAfterAnotherMakesNoClick) {
+TEST_F(WindowsTest, APressRightAfterAnotherMakesNoClickButLeavesTheButtonOn) {
     Setting_UICtrl::Open();
     const Vec2 sound = hand.Reach("audioBtn");
     hand.Press(sound);
     hand.TapAt(sound);
     EXPECT_FALSE(Data().playerData->isSound);
+    EXPECT_TRUE(drive::CanBeTapped(Find("audioBtn")));
     hand.TapAt(sound);
     EXPECT_TRUE(Data().playerData->isSound);
 }

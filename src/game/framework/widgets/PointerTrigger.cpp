@@ -1,6 +1,7 @@
 #include "game/framework/widgets/PointerTrigger.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/windows/UIMgr.h"
 
@@ -23,7 +24,8 @@ void PointerTrigger::OnPointerDown(const PointerEvent& pointer) {
     const Ref<Button> button = GetNode().Get<Button>();
     Seconds& debounce = TimerManager::Instance().ClickIsInvalidTime;
     if (button && debounce > 0) {
-        button->SetEnabled(false);
+        // Only this press makes no click: the button itself stays on for the next one.
+        UiSystem::Current().RefuseClick();
         return;
     }
 
