@@ -21,10 +21,7 @@ protected:
     /// A player past the opening, on the home screen with no window open.
     void Start(std::uint64_t popularity = 0) {
         Store(SavePath::POPULARITY, std::to_string(popularity));
-        LaunchStartedGame();
-        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
-        ASSERT_TRUE(RunUntilGone("OfflineUI"));
-        Windows().CloseAllUI();
+        LaunchToHomeScreen();
         Run(1);
     }
 

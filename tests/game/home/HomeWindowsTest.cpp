@@ -26,7 +26,7 @@ TEST_F(HomeWindowsTest, EveryWindowFitsInBothLanguages) {
         Store(SavePath::SHOP_DATA, R"({"isVipState": true, "vipType": 2, "getRewordTimeCount": 1,
             "buyVipTime": "2026-03-01T10:00:00"})");
         LaunchStartedGame();
-        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
+        CollectOfflineIncome();
         if (RunUntilShown("TaskRewardUI", 1)) Tap("TaskRewardUI/Content/CloseButton");
         ASSERT_TRUE(RunUntilShown("VipRewordUI"));
         Shot("payout");

@@ -10,10 +10,7 @@ protected:
     /// Starts the game anew at that time.
     void OpenAt(DateTime now, int tab) {
         machine.application->now = now;
-        LaunchStartedGame();
-        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
-        ASSERT_TRUE(RunUntilGone("OfflineUI"));
-        Windows().CloseAllUI();
+        LaunchToHomeScreen();
         Shop_UICtrl_::Open();
         Tap("Content/BG/TabBtn" + std::to_string(tab + 1));
         Shot("second-shop-" + std::to_string(tab));

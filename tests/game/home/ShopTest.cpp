@@ -21,10 +21,7 @@ class ShopTest : public GameTest {
 protected:
     void OpenShop(std::string_view packs = {}) {
         if (!packs.empty()) UseTable("DiamondShopBuyConfig", std::string(kPackColumns).append(packs));
-        LaunchStartedGame();
-        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
-        ASSERT_TRUE(RunUntilGone("OfflineUI"));
-        Windows().CloseAllUI();
+        LaunchToHomeScreen();
         Shop_UICtrl::Open();
         Run(1);
         cashBefore = Cash();

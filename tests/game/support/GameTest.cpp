@@ -1,5 +1,7 @@
 #include "game/support/GameTest.h"
 
+#include <stdexcept>
+
 #include "drive/Sight.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -43,6 +45,17 @@ void GameTest::LaunchStartedGame() {
     Store(SavePath::PLAYER_DATA,
           R"({"guideData": {"isStart": true, "isNewTask2": true, "isNewNight": true}})");
     Launch();
+}
+
+void GameTest::CollectOfflineIncome() {
+    if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
+    if (!RunUntilGone("OfflineUI")) throw std::runtime_error("the offline window stays open");
+}
+
+void GameTest::LaunchToHomeScreen() {
+    LaunchStartedGame();
+    CollectOfflineIncome();
+    Windows().CloseAllUI();
 }
 
 void GameTest::Away(double seconds) {

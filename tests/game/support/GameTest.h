@@ -19,6 +19,10 @@ protected:
     void Launch();
     /// The same for a player who is past the opening tutorial, and whom no other will interrupt.
     void LaunchStartedGame();
+    /// Collects the offline income if its window comes, and waits until it has gone.
+    void CollectOfflineIncome();
+    /// A started game on the home screen: the offline income collected and every window closed.
+    void LaunchToHomeScreen();
     /// The player leaves for so long, and comes back.
     void Away(double seconds);
 

@@ -21,7 +21,7 @@ TEST_F(WorkshopWindowsTest, EveryWindowFitsInBothLanguages) {
         Store(SavePath::POPULARITY, "7000");  // Past the second tester and the nights.
         Store(SavePath::MONEY, "[0,0,1]");    // Opening an item learns or raises it, in each language.
         LaunchStartedGame();
-        if (RunUntilShown("OfflineUI", 0.5f)) Tap("OfflineUI/Content/GetButton");
+        CollectOfflineIncome();
         const auto look = [this](std::string_view name) {
             Shot(name);
             Windows().CloseAllUI();
