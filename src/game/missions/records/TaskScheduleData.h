@@ -3,7 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "game/data/GameTypes.h"
-#include "game/missions/schedule/TaskType.h"
+#include "game/missions/records/TaskType.h"
 
 namespace game {
 
