@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include "game/data/MissionReports.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/events/EventName.h"
-#include "game/missions/MissionMgr.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/UnlockCdData.h"
@@ -78,7 +78,7 @@ GameDataMgr::GameDataMgr() {
 
 void GameDataMgr::EarnMoney(const BigNumber& amount) {
     const std::int64_t earned = GameUtils::ListToNum(amount);
-    MissionMgr::Instance().MoneyMission(earned);
+    MissionReports::Instance().MoneyMission(earned);
     AnalyticsEvent::Money_All(earned);
     SetMoney(GameUtils::Add(money, amount));
 }
@@ -107,7 +107,7 @@ void GameDataMgr::SetPopularity(std::uint64_t total) {
     SavePopularity();
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_POPULARITY);
     if (std::in_range<std::int64_t>(total))
-        MissionMgr::Instance().PopularityMission(static_cast<std::int64_t>(total));
+        MissionReports::Instance().PopularityMission(static_cast<std::int64_t>(total));
 }
 
 void GameDataMgr::SetDiamond(std::int64_t total) {
@@ -116,7 +116,7 @@ void GameDataMgr::SetDiamond(std::int64_t total) {
 }
 
 void GameDataMgr::StoreDiamond(std::int64_t total) {
-    MissionMgr::Instance().DiamondMission(total);
+    MissionReports::Instance().DiamondMission(total);
     diamond = total;
     SaveDiamond();
 }

@@ -1,13 +1,13 @@
 #include "engine/core/Fault.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
+#include "game/data/MissionReports.h"
 #include "game/data/save/AllRecords.h"
 #include "game/data/save/RecordChecks.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/missions/MissionMgr.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ void GameDataMgr::GetPlayerData() {
     store.KeepAsLastGood();
 
     if (playerData->guideData.isStart) SetOfflineIncome(OfflineIncome::Unchecked);
-    MissionMgr::Instance().UpdateDailyMissionData();
+    MissionReports::Instance().UpdateDailyMissionData();
     isInitData = true;
 }
 

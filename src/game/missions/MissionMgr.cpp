@@ -42,6 +42,10 @@ void Raise(std::string_view event) {
 
 }  // namespace
 
+MissionReports& MissionReports::Instance() {
+    return MissionMgr::Instance();
+}
+
 MissionMgr::MissionMgr() : dataMgr(GameDataMgr::Instance()) {}
 
 void MissionMgr::AddMission(const std::string& id, std::int64_t num, bool isAdd) {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Fault.h"
 #include "game/data/GameDataMgr.h"
+#include "game/data/MissionReports.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/shop/ShopData.h"
-#include "game/missions/MissionMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -39,8 +39,8 @@ void ADMgr::ShowAD(std::string_view position, Action callback) {
 
 void ADMgr::OnUserEarnedReward() {
     CallGuarded(AdCallback);
-    MissionMgr::Instance().AddDaily("3");
-    MissionMgr::Instance().AddMissions({"3", "8", "21", "42"});
+    MissionReports::Instance().AddDaily("3");
+    MissionReports::Instance().AddMissions({"3", "8", "21", "42"});
     CountCompletedVideo();
     AnalyticsEvent::event_AD(ad_position, true, true, true);
 }

@@ -4,10 +4,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/data/GameDataMgr.h"
+#include "game/data/MissionReports.h"
 #include "game/framework/motion/BodyCollision.h"
 #include "game/framework/motion/HeadCollision.h"
 #include "game/framework/scene/GameMgr.h"
-#include "game/missions/MissionMgr.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/services/ads/AdData.h"
 #include "game/workshop/buffs/BuffMgr.h"
@@ -41,7 +41,7 @@ WorkSpaceBase& PlacesOf(SERVICE_TYPE type) {
 }
 
 void ReportPerfectService() {
-    MissionMgr& missions = MissionMgr::Instance();
+    MissionReports& missions = MissionReports::Instance();
     missions.AddMilepost("1");
     missions.AddMilepost("5");
     missions.TaskRewardTiaoZhan("1");
@@ -112,7 +112,7 @@ void CarCtrl::MoveToBay(SERVICE_TYPE type, int index) {
     const Ref<Node> path =
         FindPath(fmt::format("{}_{}_{}_{}", from.Kind().word, bays.Kind().word, from.Number(), index + 1));
     Move({{path}, bays.parkingGo[index], {this, &CarCtrl::Park}});
-    for (const std::string& id : bays.Kind().missions) MissionMgr::Instance().AddMission(id);
+    for (const std::string& id : bays.Kind().missions) MissionReports::Instance().AddMission(id);
 
     // Last, since freeing a place sends other cars on their way.
     if (type == SERVICE_TYPE::REPAIR) {
@@ -161,7 +161,7 @@ void CarCtrl::DriveOff(std::vector<Ref<Node>> paths) {
 void CarCtrl::TriggerEnter(BoxCollider& other) {
     if (other.GetNode().tag != "Out") return;
     GetNode().At<HeadCollision>("headTrigger").StopForce();
-    MissionMgr::Instance().AddMissions({"2", "5", "14"});
+    MissionReports::Instance().AddMissions({"2", "5", "14"});
     GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::qichefuwu);
 }
 

@@ -1,8 +1,8 @@
 #include "game/workshop/places/CarStopCtrl.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/data/MissionReports.h"
 #include "game/framework/events/EventMgr.h"
-#include "game/missions/MissionMgr.h"
 #include "game/workshop/cars/CarCtrl.h"
 #include "game/workshop/records/WorkshopData.h"
 #include "game/workshop/workers/WorkerCtrl.h"
@@ -68,7 +68,7 @@ void CarStopCtrl::OnUnlock() {
     if (IsFullyBuilt()) return;
     GameDataMgr& data = GameDataMgr::Instance();
     for (const auto& [stops, task] : kAssistantTasks) {
-        if (stops == UnlockCount() + 1) MissionMgr::Instance().AddAssistant(task);
+        if (stops == UnlockCount() + 1) MissionReports::Instance().AddAssistant(task);
     }
     ++data.workshopData->unlockCarStopIndex;
     data.SaveWorkshopData();

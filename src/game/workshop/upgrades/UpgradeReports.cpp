@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/GameDataMgr.h"
-#include "game/missions/MissionMgr.h"
+#include "game/data/MissionReports.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/WorkshopData.h"
@@ -86,11 +86,11 @@ constexpr OrderMission kOrderMissions[] = {
 };
 
 void SetAssistant(int id, std::int64_t progress) {
-    MissionMgr::Instance().AddAssistant(std::to_string(id), progress, false);
+    MissionReports::Instance().AddAssistant(std::to_string(id), progress, false);
 }
 
 void AdvanceAssistants(const Ids& ids) {
-    for (const int id : ids) MissionMgr::Instance().AddAssistant(std::to_string(id), 1, true);
+    for (const int id : ids) MissionReports::Instance().AddAssistant(std::to_string(id), 1, true);
 }
 
 void CheckSchedule(std::initializer_list<TASK_TYPE> kinds) {
@@ -146,7 +146,7 @@ void TesterLevelBought() {
 
 void ItemLearned(const WorkerData& worker) {
     CheckItemTasks();
-    MissionMgr::Instance().AddMission("1", 1, true);
+    MissionReports::Instance().AddMission("1", 1, true);
     if (worker.SERVICE_TYPE == REPAIR) AdvanceAssistants({1, 9});
     if (IsFirstRepairBay(worker)) {
         SetAssistant(kItemsLearnedMission,
