@@ -4,6 +4,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/framework/events/EventMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/tutorial/scripts/NewNightGuide.h"
@@ -53,6 +54,26 @@ GuideData& State() {
 }
 
 }  // namespace
+
+bool Tutorials::Offer(GUIDE_TYPE type) {
+    return GuideMgr::Offer(type);
+}
+
+bool Tutorials::Request(GUIDE_TYPE type) {
+    return GuideMgr::Request(type);
+}
+
+bool Tutorials::IsGuiding() {
+    return GuideMgr::IsGuiding();
+}
+
+void Tutorials::StartQueued() {
+    if (const Ref<GuideMgr> scheduler = GuideMgr::Existing()) scheduler->DoGuide();
+}
+
+void Tutorials::Schedule(Node& node) {
+    node.GetOrAdd<GuideMgr>();
+}
 
 bool GuideMgr::Offer(GUIDE_TYPE type) {
     // A lesson without a script is not offered, so that it still comes once it has one.

@@ -9,11 +9,11 @@
 #include "game/framework/resources/AssetBundleUtility.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/analytics/AnalyticsEvent.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/SpaceParking.h"
 
 namespace game {
@@ -110,7 +110,7 @@ void GameApp::AddLoadingStep() {
 }
 
 void GameApp::EnterGameScene() {
-    if (GameDataMgr::Instance().playerData->guideData.HasGuide()) GetNode().GetOrAdd<GuideMgr>();
+    if (GameDataMgr::Instance().playerData->guideData.HasGuide()) Tutorials::Schedule(GetNode());
     SoundMgr::PlayMusic(Sound::Music01);
     UIMgr::Instance().MainUI();
     MainScene::Root("GameRoot").Add<GameMgr>();

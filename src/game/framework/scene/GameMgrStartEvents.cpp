@@ -2,10 +2,10 @@
 #include "game/framework/dialogs/Offline_UICtrl.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/LoginData.h"
 #include "game/missions/signin/TaskRewardUI_UICtrl.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -70,7 +70,7 @@ void GameMgr::CheckLogin() {
 }
 
 void GameMgr::CheckGuide() {
-    if (const Ref<GuideMgr> tutorials = GuideMgr::Existing()) tutorials->DoGuide();
+    Tutorials::StartQueued();
 }
 
 void GameMgr::UnLookLogin() {

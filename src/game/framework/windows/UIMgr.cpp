@@ -14,10 +14,10 @@
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/widgets/PointerTrigger.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
-#include "game/tutorial/GuideMgr.h"
 
 namespace game {
 
@@ -206,7 +206,7 @@ bool UIMgr::CanDoGuide() const {
 }
 
 bool UIMgr::CanEvaluation() const {
-    return CanDoGuide() && !GuideMgr::IsGuiding();
+    return CanDoGuide() && !Tutorials::IsGuiding();
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/dialogs/Tips_UICtrl.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/shop/Shop_UICtrl.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -39,7 +39,7 @@ void UIMgr::JumpShopMoneyNotEnough2() {
 }
 
 void UIMgr::JumpPartsNotEnough() {
-    if (IsPartsTutorialDue() && GuideMgr::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) {
+    if (IsPartsTutorialDue() && Tutorials::Offer(GUIDE_TYPE::NEW_PARTS_GUIDE1)) {
         CloseAllUI();
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/screen/HomeButtons.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/daynight/ChangeLightUI_UICtrl.h"
 #include "game/workshop/daynight/LightCtrl.h"
 
@@ -49,7 +49,7 @@ void DayNightWidget::ChangeLightTime(NightTimeType phase) const {
     sunLightText->GetNode().SetActive(!isNight);
     lightText->GetNode().SetActive(isNight);
     View("Right/Light/LightTimeText/changeTime").SetActive(isNight);
-    if (isNight) GuideMgr::Offer(GUIDE_TYPE::NEW_NIGHT_GUIDE);
+    if (isNight) Tutorials::Offer(GUIDE_TYPE::NEW_NIGHT_GUIDE);
 }
 
 void DayNightWidget::OnChangeLight() {

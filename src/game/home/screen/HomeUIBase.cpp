@@ -3,11 +3,11 @@
 #include "engine/tween/Tween.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/levels/InfoLevelUp_UICtrl.h"
 #include "game/home/levels/LevelFeatures.h"
 #include "game/missions/records/TaskScheduleData.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/places/CarStopCtrl.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
 
@@ -140,7 +140,7 @@ void HomeUIBase::OnLevelUp(int level) {
         if (!stops.HasTwoWorker()) stops.SetStopWorker(1);
     }
     isNewLevel = true;
-    if (!GuideMgr::IsGuiding()) ShowLevel2();
+    if (!Tutorials::IsGuiding()) ShowLevel2();
     GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::wanjiadengji);
 
     EventMgr& events = EventMgr::Instance();

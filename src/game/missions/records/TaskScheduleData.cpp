@@ -9,10 +9,10 @@
 #include "game/data/tables/MissionTables.h"
 #include "game/framework/core/Debug.h"
 #include "game/framework/events/EventMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/missions/records/MissionCurrentData.h"
 #include "game/missions/schedule/TaskProgress.h"
 #include "game/services/analytics/AnalyticsEvent.h"
-#include "game/tutorial/GuideMgr.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ void TaskScheduleData::Evaluate(const TaskScheduleConfig& row, TaskScheduleItem&
     AnnounceChange();
     if (!task.finish) return;
     AnalyticsEvent::event_TaskFinish(row.id, row.Type);
-    if (type == TASK_TYPE::qicheweixiu) GuideMgr::Offer(GUIDE_TYPE::NEW_TASK_GUIDE2);
+    if (type == TASK_TYPE::qicheweixiu) Tutorials::Offer(GUIDE_TYPE::NEW_TASK_GUIDE2);
 }
 
 TaskScheduleData::Tasks TaskScheduleData::GetList() {

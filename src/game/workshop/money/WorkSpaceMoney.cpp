@@ -6,9 +6,9 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
-#include "game/tutorial/GuideMgr.h"
 #include "game/workshop/places/WorkSpaceBase.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
 #include "game/workshop/workers/WorkerCtrl.h"
@@ -38,9 +38,9 @@ bool CouldBuildOperationCenter() {
 void OfferTutorial() {
     const GameDataMgr& data = GameDataMgr::Instance();
     if (!data.playerData->guideData.isNewOperate1 && CouldBuildOperationCenter()) {
-        GuideMgr::Offer(GUIDE_TYPE::NEW_OPERATE_GUIDE1);
+        Tutorials::Offer(GUIDE_TYPE::NEW_OPERATE_GUIDE1);
     } else if (data.Level() >= kBillboardTutorialLevel) {
-        GuideMgr::Offer(GUIDE_TYPE::NEW_BILLBOARD_GUIDE);
+        Tutorials::Offer(GUIDE_TYPE::NEW_BILLBOARD_GUIDE);
     }
 }
 

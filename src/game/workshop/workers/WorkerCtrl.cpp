@@ -9,7 +9,7 @@
 #include "game/framework/motion/BezierUtil.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/GameMgr.h"
-#include "game/tutorial/GuideMgr.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/cars/CarCtrl.h"
 #include "game/workshop/cars/ServiceRules.h"
@@ -344,7 +344,7 @@ void WorkerCtrl::SetCurrentGold(std::int64_t amount) {
     GameDataMgr::Instance().SaveWorkshopData();
     workSpaceMoney->SetMoney();
     if (!GameDataMgr::Instance().playerData->guideData.isMoneyFull && !CanDoWork()) {
-        GuideMgr::Request(GUIDE_TYPE::MONEY_FULL);
+        Tutorials::Request(GUIDE_TYPE::MONEY_FULL);
     }
 }
 
