@@ -16,8 +16,8 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/sound/SoundMgr.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/workshop/cars/CarMgr.h"
 #include "game/workshop/daynight/LightCtrl.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
@@ -121,7 +121,7 @@ void GameMgr::CheckAdTime() {
     const double convoyLeft = SecondsUntil(player.adSelfdrivingTime);
     isAdSelfDriving = convoyLeft > 0;
     if (isAdSelfDriving) {
-        DelayCall(0, [convoyLeft] { UIMgr::Instance().homeUI->InitSelfDriving(Saturate<int>(convoyLeft)); });
+        DelayCall(0, [convoyLeft] { HomeScreen::InitSelfDriving(Saturate<int>(convoyLeft)); });
     }
 }
 
@@ -192,7 +192,7 @@ void GameMgr::EnterRepair(Action call) {
 
 void GameMgr::ShowWorkshop(bool shown) {
     mainCamera->SetActive(shown);
-    UIMgr::Instance().homeUI->OnOtherScene(!shown);
+    HomeScreen::OnOtherScene(!shown);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/widgets/PointerTrigger.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/framework/windows/HomeScreen.h"
 
 namespace game {
 
@@ -56,10 +56,7 @@ void UIMgr::MainUI() {
 }
 
 void UIMgr::ShowHomeUI(bool isShow) {
-    if (homeUI) return homeUI->ShowUI();
-    homeUI = ShowUIView<HomeUI_UICtrl>("HomeUI", HomeUIContent);
-    homeUI->GetNode().SetActive(isShow);
-    homeUI->topGo->SetActive(isShow);
+    HomeScreen::Show(isShow);
 }
 
 Node& UIMgr::CanvasNode() {

@@ -4,8 +4,8 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/missions/records/AchieveMentData.h"
 
 namespace game {
@@ -74,7 +74,7 @@ void HandbookInfo_UICtrl::Close() {
     if (IsClosing()) return;
     UICtrl::Close();
     SoundMgr::PlaySound(Sound::Button);
-    UIMgr::Instance().homeUI->ShowNomalUI();
+    HomeScreen::ShowNomalUI();
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/ObjOnClick.h"
 #include "game/framework/text/LanMgr.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/home/screen/HomeButtons.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/panels/PanelGuide.h"
 #include "game/workshop/places/PlaceKind.h"
@@ -115,7 +115,7 @@ bool TaskScheduleData::OnJump(const std::string& id) {
         case yunyingzhongxin: return Show("OperationCenter");
 
         case zhuanpan: return false;  // TODO(rewards): open "LuckyTurntableUI" and answer true
-        case zhuxianrenwu: HomeButtons::OnMianSlot(); return true;
+        case zhuxianrenwu: HomeScreen::OnMianSlot(); return true;
     }
     return false;
 }

@@ -3,8 +3,8 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/missions/PayAward.h"
 #include "game/missions/handbook/HandbookUnLookInfo_UICtrl.h"
 #include "game/missions/records/LoginData.h"
@@ -63,7 +63,7 @@ bool SignInReward::Claim(Vec3 from) const {
     LoginData& login = *GameDataMgr::Instance().loginData;
     if (login.getDays.at(dayIndex)) return false;
     login.OnGet(dayIndex);
-    UIMgr::Instance().homeUI->CloseLoginRewardTip(false);
+    HomeScreen::CloseLoginRewardTip(false);
 
     const AnalyticsEvent::Awards awards = Grant(from);
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_LOGIN_TIPS);

@@ -4,9 +4,9 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/framework/windows/Window.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 
 namespace game {
 
@@ -42,8 +42,7 @@ void LookAbovePanel(const Node& place, const Node& content) {
 }
 
 void ShowHomeButtons(bool shown) {
-    HomeUI_UICtrl& home = *UIMgr::Instance().homeUI;
-    shown ? home.ShowNomalUI() : home.HideNomalUI();
+    shown ? HomeScreen::ShowNomalUI() : HomeScreen::HideNomalUI();
 }
 
 void ShowBuyable(const Node& button, bool canBuy) {

@@ -1,0 +1,19 @@
+#pragma once
+
+/// The home screen as the folders below it reach it. The home folder defines these on the window
+/// that `UIMgr::homeUI` holds, `HomeUI_UICtrl`, which says what each does; all but `Show` need it open.
+namespace game::HomeScreen {
+
+/// Opens it the first time, shown or hidden, and shows it again after.
+void Show(bool isShow);
+void ShowNomalUI();
+void HideNomalUI();
+/// Around a race or the used-car check.
+void OnOtherScene(bool entering);
+/// The convoy bonus's countdown, in whole seconds.
+void InitSelfDriving(int seconds);
+void CloseLoginRewardTip(bool shown);
+/// Presses its main-plot button for the player.
+void OnMianSlot();
+
+}  // namespace game::HomeScreen
