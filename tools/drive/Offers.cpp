@@ -10,6 +10,7 @@
 #include "game/data/tables/WorkshopTables.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/cars/ServiceRules.h"
+#include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/upgrades/ItemUpgrade.h"
 #include "game/workshop/upgrades/StarUpgrade.h"
@@ -42,6 +43,11 @@ double SoftMin(double a, double b) {
 
 double ToDouble(const BigNumber& money) {
     return std::stod(GameUtils::ListToDigits(money));
+}
+
+/// The money that the game's offer asks, as it would check it.
+double MoneyOf(const Terms& terms) {
+    return ToDouble(terms.Amount(Currency::Money));
 }
 
 /// The bar's mean length over the items that the worker has learned.
@@ -120,26 +126,27 @@ struct Appraiser {
         const int shown = GameDataMgr::ItemsCountByBuildingLevel(type, worker->buildingLevel);
         for (int item = 0; item < shown; ++item) {
             const ItemUpgrade upgrade(worker, item);
-            if (upgrade.IsAtTop()) continue;
+            const Terms terms = upgrade.Ask();
+            if (terms.isAtTop) continue;
             Add({.what = fmt::format("{}: item {} to level {}", PlaceBox(type, place), item + 1,
                                      upgrade.SkillItemLv() + 1),
-                 .price = double(upgrade.Row().NeedMoney),
-                 .level = upgrade.Row().NeedPopularity,
-                 .needsParts = upgrade.Row().Parts > GameDataMgr::Instance().CarPart3(),
+                 .price = MoneyOf(terms),
+                 .level = terms.needLevel,
+                 .needsParts = !Wallet::Has({Currency::Parts, terms.Amount(Currency::Parts)}),
                  .taps = {PlaceBox(type, place), fmt::format(fmt::runtime(kItemCell), item)}},
                 [&](WorkshopData& changed) { ++changed.GetWorker(type, place)->skillItemLv.at(item); });
         }
     }
 
     void AddStar(SERVICE_TYPE type, int place, const std::shared_ptr<WorkerData>& worker) {
-        const StarUpgrade star(worker);
-        if (star.IsAtTop() || worker->buildingExp < star.NeedExp()) return;
+        const Terms terms = StarUpgrade(worker).Ask();
+        if (terms.isAtTop || !terms.isOpen) return;
         // A star is worth the first item that it brings.
         const int opened = GameDataMgr::ItemsCountByBuildingLevel(type, worker->buildingLevel);
         const int after = GameDataMgr::ItemsCountByBuildingLevel(type, worker->buildingLevel + 1);
-        const double learning = opened < after ? double(ItemUpgrade(worker, opened).Row().NeedMoney) : 0;
+        const double learning = opened < after ? MoneyOf(ItemUpgrade(worker, opened).Ask()) : 0;
         Add({.what = fmt::format("{}: star {}", PlaceBox(type, place), worker->buildingLevel + 1),
-             .price = star.Price() + learning,
+             .price = MoneyOf(terms) + learning,
              .taps = {PlaceBox(type, place), "WorkshopUI/Content/Shop/BgWhite/Button"}},
             [&](WorkshopData& changed) {
                 const auto copy = changed.GetWorker(type, place);
@@ -155,7 +162,7 @@ struct Appraiser {
             if (upgrade.IsShownAsTop()) continue;
             Add({.what =
                      fmt::format("{}: {} to level {}", PlaceBox(type, place), card, upgrade.Row().Level + 1),
-                 .price = ToDouble(upgrade.Price()),
+                 .price = MoneyOf(upgrade.Ask()),
                  .taps = {PlaceBox(type, place), kStaffTab, fmt::format("DetailsBg/{}/Button", card)}},
                 [&](WorkshopData& changed) {
                     const auto copy = changed.GetWorker(type, place);
@@ -176,7 +183,7 @@ struct Appraiser {
             least = kBunching * JobsPerSecond(*workers->front()) * double(workers->front()->JobRevenue());
         }
         Add({.what = fmt::format("build {}", PlaceBox(type, index)),
-             .price = double(next->Money),
+             .price = MoneyOf(BuildOffer::For(PlaceKind::Of(type).space).Ask()),
              .level = next->Level,
              .taps = {PlaceBox(type, index), "UnlockSpaceUI/Content/UnlockButton"}},
             [&](WorkshopData& changed) {
@@ -195,7 +202,7 @@ struct Appraiser {
             if (upgrade.IsAtTop()) continue;
             Add({.what =
                      fmt::format("tester {} to level {}", tester + 1, workshop.testingWorkLv.at(tester) + 2),
-                 .price = ToDouble(upgrade.Price()),
+                 .price = MoneyOf(upgrade.Ask()),
                  .taps = {"Stop/OnClick", fmt::format("Lvup/Item{}/LvButton", tester + 1)}},
                 [&](WorkshopData& changed) { ++changed.testingWorkLv.at(tester); });
         }

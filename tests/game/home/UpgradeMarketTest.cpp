@@ -39,7 +39,7 @@ TEST_F(UpgradeMarketTest, AnUpgradeSetsTheBuffThatItsTextNamesAlsoAfterARestart)
     for (const auto& [index, text, buff, value] : cases) {
         EXPECT_TRUE(DiamondUpgrade(index).Description().starts_with(text)) << text;
         EXPECT_EQ(BuffMgr::Instance().*buff, 0) << text;
-        EXPECT_TRUE(DiamondUpgrade(index).Buy());
+        EXPECT_EQ(DiamondUpgrade(index).Buy(), std::nullopt);
         EXPECT_FLOAT_EQ(BuffMgr::Instance().*buff, value) << text;
     }
     Step();
@@ -72,7 +72,7 @@ TEST_F(UpgradeMarketTest, ACardBuysOneLevelATapAfterBeingReusedAndStopsAtTheTop)
     EXPECT_EQ(Find("Viewport/Content/1/Progress/ProgressBar").Get<Image>()->fillAmount, 1);
     Data().SetDiamond(5000);
     EXPECT_FALSE(RunUntilShown("Viewport/Content/1/LvUpButton", 1));
-    EXPECT_FALSE(DiamondUpgrade(1).Buy());
+    EXPECT_EQ(DiamondUpgrade(1).Buy(), Refusal::AtTop);
 }
 
 TEST_F(UpgradeMarketTest, TooFewDiamondsLeadToTheShopAndItsDiamondsLightThePrice) {

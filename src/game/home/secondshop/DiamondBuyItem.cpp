@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
 
@@ -10,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr std::int64_t kMinuteSeconds = 60;
+
+constexpr RefusalAnswers kAnswers{.notOpenYet = {"冷却中", MeansShop::None, false},
+                                  .needsDiamonds = {"钻石数量不足！", MeansShop::None, false}};
 
 }  // namespace
 
@@ -30,20 +34,18 @@ void DiamondBuyItem::Tick() {
 }
 
 void DiamondBuyItem::Buy() {
-    GameDataMgr& data = GameDataMgr::Instance();
-    UIMgr& windows = UIMgr::Instance();
-    if (RefreshCooldown()) return windows.ShowTips(LanMgr::GetStr("冷却中"));
-    if (pack->Currency == DiamondShopBuyConfig::kCostsDiamonds) {
-        if (static_cast<double>(data.Diamond()) < pack->PackagePrice) {
-            return windows.ShowTips(LanMgr::GetStr("钻石数量不足！"));
-        }
-        data.SetDiamond(data.Diamond() - Saturate(pack->PackagePrice));
-    }
+    Terms terms{.isOpen = !RefreshCooldown()};
+    if (pack->Currency == DiamondShopBuyConfig::kCostsDiamonds)
+        terms.prices.push_back(Price::Diamonds(Saturate(pack->PackagePrice)));
+    if (const auto why = Take(terms, [this] { Deliver(); })) return ShowRefusal(*why, kAnswers);
+}
 
+void DiamondBuyItem::Deliver() {
     const bool givesDiamonds = pack->Type == DiamondShopBuyConfig::kDiamonds;
-    windows.AwardAnim(givesDiamonds ? AWARD_TYPE::DIAMOND : AWARD_TYPE::MONEY, pack->DiamondQuantity,
-                      View("buyBtn").Position());
+    UIMgr::Instance().AwardAnim(givesDiamonds ? AWARD_TYPE::DIAMOND : AWARD_TYPE::MONEY,
+                                pack->DiamondQuantity, View("buyBtn").Position());
     if (!givesDiamonds || pack->CoolingTime <= 0) return;
+    GameDataMgr& data = GameDataMgr::Instance();
     data.playerData->dicDiamondShopTimes[pack->id] =
         GameUtils::CurTimeLong() + pack->CoolingTime * kMinuteSeconds;
     data.SavePlayerData();

@@ -15,6 +15,8 @@ public:
 private:
     void Tick() override;
     void Buy();
+    /// The pack, once paid for.
+    void Deliver();
     /// Forgets a cooldown that has ended, and says whether one still runs.
     bool RefreshCooldown();
 

@@ -1,6 +1,7 @@
 #include "game/home/shop/ShopGiftItem.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/shop/ShopData.h"
 #include "game/services/analytics/AttributionEvent.h"
@@ -34,21 +35,30 @@ void ShopGiftItem::Init(const NewcomerPackageData& gift) {
     ShowButton();
 }
 
+Terms ShopGiftItem::Ask() {
+    return {.isAtTop = Record().isGetGift_Newcomerpackage ||
+                       GameDataMgr::Instance().Level() >= GameDataMgr::levelTwoTester};
+}
+
 void ShopGiftItem::Buy() {
+    // The greyed button is refusal enough.
+    if (const auto why = Take(Ask(), [this] { Deliver(); }))
+        return ShowRefusal(*why, RefusalAnswers::Silent());
+    ShowButton();
+}
+
+void ShopGiftItem::Deliver() {
     Pay(AWARD_TYPE::MONEY, moneyNumber);
     Pay(AWARD_TYPE::DIAMOND, curdata.diamCount);
     Record().isGetGift_Newcomerpackage = true;
     HireSecondTester();
     GameDataMgr::Instance().SaveShopData();
     AttributionEvent::Instance().TrackEventNew("newgift");
-    ShowButton();
 }
 
 void ShopGiftItem::ShowButton() {
-    const bool isTaken = Record().isGetGift_Newcomerpackage;
-    View<Button>("BtnClick").interactable =
-        !isTaken && GameDataMgr::Instance().Level() < GameDataMgr::levelTwoTester;
-    if (isTaken) SetText("BtnClick/ButText", LanMgr::GetStr("已领取"));
+    View<Button>("BtnClick").interactable = !Check(Ask());
+    if (Record().isGetGift_Newcomerpackage) SetText("BtnClick/ButText", LanMgr::GetStr("已领取"));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/buying/Offer.h"
 #include "game/home/shop/ShopEntry.h"
 
 namespace game {
@@ -15,7 +16,11 @@ public:
     void Init(const NewcomerPackageData& gift);
 
 private:
+    /// Once, and only below the level that brings the second tester anyway.
+    static Terms Ask();
+    /// Takes the gift, which costs nothing, or refuses.
     void Buy();
+    void Deliver();
     void ShowButton();
 
     NewcomerPackageData curdata;

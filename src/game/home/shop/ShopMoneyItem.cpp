@@ -1,7 +1,7 @@
 #include "game/home/shop/ShopMoneyItem.h"
 
-#include "game/data/GameDataMgr.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/shop/ShopData.h"
 #include "game/services/ads/AdPlacements.h"
@@ -22,12 +22,10 @@ void ShopMoneyItem::ShowOffer() {
 }
 
 void ShopMoneyItem::Buy2() {
-    GameDataMgr& data = GameDataMgr::Instance();
-    if (curData->PackagePrice > static_cast<double>(data.Diamond())) {
-        return UIMgr::Instance().ShowTips(LanMgr::GetStr("当前钻石不足，无法兑换钱"));
+    const Terms pack{.prices = {Price::Diamonds(Saturate(curData->PackagePrice))}};
+    if (const auto why = Take(pack, [this] { Grant(); })) {
+        return ShowRefusal(*why, {.needsDiamonds = {"当前钻石不足，无法兑换钱", MeansShop::None, false}});
     }
-    Grant();
-    data.SetDiamond(data.Diamond() - Saturate(curData->PackagePrice));
 }
 
 }  // namespace game

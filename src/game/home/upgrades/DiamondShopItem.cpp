@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 
 namespace game {
@@ -33,11 +34,7 @@ void DiamondShopItem::Tick() {
 }
 
 void DiamondShopItem::OnLevelUp() {
-    if (!upgrade.Buy()) {
-        UIMgr::Instance().JumpShopMoneyNotEnough2();
-        SoundMgr::PlaySound(Sound::NotUnlocked);
-        return;
-    }
+    if (const auto why = upgrade.Buy()) return ShowRefusal(*why);
     SetProgress();
     SetButton();
     filling.Kill();

@@ -109,25 +109,27 @@ std::string DiamondUpgrade::Icon() const {
     return fmt::format("Sprite/New/Shop_Attribute_{}.png", index + 1);
 }
 
-bool DiamondUpgrade::Buy() const {
+Terms DiamondUpgrade::Ask() const {
+    if (IsAtTop()) return {.isAtTop = true};
+    return {.prices = {game::Price::Diamonds(Price())}};
+}
+
+std::optional<Refusal> DiamondUpgrade::Buy() const {
     GameDataMgr& data = GameDataMgr::Instance();
     PlayerData& player = *data.playerData;
-    const int price = Price();
-    const bool isBought = !IsAtTop() && data.Diamond() >= price;
-    if (isBought) {
+    const std::optional<Refusal> why = Take([&] {
         ++Position();
         ++player.event_DiamondMarket_Purchase_success_times;
         BuffMgr::Instance().UpdateDiamondshop(index);
-        data.SetDiamond(data.Diamond() - price);
         data.SavePlayerData();
         MissionMgr::Instance().AddMission(kUpgradeMission);
-    }
+    });
 
     const std::vector<int>& positions = player.diamondLevelIndex;
-    AnalyticsEvent::event_DiamondMarket(index + 1, std::reduce(positions.begin(), positions.end()), isBought,
+    AnalyticsEvent::event_DiamondMarket(index + 1, std::reduce(positions.begin(), positions.end()), !why,
                                         player.event_DiamondMarket_Purchase_Times,
                                         player.event_DiamondMarket_Purchase_success_times);
-    return isBought;
+    return why;
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/framework/buying/Offer.h"
 
 namespace game {
 
 struct DiamondConfig;
 
 /// One of the permanent upgrades, as far as the player has bought it.
-class DiamondUpgrade {
+class DiamondUpgrade : public Offer {
 public:
     static int Count();
     /// From 0, in the order of `DiamondConfig` and of the buffs in `BuffMgr`.
@@ -27,8 +27,9 @@ public:
     std::string Description() const;
     std::string Icon() const;
 
+    Terms Ask() const override;
     /// Buys the next level if the player can pay, and reports the attempt either way.
-    bool Buy() const;
+    std::optional<Refusal> Buy() const;
 
 private:
     /// The position in `DiamondConfig` of its level.

@@ -8,6 +8,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/workshop/construction/Construction.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/WorkshopData.h"
 
@@ -22,19 +23,29 @@ constexpr int kSkipStepDiamonds = 2;
 
 BuildOffer Place(SERVICE_TYPE type, int index) {
     const WorkerUnlockConfig* row = WorkerUnlockConfig::Find(type, index);
-    return {.index = index, .price = row != nullptr ? row->Money : 0};
+    BuildOffer offer;
+    offer.index = index;
+    offer.price = row != nullptr ? row->Money : 0;
+    return offer;
 }
 
 BuildOffer Stand(const CarShowData& show) {
     const auto next = std::ranges::find(show.carIDs, CarShowData::kNextToBuild);
-    const auto index = static_cast<int>(next - show.carIDs.begin());
-    const auto& row = GameConfigDataBase::Require<CarShowUnLookConfig>(index + 1);
-    return {.index = index, .price = row.NeedMoney, .needLevel = row.NeedLevel};
+    BuildOffer offer;
+    offer.index = static_cast<int>(next - show.carIDs.begin());
+    const auto& row = GameConfigDataBase::Require<CarShowUnLookConfig>(offer.index + 1);
+    offer.price = row.NeedMoney;
+    offer.needLevel = row.NeedLevel;
+    return offer;
 }
 
-}  // namespace
+BuildOffer PriceOnly(std::int64_t price) {
+    BuildOffer offer;
+    offer.price = price;
+    return offer;
+}
 
-BuildOffer BuildOffer::For(WORK_SPACE space) {
+BuildOffer OfKind(WORK_SPACE space) {
     const GameDataMgr& data = GameDataMgr::Instance();
     const SERVICE_TYPE type = PlaceKind::OfSpace(space).type;
     switch (space) {
@@ -47,13 +58,34 @@ BuildOffer BuildOffer::For(WORK_SPACE space) {
         case WORK_SPACE::CANTEEN: return Place(type, data.canteenData->unlockIndex);
         case WORK_SPACE::CARSHOW: return Stand(*data.carShowData);
         case WORK_SPACE::AUTOPARTSMARKET:
-            return {.price = GameConfig::Instance().unlockUsedcarMarketNeedMoney};
+            return PriceOnly(GameConfig::Instance().unlockUsedcarMarketNeedMoney);
         case WORK_SPACE::PARTHOUSE:
-            return {.price = GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney};
+            return PriceOnly(GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney);
         case WORK_SPACE::USEDCARROOM:
         case WORK_SPACE::OPERATIONCENTER: return {};
-        default: return {.price = kPriceOfUnknownKind};
+        default: return PriceOnly(kPriceOfUnknownKind);
     }
+}
+
+}  // namespace
+
+BuildOffer BuildOffer::For(WORK_SPACE space) {
+    BuildOffer offer = OfKind(space);
+    offer.space = space;
+    return offer;
+}
+
+Terms BuildOffer::Ask() const {
+    return {.isOpen = GameDataMgr::Instance().GetUnlockCD(space) <= 0,
+            .needLevel = needLevel,
+            .prices = {Price::Money(price)}};
+}
+
+std::optional<Refusal> BuildOffer::Buy() const {
+    return Take([this] {
+        Construction::Begin(space);
+        GameDataMgr::Instance().SaveWorkshopData();
+    });
 }
 
 int BuildOffer::SkipPrice(int secondsLeft) {

@@ -1,6 +1,7 @@
 #include "game/workshop/construction/UnlockCD_UICtrl.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -63,17 +64,16 @@ void UnlockCD_UICtrl::ShowTime(int left) {
 void UnlockCD_UICtrl::OnQuickBtn() {
     GameDataMgr& data = GameDataMgr::Instance();
     const int left = data.GetUnlockCD(workSpace);
-    if (left <= 0) return Close();
     const int price = BuildOffer::SkipPrice(left);
-    if (data.Diamond() < price) {
-        UIMgr::Instance().JumpShopMoneyNotEnough2();
-        SoundMgr::PlaySound(Sound::NotUnlocked);
-        return;
-    }
+    const std::int64_t before = data.Diamond();
+    const Terms skip{.isOpen = left > 0, .prices = {Price::Diamonds(price)}};
+    const auto why = Take(skip, [&] {
+        ReportSkip(workSpace, price, before);
+        Construction::DoUnLock(workSpace);
+    });
+    if (why == Refusal::NotOpenYet) return Close();
+    if (why) return ShowRefusal(*why);
 
-    ReportSkip(workSpace, price, data.Diamond());
-    data.SetDiamond(data.Diamond() - price);
-    Construction::DoUnLock(workSpace);
     Close();
 }
 

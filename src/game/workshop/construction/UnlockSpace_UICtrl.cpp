@@ -1,6 +1,7 @@
 #include "game/workshop/construction/UnlockSpace_UICtrl.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/construction/Construction.h"
@@ -45,6 +46,10 @@ constexpr Blurb kBlurbs[] = {
      "Sprite/WorkshopIcon/Canteen.png"},
 };
 
+/// A level gate that only tutorials, which press the button themselves, can meet here: the greyed
+/// button says the same.
+constexpr RefusalAnswers kBuilding{.needsLevel = {"Level.{0}可创建"}};
+
 Blurb BlurbOf(WORK_SPACE space) {
     const auto* blurb = std::ranges::find(kBlurbs, space, &Blurb::space);
     return blurb != std::end(kBlurbs) ? *blurb : Blurb();
@@ -63,9 +68,7 @@ void UnlockSpace_UICtrl::OnCreate() {
 }
 
 void UnlockSpace_UICtrl::Init(WORK_SPACE space) {
-    const BuildOffer offer = BuildOffer::For(space);
-    workSpace = space;
-    needMoney = offer.price;
+    offer = BuildOffer::For(space);
 
     const Blurb blurb = BlurbOf(space);
     SetText("Content/NameText", LanMgr::GetStr(blurb.name, offer.index + 1));
@@ -75,7 +78,7 @@ void UnlockSpace_UICtrl::Init(WORK_SPACE space) {
     auto& icon = View<Image>("Content/Icon");
     icon.sprite = GamePool::GetSprite(blurb.icon);
     icon.SetEnabled(icon.sprite != nullptr);
-    SetText("Content/MoneyBg/moneyImage/NeedText", GameUtils::NumToStr(needMoney));
+    SetText("Content/MoneyBg/moneyImage/NeedText", GameUtils::NumToStr(offer.price));
     ShowLevelGate(offer.needLevel);
 
     if (const Ref<Node> site = Construction::Site(space, offer.index)) LookAbovePanel(*site, View("Content"));
@@ -102,17 +105,14 @@ void UnlockSpace_UICtrl::ShowLevelGate(int needLevel) {
 }
 
 void UnlockSpace_UICtrl::OnUnlockBtn() {
-    GameDataMgr& data = GameDataMgr::Instance();
-    // A kind builds one place at a time.
-    if (IsClosing() || data.GetUnlockCD(workSpace) > 0) return Close();
-    if (!GameUtils::Compare(data.Money(), needMoney)) return RefuseForMoney();
-
-    data.SpendMoney(needMoney);
-    Construction::Begin(workSpace);
-    data.SaveWorkshopData();
+    if (IsClosing()) return;
+    if (const auto why = offer.Buy()) {
+        if (*why == Refusal::NotOpenYet) return Close();
+        return ShowRefusal(*why, kBuilding, offer.needLevel);
+    }
 
     Close();
-    UpgradeReports::PlaceOrdered(workSpace);
+    UpgradeReports::PlaceOrdered(offer.space);
 }
 
 void UnlockSpace_UICtrl::OnClose() {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/data/GameTypes.h"
 #include "game/framework/windows/UICtrl.h"
+#include "game/workshop/construction/BuildOffer.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace game {
 class UnlockSpace_UICtrl : public UICtrl {
 public:
     void Init(WORK_SPACE space);
-    /// Pays and starts the construction.
+    /// Pays and starts the construction. Another construction of the kind under way closes the dialog.
     void OnUnlockBtn();
     void OnClose();
     void Close() override;
@@ -23,8 +23,7 @@ private:
     void ShowLevelGate(int needLevel);
     void ShowSecondLine(bool shown);
 
-    WORK_SPACE workSpace = WORK_SPACE::NONE;
-    std::int64_t needMoney = 0;
+    BuildOffer offer;
     std::optional<float> descAtTop;  ///< The description's height above a second line.
 };
 

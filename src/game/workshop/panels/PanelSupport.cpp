@@ -53,13 +53,4 @@ Color PriceColor(bool isMet) {
     return isMet ? Color() : GameDataMgr::redColor;
 }
 
-void RefuseForMoney() {
-    UIMgr::Instance().JumpShopMoneyNotEnough();
-    SoundMgr::PlaySound(Sound::NotUnlocked);
-}
-
-void SayTopLevelReached() {
-    UIMgr::Instance().ShowTips(LanMgr::GetStr("已经达到最高等级"));
-}
-
 }  // namespace game

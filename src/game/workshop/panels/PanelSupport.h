@@ -19,8 +19,4 @@ void ShowHomeButtons(bool shown);
 void ShowBuyable(const Node& button, bool canBuy);
 Color PriceColor(bool isMet);
 
-/// Sends a player who cannot pay to the shop.
-void RefuseForMoney();
-void SayTopLevelReached();
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/panels/PanelSupport.h"
 #include "game/workshop/panels/SkillItem.h"
@@ -13,10 +14,11 @@ namespace {
 constexpr Color kColorBlue = Color::Hex(0x0090FF);
 constexpr Seconds kHideDelay = 0.5f;
 
-void Refuse(std::string reason) {
-    UIMgr::Instance().ShowTips(std::move(reason));
-    SoundMgr::PlaySound(Sound::NotUnlocked);
-}
+constexpr RefusalAnswer kShortOfMoney{"金钱不足", MeansShop::Money};
+constexpr RefusalAnswers kLearning{.atTop = {"已达最大等级", MeansShop::None, false},
+                                   .needsLevel = {"等级{0}解锁该技能"},
+                                   .needsMoney = kShortOfMoney};
+constexpr RefusalAnswers kLevelling{.atTop = {{}, MeansShop::None, false}, .needsMoney = kShortOfMoney};
 
 }  // namespace
 
@@ -86,13 +88,9 @@ void SkillItemInfo_UICtrl::ShowNeeds(const std::string& group, bool isButtonGree
 
 void SkillItemInfo_UICtrl::OnUnlockItem() {
     InitInfo();
-    if (item->IsAtTop()) return UIMgr::Instance().ShowTips(LanMgr::GetStr("已达最大等级"));
-    if (!item->HasLevel()) return Refuse(LanMgr::GetStr("等级{0}解锁该技能", item->Row().NeedPopularity));
-    if (!item->CanBuy()) return RefuseForMeans();
-
     const std::string outcome =
         item->SkillItemLv() > 0 ? LanMgr::GetStr("升级成功") : LanMgr::GetStr("解锁成功");
-    item->OnUnlock();
+    if (const auto why = item->OnUnlock()) return ShowRefusal(*why, kLearning, item->Row().NeedPopularity);
 
     InitInfo();
     UIMgr::Instance().ShowTips(outcome + ": " + LanMgr::GetStr(item->Item().Name));
@@ -101,26 +99,12 @@ void SkillItemInfo_UICtrl::OnUnlockItem() {
 
 void SkillItemInfo_UICtrl::OnLevelUp() {
     InitInfo();
-    if (item->IsAtTop()) return;
-    if (!item->HasLevel()) return Refuse(LanMgr::GetStr("未达到解锁等级"));
-    if (!item->CanBuy()) return RefuseForMeans();
-
-    item->LevelUp();
+    if (const auto why = item->LevelUp()) return ShowRefusal(*why, kLevelling);
 
     InitInfo();
     const std::string name = LanMgr::GetStr(item->Item().Name);
     UIMgr::Instance().ShowTips(name + ":" + LanMgr::GetStr("成功升至{1}级", name, item->SkillItemLv()));
     SoundMgr::PlaySound(Sound::LevelUp);
-}
-
-void SkillItemInfo_UICtrl::RefuseForMeans() const {
-    if (!item->HasMoney()) {
-        Refuse(LanMgr::GetStr("金钱不足"));
-        UIMgr::Instance().JumpShopMoneyNotEnough();
-    } else {
-        Refuse(LanMgr::GetStr("配件不足够"));
-        UIMgr::Instance().JumpPartsNotEnough();
-    }
 }
 
 void SkillItemInfo_UICtrl::Tick() {

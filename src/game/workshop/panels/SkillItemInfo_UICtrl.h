@@ -25,8 +25,6 @@ private:
     void InitInfo();
     void ShowBenefits(const std::string& group, const SkillLvupConfigBase& level) const;
     void ShowNeeds(const std::string& group, bool isButtonGreen) const;
-    /// Says which of money and parts is short, and sends the player to get it.
-    void RefuseForMeans() const;
 
     /// Its own copy: the list may give the cell to another item meanwhile.
     std::optional<ItemUpgrade> item;

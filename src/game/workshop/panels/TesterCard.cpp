@@ -2,6 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/panels/PanelSupport.h"
@@ -60,10 +61,7 @@ void TesterCard::Tick() {
 
 void TesterCard::OnLevelUp() {
     onPressed();
-    if (upgrade.IsAtTop()) return SayTopLevelReached();
-    if (!upgrade.CanBuy()) return RefuseForMoney();
-
-    upgrade.Buy();
+    if (const auto why = upgrade.Buy()) return ShowRefusal(*why);
 
     ShowLevel();
     ShowPrice();

@@ -3,6 +3,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/panels/PanelSupport.h"
@@ -181,10 +182,8 @@ void WorkShop_UICtrl::OnUpdateBuildingExp() {
 }
 
 void WorkShop_UICtrl::OnBuildingLevelUp() {
-    const StarUpgrade star(workerData);
-    if (!star.CanBuy()) return;
-
-    star.Buy();
+    // The greyed button is refusal enough.
+    if (const auto why = StarUpgrade(workerData).Buy()) return ShowRefusal(*why, RefusalAnswers::Silent());
 
     OnUpdateBuildingExp();
     ShowItems();

@@ -1,6 +1,7 @@
 #include "game/workshop/panels/WorkerLevelCard.h"
 
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/panels/PanelSupport.h"
 
@@ -48,10 +49,7 @@ void WorkerLevelCard::Tick() {
 
 void WorkerLevelCard::OnLevelUp() {
     onPressed();
-    if (upgrade->IsAtTop()) return SayTopLevelReached();
-    if (!upgrade->CanBuy()) return RefuseForMoney();
-
-    upgrade->Buy();
+    if (const auto why = upgrade->Buy()) return ShowRefusal(*why);
 
     Refresh();
     SoundMgr::PlaySound(Sound::LevelUp);

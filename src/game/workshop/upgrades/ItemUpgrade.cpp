@@ -30,31 +30,34 @@ const SkillLvupConfigBase& ItemUpgrade::NextRow() const {
     return next != nullptr ? *next : Row();
 }
 
+Terms ItemUpgrade::Ask() const {
+    const SkillLvupConfigBase& row = Row();
+    return {.isAtTop = IsAtTop(),
+            .needLevel = row.NeedPopularity,
+            .prices = {Price::Money(row.NeedMoney), Price::Parts(row.Parts)}};
+}
+
 bool ItemUpgrade::HasLevel() const {
     return GameDataMgr::Instance().Level() >= Row().NeedPopularity;
 }
 
 bool ItemUpgrade::HasMoney() const {
-    return GameUtils::Compare(GameDataMgr::Instance().Money(), Row().NeedMoney);
+    return Wallet::Has(Price::Money(Row().NeedMoney));
 }
 
 bool ItemUpgrade::HasParts() const {
-    return GameDataMgr::Instance().CarPart3() >= Row().Parts;
+    return Wallet::Has(Price::Parts(Row().Parts));
 }
 
-void ItemUpgrade::Buy() const {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const SkillLvupConfigBase& price = Row();
+void ItemUpgrade::Deliver() const {
     ++worker->skillItemLv.at(index);
     worker->buildingExp += Item().GetExp;
-    data.SetCarPart3(data.CarPart3() - price.Parts);
-    data.SpendMoney(price.NeedMoney);
-    data.SaveWorkshopData();
+    GameDataMgr::Instance().SaveWorkshopData();
     EventMgr::Instance().DispatchAtEndOfFrame(EventName::UPDATE_BUILDINGEXP, 0);
 }
 
-void ItemUpgrade::OnUnlock() const {
-    Buy();
+std::optional<Refusal> ItemUpgrade::OnUnlock() const {
+    if (const std::optional<Refusal> why = Take([this] { Deliver(); })) return why;
     const SERVICE_TYPE type = worker->SERVICE_TYPE;
     std::vector<int>& known = GameDataMgr::Instance().playerData->allUnlockSkills;
     const int code = SkillCode(type, index + 1);
@@ -63,12 +66,14 @@ void ItemUpgrade::OnUnlock() const {
     EventMgr::Instance().DispatchEvent(EventName::UNLOCK_NEW_SERVICE,
                                        std::map<SERVICE_TYPE, int>{{type, index}});
     UpgradeReports::ItemLearned(*worker);
+    return std::nullopt;
 }
 
-void ItemUpgrade::LevelUp() const {
-    Buy();
+std::optional<Refusal> ItemUpgrade::LevelUp() const {
+    if (const std::optional<Refusal> why = Take([this] { Deliver(); })) return why;
     EventMgr::Instance().DispatchEvent(EventName::ITEM_LEVELUP);
     UpgradeReports::ItemLevelled(*worker, index);
+    return std::nullopt;
 }
 
 }  // namespace game

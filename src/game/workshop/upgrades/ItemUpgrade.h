@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/buying/Offer.h"
 #include "game/workshop/records/WorkerData.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 struct WorkshopConfigBase;
 
 /// The next level of one of a worker's service items. Level 0 is not yet learned.
-class ItemUpgrade {
+class ItemUpgrade : public Offer {
 public:
     ItemUpgrade(std::shared_ptr<WorkerData> worker, int index) : worker(std::move(worker)), index(index) {}
 
@@ -21,20 +22,21 @@ public:
     /// What the next level gives; at the top, the present one.
     const SkillLvupConfigBase& NextRow() const;
 
-    // Whether the player has what it takes
+    /// The player level, the money and the car parts that the present level asks for.
+    Terms Ask() const override;
+    // Which of those the player has, for colouring them
     bool HasLevel() const;
     bool HasMoney() const;
     bool HasParts() const;
-    bool CanBuy() const { return !IsAtTop() && HasLevel() && HasMoney() && HasParts(); }
 
-    // Both buy one level and save; they differ in what they announce. Check `CanBuy` first.
+    // Both buy one level and save, or refuse and take nothing; they differ in what they announce.
     /// For learning, and for the level that a tap on the item's cell buys. Raises `UNLOCK_NEW_SERVICE`.
-    void OnUnlock() const;
+    std::optional<Refusal> OnUnlock() const;
     /// Raises `ITEM_LEVELUP`.
-    void LevelUp() const;
+    std::optional<Refusal> LevelUp() const;
 
 private:
-    void Buy() const;
+    void Deliver() const;
 
     std::shared_ptr<WorkerData> worker;
     int index;

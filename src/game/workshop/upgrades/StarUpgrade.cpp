@@ -20,18 +20,17 @@ bool StarUpgrade::IsAtTop() const {
     return worker->buildingLevel >= GameConfig::Instance().buildingLvLimit;
 }
 
-bool StarUpgrade::CanBuy() const {
-    return !IsAtTop() && worker->buildingExp >= NeedExp() &&
-           GameUtils::Compare(GameDataMgr::Instance().Money(), Price());
+Terms StarUpgrade::Ask() const {
+    if (IsAtTop()) return {.isAtTop = true};
+    return {.isOpen = worker->buildingExp >= NeedExp(), .prices = {game::Price::Money(Price())}};
 }
 
-void StarUpgrade::Buy() const {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const int price = Price();
-    worker->buildingExp -= NeedExp();
-    ++worker->buildingLevel;
-    data.SpendMoney(price);
-    data.SaveWorkshopData();
+std::optional<Refusal> StarUpgrade::Buy() const {
+    return Take([this] {
+        worker->buildingExp -= NeedExp();
+        ++worker->buildingLevel;
+        GameDataMgr::Instance().SaveWorkshopData();
+    });
 }
 
 }  // namespace game

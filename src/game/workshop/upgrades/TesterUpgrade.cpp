@@ -34,18 +34,17 @@ BigNumber TesterUpgrade::Price() const {
     return GameDataMgr::Instance().playerData->IsPlatinum(GameUtils::NumToList(Saturate(price)));
 }
 
-bool TesterUpgrade::CanBuy() const {
-    return !IsAtTop() && GameUtils::Compare(GameDataMgr::Instance().Money(), Price());
+Terms TesterUpgrade::Ask() const {
+    return {.isAtTop = IsAtTop(), .prices = {game::Price::Money(Price())}};
 }
 
-void TesterUpgrade::Buy() const {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const BigNumber price = Price();
-    ++Index();
-    data.SpendMoney(price);
-    data.SaveWorkshopData();
-    ReportLevel();
-    UpgradeReports::TesterLevelBought();
+std::optional<Refusal> TesterUpgrade::Buy() const {
+    return Take([this] {
+        ++Index();
+        GameDataMgr::Instance().SaveWorkshopData();
+        ReportLevel();
+        UpgradeReports::TesterLevelBought();
+    });
 }
 
 void TesterUpgrade::ReportLevel() const {

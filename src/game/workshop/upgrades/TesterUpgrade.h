@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/framework/money/BigNumber.h"
+#include "game/framework/buying/Offer.h"
 
 namespace game {
 
 struct TestWorkLevelUpConfige;
 
 /// The next level of tester 0 or 1.
-class TesterUpgrade {
+class TesterUpgrade : public Offer {
 public:
     explicit TesterUpgrade(int tester) : tester(tester) {}
 
@@ -23,9 +23,9 @@ public:
     /// With the stage's factor and the diamond upgrade's discount.
     BigNumber Price() const;
 
-    bool CanBuy() const;
-    /// Pays, saves and reports. Check `CanBuy` first.
-    void Buy() const;
+    Terms Ask() const override;
+    /// Pays, saves and reports, or refuses and takes nothing.
+    std::optional<Refusal> Buy() const;
     /// Brings the assistant's missions for this tester up to its level.
     void ReportLevel() const;
 

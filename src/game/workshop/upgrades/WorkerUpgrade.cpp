@@ -67,18 +67,17 @@ BigNumber WorkerUpgrade::Price() const {
     return GameUtils::Mult(GameUtils::StrToList(Row().NeedMoney), 1 - discount);
 }
 
-bool WorkerUpgrade::CanBuy() const {
-    return !IsAtTop() && GameUtils::Compare(GameDataMgr::Instance().Money(), Price());
+Terms WorkerUpgrade::Ask() const {
+    return {.isAtTop = IsAtTop(), .prices = {game::Price::Money(Price())}};
 }
 
-void WorkerUpgrade::Buy() const {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const BigNumber price = Price();
-    ++Index();
-    data.SpendMoney(price);
-    data.SaveWorkshopData();
-    ReportLevel();
-    UpgradeReports::WorkerLevelBought(track);
+std::optional<Refusal> WorkerUpgrade::Buy() const {
+    return Take([this] {
+        ++Index();
+        GameDataMgr::Instance().SaveWorkshopData();
+        ReportLevel();
+        UpgradeReports::WorkerLevelBought(track);
+    });
 }
 
 void WorkerUpgrade::ReportLevel() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/money/BigNumber.h"
+#include "game/framework/buying/Offer.h"
 #include "game/workshop/records/WorkerData.h"
 
 namespace game {
@@ -11,7 +11,7 @@ struct WorkerLevelConfigBase;
 enum class WorkerTrack { Proficiency, Skill };
 
 /// The next level of one worker's proficiency or skill.
-class WorkerUpgrade {
+class WorkerUpgrade : public Offer {
 public:
     WorkerUpgrade(std::shared_ptr<WorkerData> worker, WorkerTrack track)
         : worker(std::move(worker)), track(track) {}
@@ -27,9 +27,9 @@ public:
 
     /// With the diamond upgrades' discount.
     BigNumber Price() const;
-    bool CanBuy() const;
-    /// Pays, saves and reports. Check `CanBuy` first.
-    void Buy() const;
+    Terms Ask() const override;
+    /// Pays, saves and reports, or refuses and takes nothing.
+    std::optional<Refusal> Buy() const;
     /// Brings the assistant's missions for this worker up to its level.
     void ReportLevel() const;
 
