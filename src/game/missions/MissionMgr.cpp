@@ -36,7 +36,7 @@ bool Advance(MissionCurrentData& cell, std::int64_t target, std::int64_t num, bo
     return !cell.isGet && Advance(cell.currentNum, target, num, isAdd);
 }
 
-void Raise(std::string_view event) {
+void Raise(const Event<>& event) {
     EventMgr::Instance().DispatchEvent(event);
 }
 

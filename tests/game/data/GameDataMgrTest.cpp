@@ -45,10 +45,12 @@ TEST_F(GameDataMgrTest, OverspendingLeavesZero) {
 TEST_F(GameDataMgrTest, SettersRaiseTheirEventsAndCreditsOnlySave) {
     LoadStartedGame();
     std::vector<std::string_view> raised;
-    for (const std::string_view name :
-         {EventName::UPDATE_DIAMOND, EventName::UPDATE_POPULARITY, EventName::UPDATE_CAR_PARTS}) {
-        EventMgr::Instance().AddListener(name, &listener, [&raised, name] { raised.push_back(name); });
-    }
+    const auto note = [&](const auto& event) {
+        EventMgr::Instance().AddListener(event, &listener, [&raised, &event] { raised.push_back(event); });
+    };
+    note(EventName::UPDATE_DIAMOND);
+    note(EventName::UPDATE_POPULARITY);
+    note(EventName::UPDATE_CAR_PARTS);
     Data().SetDiamond(1);
     Data().SetPopularity(2);
     Data().SetCarPart3(INT64_MAX - 1);

@@ -65,10 +65,12 @@ protected:
         Data().SetDiamond(purse.diamonds);
         Data().SetCarPart3(purse.parts);
         Step();
-        for (const std::string_view name :
-             {EventName::UPDATE_MONEY, EventName::UPDATE_DIAMOND, EventName::UPDATE_CAR_PARTS}) {
-            EventMgr::Instance().AddListener(name, &listener, [this, name] { ++raised[name]; });
-        }
+        const auto count = [this](const auto& event) {
+            EventMgr::Instance().AddListener(event, &listener, [this, name = event.name] { ++raised[name]; });
+        };
+        count(EventName::UPDATE_MONEY);
+        count(EventName::UPDATE_DIAMOND);
+        count(EventName::UPDATE_CAR_PARTS);
     }
 
     static std::int64_t Paid(const Terms& terms, Currency currency) {
@@ -103,9 +105,9 @@ TEST_P(BuyingTest, TheTakeRefusesWhatTheCheckRefusesAndPaysOnceWhatItAllows) {
               isTaken ? before.diamonds - Paid(test.terms, Currency::Diamonds) : before.diamonds);
     EXPECT_EQ(Data().CarPart3(), isTaken ? before.parts - Paid(test.terms, Currency::Parts) : before.parts);
     for (const Currency currency : {Currency::Money, Currency::Diamonds, Currency::Parts}) {
-        const std::string_view event = currency == Currency::Money      ? EventName::UPDATE_MONEY
-                                       : currency == Currency::Diamonds ? EventName::UPDATE_DIAMOND
-                                                                        : EventName::UPDATE_CAR_PARTS;
+        const std::string_view event = currency == Currency::Money      ? EventName::UPDATE_MONEY.name
+                                       : currency == Currency::Diamonds ? EventName::UPDATE_DIAMOND.name
+                                                                        : EventName::UPDATE_CAR_PARTS.name;
         const bool isPaid = isTaken && Paid(test.terms, currency) > 0;
         EXPECT_EQ(raised[event], isPaid ? 1 : 0) << event;
     }

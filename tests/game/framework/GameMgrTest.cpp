@@ -109,7 +109,8 @@ TEST_F(GameMgrTest, AdBonusesResumeWithTheTimeThatIsLeft) {
                                              now.AddSeconds(90).ToString(), now.AddSeconds(-1).ToString()));
     BeginLaunch();
     double left = 0;
-    EventMgr::Instance().AddListener(EventName::AD_TEAM, &Data(), [&](double seconds) { left = seconds; });
+    EventMgr::Instance().AddListener(EventName::AD_TEAM, &Data(),
+                                     [&](std::optional<double> seconds) { left = seconds.value_or(0); });
     ASSERT_TRUE(RunUntil(&HasLoaded));
     Step();
 

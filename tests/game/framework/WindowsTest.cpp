@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+constexpr Event<> kNoted{"NOTED"};
+
 class WindowsTest : public GameTest {
 protected:
     WindowsTest() { LaunchStartedGame(); }
@@ -27,7 +29,7 @@ protected:
 struct Probe : UICtrl {
     void OnCreate() override {
         UICtrl::OnCreate();
-        Listen(EventName::CAR_LEAVE, &Probe::Note);
+        Listen(kNoted, &Probe::Note);
         View<Button>("Content/Button").AddListener({this, &Probe::Note});
     }
     void Note() { ++heard; }
@@ -54,13 +56,13 @@ TEST_F(WindowsTest, AClosingWindowHearsNothingAndFinishesOnce) {
     auto& window = Windows().Open<Probe>("TipsUI");
     const Vec2 button = hand.Reach("Content/Button");
     hand.TapAt(button);
-    EventMgr::Instance().DispatchEvent(EventName::CAR_LEAVE);
+    EventMgr::Instance().DispatchEvent(kNoted);
     EXPECT_EQ(window.heard, 2);
 
     window.CloseThen(Count());
     window.Close();
     hand.Press(button);
-    EventMgr::Instance().DispatchEvent(EventName::CAR_LEAVE);
+    EventMgr::Instance().DispatchEvent(kNoted);
     EXPECT_EQ(window.heard, 2);
     EXPECT_EQ(calls, 0);
     Run(1);

@@ -23,7 +23,8 @@ protected:
     }
 
     /// How often the event has been raised since this call.
-    const int& Raised(std::string_view event) {
+    template <class T>
+    const int& Raised(const Event<T>& event) {
         int& count = counts[event];
         EventMgr::Instance().AddListener(event, &Data(), [&count] { ++count; });
         return count;

@@ -70,12 +70,6 @@ int WorkshopTest::ItemsShown(std::string_view name) {
     return count;
 }
 
-void WorkshopTest::ListenTo(std::initializer_list<std::string_view> events) {
-    for (const std::string_view event : events) {
-        EventMgr::Instance().AddListener(event, &Data(), [this, event] { heard.push_back(event); });
-    }
-}
-
 bool WorkshopTest::RunUntilHeard(std::string_view event, Seconds limit) {
     const auto before = std::ranges::count(heard, event);
     return RunUntil([&] { return std::ranges::count(heard, event) > before; }, limit);

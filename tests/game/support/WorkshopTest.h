@@ -39,7 +39,12 @@ protected:
     static int ItemsShown(std::string_view name);
 
     /// From now until the next launch, notes each of these events in `heard`.
-    void ListenTo(std::initializer_list<std::string_view> events);
+    template <class... T>
+    void ListenTo(const Event<T>&... events) {
+        (EventMgr::Instance().AddListener(events, &Data(),
+                                          [this, name = events.name] { heard.push_back(name); }),
+         ...);
+    }
     [[nodiscard]] bool RunUntilHeard(std::string_view event, Seconds limit = 60);
 
     std::vector<std::string_view> heard;

@@ -8,21 +8,23 @@ namespace game {
 
 namespace {
 
-Task DispatchLater(std::string name, Payload payload) {
+Task DispatchLater(std::function<void()> dispatch) {
     co_await EndOfFrame();
-    EventMgr::Instance().DispatchEvent(name, payload);
+    dispatch();
 }
 
 }  // namespace
 
-void EventMgr::Add(std::string_view name, Subscription subscription) {
-    auto& subscriptions = dic[std::string(name)];
+void EventMgr::Add(const Key& key, Subscription subscription) {
+    auto entry = dic.find(key);
+    if (entry == dic.end()) entry = dic.try_emplace(StoredKey{std::string(key.name), key.payload}).first;
+    auto& subscriptions = entry->second;
     std::erase_if(subscriptions, [](const Subscription& held) { return !held.call; });
     subscriptions.push_back(std::move(subscription));
 }
 
-void EventMgr::RemoveLast(std::string_view name, const Object* owner, const std::string& method) {
-    const auto entry = dic.find(name);
+void EventMgr::RemoveLast(const Key& key, const Object* owner, const std::string& method) {
+    const auto entry = dic.find(key);
     if (entry == dic.end()) return;
 
     auto& subscriptions = entry->second;
@@ -32,40 +34,40 @@ void EventMgr::RemoveLast(std::string_view name, const Object* owner, const std:
     if (last != subscriptions.rend()) subscriptions.erase(std::next(last).base());
 }
 
-void EventMgr::RemoveListener(std::string_view name, const Object* owner) {
-    const auto entry = dic.find(name);
+void EventMgr::RemoveOwner(const Key& key, const Object* owner) {
+    const auto entry = dic.find(key);
     if (entry == dic.end()) return;
     std::erase_if(entry->second, [&](const Subscription& held) { return held.call.Owner().Get() == owner; });
 }
 
 void EventMgr::RemoveListeners(const Object* owner) {
-    for (auto& [name, subscriptions] : dic) {
+    for (auto& [key, subscriptions] : dic) {
         std::erase_if(subscriptions,
                       [&](const Subscription& held) { return held.call.Owner().Get() == owner; });
     }
 }
 
-void EventMgr::DispatchEvent(std::string_view name, const Payload& payload) {
-    const auto entry = dic.find(name);
+void EventMgr::Dispatch(const Key& key, const void* payload) {
+    const auto entry = dic.find(key);
     if (entry == dic.end()) return;
 
-    std::vector<Callback<const Payload&>> snapshot;
+    std::vector<Callback<const void*>> snapshot;
     snapshot.reserve(entry->second.size());
     for (const Subscription& subscription : entry->second) snapshot.push_back(subscription.call);
     for (const auto& call : snapshot) call(payload);
 }
 
-void EventMgr::DispatchAtEndOfFrame(std::string_view name, Payload payload) {
+void EventMgr::Defer(std::function<void()> dispatch) {
     if (const Ref<UIMgr> windows = UIMgr::Existing()) {
-        windows->StartTask(DispatchLater(std::string(name), std::move(payload)));
+        windows->StartTask(DispatchLater(std::move(dispatch)));
     } else {
-        DispatchEvent(name, payload);
+        dispatch();
     }
 }
 
 int EventMgr::SubscriptionCount() const {
     int count = 0;
-    for (const auto& [name, subscriptions] : dic) {
+    for (const auto& [key, subscriptions] : dic) {
         for (const Subscription& subscription : subscriptions) count += subscription.call ? 1 : 0;
     }
     return count;

@@ -2,68 +2,134 @@
 
 #include <functional>
 #include <map>
+#include <typeindex>
 
 #include "game/framework/core/Singleton.h"
 #include "game/framework/events/EventName.h"
-#include "game/framework/events/Payload.h"
 
 namespace game {
 
-/// The event bus. A subscription ends with its owner, so nobody has to remove it to be safe.
+/// The event bus. Each name carries one payload type (see `EventName`), so a dispatch or a handler of
+/// another type does not compile. A subscription ends with its owner, so nobody has to remove it to be
+/// safe.
 ///
 ///     EventMgr::Instance().AddListener(EventName::CAR_LEAVE, this, &Gate::OnCarLeave);
 ///     EventMgr::Instance().DispatchEvent(EventName::CAR_LEAVE, this);
+///     EventMgr::Instance().DispatchEvent(EventName::UPDATE_POPULARITY);
 class EventMgr : public Singleton<EventMgr> {
 public:
-    /// `handler` is a method of `owner` or a lambda. It takes nothing, or the payload as the type that
-    /// it wants (see `Payload`). Adding it twice calls it twice.
-    template <class Owner, class Handler>
-    void AddListener(std::string_view name, Owner* owner, Handler handler) {
-        Add(name, {{owner, Adapt(owner, handler)}, Identity(handler)});
+    /// `handler` is a method of `owner` or a lambda. It takes nothing, or the payload (see `Event`).
+    /// Adding it twice calls it twice.
+    template <class T, class Owner, EventHandler<Owner, T> Handler>
+    void AddListener(const Event<T>& event, Owner* owner, Handler handler) {
+        std::string method = Identity(handler);
+        Add(KeyOf(event), {{owner, Adapt<T>(owner, std::move(handler))}, std::move(method)});
     }
 
-    /// Ends the last subscription of that method to `name`.
-    template <class Method>
-    void RemoveListener(std::string_view name, const Object* owner, Method method) {
-        RemoveLast(name, owner, Identity(method));
+    /// Ends the last subscription of that method to `event`.
+    template <class T, class Method>
+    requires std::is_member_function_pointer_v<Method>
+    void RemoveListener(const Event<T>& event, const Object* owner, Method method) {
+        RemoveLast(KeyOf(event), owner, Identity(method));
     }
-    /// Ends every subscription of `owner`: to one name, or to all.
-    void RemoveListener(std::string_view name, const Object* owner);
+    /// Ends every subscription of `owner`: to one event, or to all.
+    template <class T>
+    void RemoveListener(const Event<T>& event, const Object* owner) {
+        RemoveOwner(KeyOf(event), owner);
+    }
     void RemoveListeners(const Object* owner);
     void RemoveAllListener() { dic.clear(); }
 
-    /// Calls those who were subscribed when it began, in order. An exception reaches the caller.
-    void DispatchEvent(std::string_view name, const Payload& payload = {});
-    /// The same once this frame's work is done; at once in a world without a window manager.
-    void DispatchAtEndOfFrame(std::string_view name, Payload payload = {});
+    /// Calls those who were subscribed when it began, in order. An exception reaches the caller. An
+    /// event that carries an optional may be sent without a value.
+    template <class T>
+    requires EventWithoutPayload<T>
+    void DispatchEvent(const Event<T>& event) {
+        if constexpr (std::is_void_v<T>) {
+            Dispatch(KeyOf(event), nullptr);
+        } else {
+            DispatchEvent(event, T());
+        }
+    }
+    template <class T, EventPayload<T> Sent>
+    void DispatchEvent(const Event<T>& event, Sent&& payload) {
+        const T copy(std::forward<Sent>(payload));
+        Dispatch(KeyOf(event), &copy);
+    }
+
+    /// The same once this frame's work is done, with a copy of the payload taken now; at once in a world
+    /// without a window manager.
+    template <class T>
+    requires EventWithoutPayload<T>
+    void DispatchAtEndOfFrame(const Event<T>& event) {
+        Defer([event] { Instance().DispatchEvent(event); });
+    }
+    template <class T, EventPayload<T> Sent>
+    void DispatchAtEndOfFrame(const Event<T>& event, Sent&& payload) {
+        Defer([event, copy = T(std::forward<Sent>(payload))] { Instance().DispatchEvent(event, copy); });
+    }
 
     /// Of owners that are alive.
     int SubscriptionCount() const;
 
 private:
-    struct Subscription {
-        Callback<const Payload&> call;
-        std::string method;  ///< The bytes of the method pointer; empty for a lambda.
+    /// A name with its payload type: two events that shared a name but not a type would not meet.
+    struct Key {
+        std::string_view name;
+        std::type_index payload;
+    };
+    struct StoredKey {
+        std::string name;
+        std::type_index payload;
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            using Plain = std::pair<std::string_view, std::type_index>;
+            return Plain(a.name, a.payload) < Plain(b.name, b.payload);
+        }
     };
 
-    template <class Result, class Class, class Parameter>
-    static Parameter ParameterOf(Result (Class::*)(Parameter));
-    template <class Result, class Class, class Parameter>
-    static Parameter ParameterOf(Result (Class::*)(Parameter) const);
+    struct Subscription {
+        Callback<const void*> call;  ///< Given the payload, of the key's type; null for none.
+        std::string method;          ///< The bytes of the method pointer; empty for a lambda.
+    };
 
-    template <class Owner, class Handler>
-    static std::function<void(const Payload&)> Adapt(Owner* owner, Handler handler) {
-        return [owner, handler](const Payload& payload) {
-            if constexpr (std::is_invocable_v<Handler>) {
-                handler();
-            } else if constexpr (!std::is_member_function_pointer_v<Handler>) {
-                handler(payload.As<std::remove_cvref_t<decltype(ParameterOf(&Handler::operator()))>>());
-            } else if constexpr (std::is_invocable_v<Handler, Owner*>) {
-                (owner->*handler)();
+    template <class T>
+    static Key KeyOf(const Event<T>& event) {
+        return {event.name, typeid(T)};
+    }
+
+    template <class T, class Owner, class Handler>
+    static std::function<void(const void*)> Adapt(Owner* owner, Handler handler) {
+        return [owner, handler](const void* payload) {
+            using Signature = detail::Signature<Handler>;
+            if constexpr (Signature::kArity == 0) {
+                if constexpr (std::is_member_function_pointer_v<Handler>) {
+                    (owner->*handler)();
+                } else {
+                    handler();
+                }
             } else {
-                (owner->*handler)(payload.As<std::remove_cvref_t<decltype(ParameterOf(handler))>>());
+                const T& value = *static_cast<const T*>(payload);
+                if constexpr (std::is_member_function_pointer_v<Handler>) {
+                    (owner->*handler)(Pass<typename Signature::First>(value));
+                } else {
+                    handler(Pass<typename Signature::First>(value));
+                }
             }
         };
+    }
+
+    /// The payload as a handler's parameter: itself, or the object that a `Ref` leads to.
+    template <class Parameter, class T>
+    static decltype(auto) Pass(const T& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<Parameter>, T>) {
+            return (value);
+        } else {
+            return *value;
+        }
     }
 
     template <class Handler>
@@ -72,10 +138,13 @@ private:
         return {reinterpret_cast<const char*>(&handler), sizeof handler};
     }
 
-    void Add(std::string_view name, Subscription subscription);
-    void RemoveLast(std::string_view name, const Object* owner, const std::string& method);
+    void Add(const Key& key, Subscription subscription);
+    void RemoveLast(const Key& key, const Object* owner, const std::string& method);
+    void RemoveOwner(const Key& key, const Object* owner);
+    void Dispatch(const Key& key, const void* payload);
+    static void Defer(std::function<void()> dispatch);
 
-    std::map<std::string, std::vector<Subscription>, std::less<>> dic;
+    std::map<StoredKey, std::vector<Subscription>, KeyOrder> dic;
 };
 
 }  // namespace game

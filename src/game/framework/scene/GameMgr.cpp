@@ -111,7 +111,7 @@ void GameMgr::IntOperationRole() {
 void GameMgr::CheckAdTime() {
     const PlayerData& player = *GameDataMgr::Instance().playerData;
     // The home screen hears of a bonus a frame later, counts it down, and switches the effects on.
-    const auto resume = [this](DateTime end, std::string_view event) {
+    const auto resume = [this](DateTime end, const Event<std::optional<double>>& event) {
         const double left = SecondsUntil(end);
         if (left > 0) DelayCall(0, [event, left] { EventMgr::Instance().DispatchEvent(event, left); });
         return left > 0;

@@ -63,8 +63,8 @@ protected:
     }
 
     /// Subscribes a method or a lambda to an event until the window closes. See `EventMgr::AddListener`.
-    template <class Handler>
-    void Listen(std::string_view event, Handler handler) {
+    template <class T, class Handler>
+    void Listen(const Event<T>& event, Handler handler) {
         listens = true;
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             EventMgr::Instance().AddListener(event, OwnerOf(handler), handler);

@@ -166,10 +166,6 @@ void UIMgr::CloseLoading() {
     if (loadingUI) loadingUI->Close();
 }
 
-void UIMgr::DispatchEvent(std::string_view name, Payload value) {
-    EventMgr::Instance().DispatchAtEndOfFrame(name, std::move(value));
-}
-
 void UIMgr::PlayAniTarget(Node& rect, float targetValue, bool state, Seconds length) {
     if (state) rect.SetAnchoredPosition({rect.AnchoredPosition().x, -targetValue});
     TweenAnchoredY(rect, targetValue, length);

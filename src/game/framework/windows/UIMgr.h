@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/framework/core/Singleton.h"
-#include "game/framework/events/Payload.h"
+#include "game/framework/events/EventMgr.h"
 #include "game/framework/money/BigNumber.h"
 #include "game/framework/windows/AwardType.h"
 
@@ -79,7 +79,10 @@ public:
     void JumpPartsNotEnough();
 
     /// On the bus, at the end of this frame.
-    static void DispatchEvent(std::string_view name, Payload value = {});
+    template <class T, class... Sent>
+    static void DispatchEvent(const Event<T>& event, Sent&&... payload) {
+        EventMgr::Instance().DispatchAtEndOfFrame(event, std::forward<Sent>(payload)...);
+    }
     /// Slides a panel to the anchored height `targetValue`; with `state`, from as far below.
     static void PlayAniTarget(Node& rect, float targetValue, bool state, Seconds length);
 

@@ -75,14 +75,14 @@ void AdBonuses::CheckBuffState() {
     if (buffs.hasSpeedBuff) Start(AdBonus::DoubleExp, left(buffs.speedBuffTimes));
 }
 
-void AdBonuses::OnAdTeam(const Payload& resumed) {
-    if (!resumed.IsEmpty()) return Start(AdBonus::TeamWork, Saturate<int>(resumed.As<double>()));
+void AdBonuses::OnAdTeam(std::optional<double> resumed) {
+    if (resumed) return Start(AdBonus::TeamWork, Saturate<int>(*resumed));
     Extend(AdBonus::TeamWork, AdOfferRules::TeamWorkSeconds(),
            GameDataMgr::Instance().playerData->adTeamTime);
 }
 
-void AdBonuses::OnAdDoubleCheckout(const Payload& resumed) {
-    if (!resumed.IsEmpty()) return Start(AdBonus::DoubleCheckout, Saturate<int>(resumed.As<double>()));
+void AdBonuses::OnAdDoubleCheckout(std::optional<double> resumed) {
+    if (resumed) return Start(AdBonus::DoubleCheckout, Saturate<int>(*resumed));
     Extend(AdBonus::DoubleCheckout, AdOfferRules::DoubleCheckoutSeconds(),
            GameDataMgr::Instance().playerData->adDoubleTime);
 }

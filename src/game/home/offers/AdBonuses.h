@@ -26,8 +26,8 @@ private:
     void Tick() override;
 
     // The payload is the seconds left of a run that is resumed, and empty for a new video.
-    void OnAdTeam(const Payload& resumed);
-    void OnAdDoubleCheckout(const Payload& resumed);
+    void OnAdTeam(std::optional<double> resumed);
+    void OnAdDoubleCheckout(std::optional<double> resumed);
     void CheckBuffState();
     void ShowNewest(std::string_view display) const;
 

@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "game/data/GameTypes.h"
+#include "game/framework/events/Event.h"
 #include "game/missions/records/TaskType.h"
 
 namespace game {
@@ -35,7 +36,7 @@ struct TaskScheduleData {
     /// The oldest so many are shown, and no new task opens while that many are unclaimed.
     static constexpr int kShownTasks = 3;
     /// Raised at the end of a frame in which a task opened, progressed or finished.
-    static constexpr std::string_view kChangedEvent = "TASK_SCHEDULE_CHANGED";
+    static constexpr Event<> kChangedEvent{"TASK_SCHEDULE_CHANGED"};
 
     int curRewordStage = 0;                                            ///< Stage rewards claimed.
     OrderedMap<std::string, std::shared_ptr<TaskScheduleItem>> mDict;  ///< Every task ever opened.

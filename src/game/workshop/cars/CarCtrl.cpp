@@ -169,7 +169,7 @@ void CarCtrl::SetParent(Ref<Node> platform) {
     GetNode().SetParent(platform ? platform : parent, Keep::WorldPose);
 }
 
-void CarCtrl::Raise(std::string_view event) {
+void CarCtrl::Raise(const Event<Ref<CarCtrl>>& event) {
     EventMgr::Instance().DispatchEvent(event, this);
 }
 

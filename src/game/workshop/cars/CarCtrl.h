@@ -54,7 +54,7 @@ private:
     void Park();
     void DriveOff(std::vector<Ref<Node>> paths);
     void GiveUpAtGate();
-    void Raise(std::string_view event);
+    void Raise(const Event<Ref<CarCtrl>>& event);
 
     Ref<Node> parent;  ///< When it is on no lift.
     bool isWaiting = false;

@@ -8,16 +8,16 @@ class Animator;
 
 namespace game {
 
+/// The payload of "REPAIR_ELEVATOR_STATE".
+struct ElevatorData {
+    bool isUp = false;
+    int index = 0;
+    Action call;
+};
+
 /// The repair bays. A car stands on its bay's lift, and leaves only when that is down again.
 class CarRepairCtrl : public BayCtrl {
 public:
-    /// The payload of "REPAIR_ELEVATOR_STATE".
-    struct ElevatorData {
-        bool isUp = false;
-        int index = 0;
-        Action call;
-    };
-
     CarRepairCtrl() : BayCtrl(SERVICE_TYPE::REPAIR) {}
 
     void StartJob(CarCtrl& car) override;

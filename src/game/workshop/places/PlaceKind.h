@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/GameTypes.h"
+#include "game/framework/events/EventName.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ struct PlaceKind {
     std::string_view entryPath;  ///< With a place's number, a path that ends where a car parks there.
 
     // Events
-    std::string_view freeEvent;
-    std::string_view arrivedEvent;
-    std::string_view completeEvent;
+    Event<int> freeEvent;  ///< With the index of the place.
+    Event<Ref<CarCtrl>> arrivedEvent;
+    Event<Ref<CarCtrl>> completeEvent;
 
     float carYaw = 0;  ///< Of a parked car. Its worker faces it.
     std::string_view uniform;

@@ -53,7 +53,7 @@ void ItemUpgrade::Deliver() const {
     ++worker->skillItemLv.at(index);
     worker->buildingExp += Item().GetExp;
     GameDataMgr::Instance().SaveWorkshopData();
-    EventMgr::Instance().DispatchAtEndOfFrame(EventName::UPDATE_BUILDINGEXP, 0);
+    EventMgr::Instance().DispatchAtEndOfFrame(EventName::UPDATE_BUILDINGEXP);
 }
 
 std::optional<Refusal> ItemUpgrade::OnUnlock() const {

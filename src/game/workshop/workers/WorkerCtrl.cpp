@@ -135,7 +135,7 @@ Task WorkerCtrl::IE_PlayWorkAnim(int index) {
         const auto& row = GameConfigDataBase::Require<SkillAnimConfig>(animation);
         if (currentType == SERVICE_TYPE::REPAIR) {
             EventMgr::Instance().DispatchEvent(EventName::REPAIR_ELEVATOR_STATE,
-                                               CarRepairCtrl::ElevatorData{row.IsUp, placeIndex, {}});
+                                               ElevatorData{row.IsUp, placeIndex, {}});
         }
         SetProp(row.Prop);
         animCtrl->SetAnimState(row.Animation);

@@ -27,8 +27,8 @@ TEST_F(CarFlow, ACarVisitsItsBaysInOrderAndLeavesNothingBehind) {
     BuildEverything();
     Park(TEST, 6, {{REPAIR}, {PAINT}, {WASH}});
     ReopenWithoutTraffic();
-    ListenTo({CAR_ARRIVED_STOP, TEST_COMPLETE, CAR_ARRIVED_REPAIR, CAR_ARRIVED_PAINT, CAR_ARRIVED_PERFORMANCE,
-              CAR_ARRIVED_WASH, WASH_COMPLETE});
+    ListenTo(CAR_ARRIVED_STOP, TEST_COMPLETE, CAR_ARRIVED_REPAIR, CAR_ARRIVED_PAINT, CAR_ARRIVED_PERFORMANCE,
+             CAR_ARRIVED_WASH, WASH_COMPLETE);
     const Ref<CarCtrl> car = CarAt(TEST, 6);
     const ServiceList services = car->AllServices();
 
@@ -55,7 +55,7 @@ TEST_F(CarFlow, EachServiceShowsItsDamageUntilItIsDone) {
     Build(WASH, 1);
     Park(TEST, 0, {{REPAIR}, {WASH}});
     ReopenWithoutTraffic();
-    ListenTo({REPAIR_COMPLETE, WASH_COMPLETE});
+    ListenTo(REPAIR_COMPLETE, WASH_COMPLETE);
     const Ref<CarCtrl> car = CarAt(TEST);
     const Node& body = car->GetNode();
     const Animator& stain = body.At<Animator>("CAR/Car/Car_Stain");
@@ -116,7 +116,7 @@ TEST_F(CarFlow, ACarThatGetsNoBayLeavesAfterThreeMinutesAndLetsTheNextIn) {
 
 TEST_F(CarFlow, ACarGivesUpAtTheGateAndTheNextTakesItsTurn) {
     Places(TEST).spaceDatas[0].isUsed = true;
-    ListenTo({CAR_ARRIVED_WAITSTOP, CAR_LEAVE});
+    ListenTo(CAR_ARRIVED_WAITSTOP, CAR_LEAVE);
     ASSERT_TRUE(RunUntilHeard(CAR_LEAVE, 1030));
     EXPECT_EQ(ItemsShown("CarExpression"), 1);
     ASSERT_TRUE(RunUntilHeard(CAR_ARRIVED_WAITSTOP));
@@ -237,7 +237,7 @@ TEST_F(CarFlow, AFullyBuiltWorkshopRunsForAnHourWithoutAStuckCar) {
     Data().workshopData->indexBillBoard = GameConfigDataBase::GetLength<BillBoardConfig>() - 1;
     Reopen();
     GameMgr::Instance().isAdSelfDriving = true;
-    ListenTo({REPAIR_COMPLETE, PAINT_COMPLETE, PERFORMANCE_COMPLETE, WASH_COMPLETE});
+    ListenTo(REPAIR_COMPLETE, PAINT_COMPLETE, PERFORMANCE_COMPLETE, WASH_COMPLETE);
 
     std::size_t nodesWhenWarm = 0;
     for (int round = 0; round < 12; ++round) {

@@ -52,7 +52,7 @@ TEST_F(WorkProgress, AutomaticCollectionPaysTheWalletWithALabelForEachShare) {
 TEST_F(WorkProgress, TheTeamEndsARunningJobWithinHalfASecond) {
     BeginRepair();
     Run(0.8f);
-    EventMgr::Instance().DispatchEvent(EventName::AD_TEAM, 120);
+    EventMgr::Instance().DispatchEvent(EventName::AD_TEAM, 120.0);
     Run(0.4f);
     EXPECT_EQ(Worker(REPAIR).CurrentGold(), 0);
     Run(0.2f);

@@ -164,7 +164,7 @@ TEST_F(Panels, ACollectedPocketPaysTheWalletOnceAndCallsTheNextCar) {
     std::vector<bool> fullPockets;
     EventMgr::Instance().AddListener(EventName::UPDATE_MOVETOGETMONEY, &Data(),
                                      [&](bool any) { fullPockets.push_back(any); });
-    ListenTo({EventName::NEW_REPAIR});
+    ListenTo(EventName::NEW_REPAIR);
     const std::int64_t before = Cash();
     Tap("WorkSpaceMoney");
     EXPECT_EQ(Cash(), before + Worker(REPAIR).MaxGold());
@@ -172,7 +172,7 @@ TEST_F(Panels, ACollectedPocketPaysTheWalletOnceAndCallsTheNextCar) {
     EXPECT_FALSE(IsShown("WorkSpaceMoney"));
     ASSERT_FALSE(fullPockets.empty());
     EXPECT_FALSE(fullPockets.back());
-    EXPECT_EQ(std::ranges::count(heard, EventName::NEW_REPAIR), 1);
+    EXPECT_EQ(std::ranges::count(heard, EventName::NEW_REPAIR.name), 1);
 }
 
 TEST_F(Panels, APocketsBubbleKeepsTheCamerasLabelScaleThroughHidingAndPresses) {

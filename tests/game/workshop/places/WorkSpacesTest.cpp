@@ -89,7 +89,7 @@ TEST_F(WorkSpaces, ACarThatArrivesWhileTheTesterRestsIsStillTested) {
     Build(TEST, 2);
     Park(TEST, 0, {{REPAIR}});
     ReopenWithoutTraffic();
-    ListenTo({WORKER_TEST_COMPLETE});
+    ListenTo(WORKER_TEST_COMPLETE);
     ASSERT_TRUE(RunUntilHeard(WORKER_TEST_COMPLETE));
     Run(0.5f);
     ASSERT_TRUE(Worker(TEST).isBusy);
@@ -106,7 +106,7 @@ TEST_F(WorkSpaces, AStarBoughtDuringARepairMovesTheCarToTheNewLift) {
     Worker(REPAIR).workerData->skillItemLv[raisedItem] = 1;
     Park(REPAIR, 0, {{REPAIR, raisedItem, NOMAL}});
     ReopenWithoutTraffic();
-    ListenTo({REPAIR_COMPLETE, REPAIR_ANIM_OVER});
+    ListenTo(REPAIR_COMPLETE, REPAIR_ANIM_OVER);
     const Ref<CarCtrl> car = CarAt(REPAIR);
     const auto height = [&] { return car->GetNode().Position().y; };
     ASSERT_TRUE(RunUntil([&] { return height() > 0.5f; }));

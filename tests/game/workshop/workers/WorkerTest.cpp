@@ -19,7 +19,7 @@ TEST_F(Workers, AJobThatStartsOnTheWayHomeKeepsTheWorkerAtTheCar) {
         Build(WASH, 1);
         Park(WASH, 0, {{WASH, 0, NOMAL}});
         ReopenWithoutTraffic();
-        ListenTo({EventName::WASH_COMPLETE});
+        ListenTo(EventName::WASH_COMPLETE);
         ASSERT_TRUE(RunUntilHeard(EventName::WASH_COMPLETE));
         Run(gap);
 
