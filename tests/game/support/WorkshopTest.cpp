@@ -43,7 +43,10 @@ void WorkshopTest::ReopenWithoutTraffic() {
 
 void WorkshopTest::LaunchWithoutTraffic() {
     BeginLaunch();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameMgr::Existing()); }));
+    ASSERT_TRUE(RunUntil([this] {
+        MountOwnTables();
+        return static_cast<bool>(GameMgr::Existing());
+    }));
     GameMgr::Instance().carMgr->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
 
@@ -46,8 +47,14 @@ void RewardBuyItem::Tick() {
 }
 
 void RewardBuyItem::Buy() {
+    const Terms gift{.isOpen = !RefreshCooldown()};
+    if (const auto why = Take(gift, [this] { Deliver(); })) {
+        return ShowRefusal(*why, {.notOpenYet = {"冷却中", MeansShop::None, false}});
+    }
+}
+
+void RewardBuyItem::Deliver() {
     UIMgr& windows = UIMgr::Instance();
-    if (RefreshCooldown()) return windows.ShowTips(LanMgr::GetStr("冷却中"));
     if (IsFreePack()) {
         GameDataMgr& data = GameDataMgr::Instance();
         data.playerData->lastRewardShopFreeTime = GameUtils::ZeroTimeLong();

@@ -16,6 +16,8 @@ private:
     bool IsFreePack() const;
     void Tick() override;
     void Buy();
+    /// The pack, once nothing stands in the way.
+    void Deliver();
     /// Says whether this is the free gift and it has been taken today.
     bool RefreshCooldown();
 

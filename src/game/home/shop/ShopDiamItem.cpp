@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/home/shop/ShopData.h"
 #include "game/services/ads/AdPlacements.h"
 
@@ -24,7 +25,8 @@ ShopDiamItem::ShopDiamItem()
                     .icons = 4}) {}
 
 void ShopDiamItem::Buy2() {
-    if (std::ranges::count(kProducts, curData->id) > 0) Grant();
+    const Terms pack{.isOpen = std::ranges::count(kProducts, curData->id) > 0};
+    if (const auto why = Take(pack, [this] { Grant(); })) return ShowRefusal(*why, RefusalAnswers::Silent());
 }
 
 }  // namespace game

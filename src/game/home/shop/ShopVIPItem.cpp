@@ -3,6 +3,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/handbook/HandbookUnLookInfo_UICtrl.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -77,17 +78,20 @@ void ShopVIPItem::CloseBuy() {
 }
 
 void ShopVIPItem::Buy2() {
-    // The card may have ended while the shop stood open.
-    if (!Record().CanTake(card->type)) return;
+    // The card may have ended while the shop stood open, and its greyed button says so.
+    const Terms offer{.isOpen = Record().CanTake(card->type)};
+    if (const auto why = Take(offer, [this] { Grant(); })) return ShowRefusal(*why, RefusalAnswers::Silent());
 
+    ShowHeld();
+    EventMgr::Instance().DispatchEvent(EventName::UPDATA_SHOPVIPBUYSTATE, curData->id);
+}
+
+void ShopVIPItem::Grant() {
     PayGrant();
     Record().StartPeriod(card->type);
     ++(Record().*card->grants);
     GameDataMgr::Instance().SaveShopData();
     ReportGrant();
-
-    ShowHeld();
-    EventMgr::Instance().DispatchEvent(EventName::UPDATA_SHOPVIPBUYSTATE, curData->id);
 }
 
 void ShopVIPItem::PayGrant() {

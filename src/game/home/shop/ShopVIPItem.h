@@ -19,7 +19,10 @@ public:
 private:
     void ShowRewards();
     void ShowHeld();
+    /// Grants the card, which costs nothing here, while it can be taken.
     void Buy2();
+    /// Starts a new period with its rewards.
+    void Grant();
     void PayGrant();
     void ReportGrant();
 

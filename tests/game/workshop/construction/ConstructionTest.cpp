@@ -10,6 +10,7 @@
 #include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/construction/Construction.h"
 #include "game/workshop/construction/UnlockCD_UICtrl.h"
+#include "game/workshop/construction/UnlockSpace_UICtrl.h"
 #include "game/workshop/daynight/ChangeLightUI_UICtrl.h"
 #include "game/workshop/daynight/LightCtrl.h"
 
@@ -97,6 +98,24 @@ TEST_F(Building, AnyUnbuiltPlaceOffersTheNextAndTheFirstBayOfAKindWaitsForItsLev
     Tap("Paint/paint_1");
     EXPECT_FALSE(IsShown("UnlockSpaceUI"));
     EXPECT_LE(Data().GetUnlockCD(WORK_SPACE::PAINT), 0) << "nothing is ordered";
+}
+
+TEST_F(Building, TheCarShowsLevelGateHoldsAlsoForAPressFromCode) {
+    UseTable("CarShowUnLookConfig", "id,NeedLevel,NeedMoney,BulidingCd,MaxLevel\n1,30,5000,60,5\n");
+    ReopenWithoutTraffic();
+    Data().SetMoney(NumToList(1'000'000));
+    auto& dialog = Windows().Open<UnlockSpace_UICtrl>("UnlockSpaceUI");
+    dialog.Init(WORK_SPACE::CARSHOW);
+    const int needLevel = BuildOffer::For(WORK_SPACE::CARSHOW).needLevel;
+    ASSERT_GT(needLevel, Data().Level());
+    EXPECT_FALSE(Find("UnlockSpaceUI/Content/UnlockButton").Get<Button>()->interactable);
+
+    dialog.OnUnlockBtn();
+    Run(0.5f);
+    EXPECT_EQ(Cash(), 1'000'000);
+    EXPECT_LE(Data().GetUnlockCD(WORK_SPACE::CARSHOW), 0);
+    EXPECT_EQ(TextOf("content_Text"), LanMgr::GetStr("Level.{0}可创建", needLevel));
+    EXPECT_TRUE(IsShown("UnlockSpaceUI/Content"));
 }
 
 TEST_F(Building, DiamondsFinishABuildingOnceAndOnlyWhileItRuns) {
