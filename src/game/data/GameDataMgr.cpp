@@ -18,6 +18,10 @@ namespace game {
 
 namespace {
 
+/// Popularity goes on growing at the top level, up to this many times what the top level needs: more than
+/// years of play bring, while a value near the end of its type is plainly damage.
+constexpr std::uint64_t kPopularityBeyondTopLevel = 1'000'000;
+
 bool Reaches(std::uint64_t popularity, std::int64_t threshold) {
     return std::cmp_greater_equal(popularity, threshold);
 }
@@ -103,7 +107,7 @@ void GameDataMgr::SetMoney(BigNumber total) {
 }
 
 void GameDataMgr::SetPopularity(std::uint64_t total) {
-    popularity = total;
+    popularity = std::min(total, PopularityReach());
     SavePopularity();
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_POPULARITY);
     if (std::in_range<std::int64_t>(total))
@@ -128,7 +132,7 @@ void GameDataMgr::SetCarPart3(std::int64_t total) {
 }
 
 void GameDataMgr::CreditPopularity(std::int64_t amount) {
-    popularity = SaturatingAdd(popularity, std::max<std::int64_t>(amount, 0));
+    popularity = std::min(SaturatingAdd(popularity, std::max<std::int64_t>(amount, 0)), PopularityReach());
     SavePopularity();
 }
 
@@ -139,6 +143,12 @@ void GameDataMgr::CreditDiamond(std::int64_t amount) {
 void GameDataMgr::CreditCarPart3(std::int64_t amount) {
     carPart3 = SaturatingAdd(carPart3, amount);
     SaveCarpart();
+}
+
+std::uint64_t GameDataMgr::PopularityReach() {
+    const auto& levels = GameConfigDataBase::GetConfigDatas<ShengwanLv>();
+    const std::uint64_t top = levels.empty() ? 0 : std::max(levels.back()->Shengwang, 0);
+    return std::max<std::uint64_t>(top, 1) * kPopularityBeyondTopLevel;
 }
 
 int GameDataMgr::Level() const {

@@ -125,6 +125,8 @@ public:
     void CreditCarPart3(std::int64_t amount);
 
     // The player level, which follows from the popularity
+    /// The most popularity there can be: far beyond the top level, and no more is counted.
+    static std::uint64_t PopularityReach();
     int Level() const;
     /// From 0 to 1.
     float LevelPrg() const;

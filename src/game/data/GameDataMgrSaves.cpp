@@ -65,15 +65,17 @@ void AddNewCountdowns(UnlockCdData& record) {
 
 void GameDataMgr::GetPlayerData() {
     KeyValueStore& store = *Platform::Current().saves;
+    std::vector<std::string> stored;
     for (int attempt = 1;; ++attempt) {
         try {
-            CheckSave();
+            stored = CheckSave();
             break;
         } catch (const DamagedSave& damage) {
             if (attempt == kLoadAttempts) throw;
             store.SetAsideAsDamaged(damage.what());
         }
     }
+    SaveUtil::Instance().ListSections(stored);
     LoadSections();
     store.KeepAsLastGood();
 

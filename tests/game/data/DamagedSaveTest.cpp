@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/data/save/AllRecords.h"
+#include "game/data/save/RecordChecks.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/support/DataTest.h"
 
@@ -26,7 +27,7 @@ struct RecoveringStore : MemoryStore {
 
 class DamagedSaveTest : public DataTest {
 protected:
-    /// Makes a save with all 31 sections and something in most lists, and its good copy.
+    /// Makes a save with all 31 sections, the list of them, and something in most lists, and its good copy.
     DamagedSaveTest() {
         machine.saves = store;
         Restart();
@@ -57,12 +58,17 @@ protected:
         store->reasons.clear();
     }
 
+    void Erase(std::string_view section) {
+        store->values.erase(SaveUtil::KeyOf(section));
+        store->committed.erase(SaveUtil::KeyOf(section));
+    }
+
     std::shared_ptr<RecoveringStore> store = std::make_shared<RecoveringStore>();
     MemoryStore::Values sound;
 };
 
 TEST_F(DamagedSaveTest, ASoundSaveLoadsBecomesTheGoodCopyAndIsWrittenBackUnchanged) {
-    EXPECT_EQ(sound.size(), 31u);
+    EXPECT_EQ(sound.size(), 32u);
     Relaunch();
     EXPECT_THAT(store->reasons, testing::IsEmpty());
     EXPECT_EQ(store->goodCopy, sound);
@@ -86,6 +92,14 @@ TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy
         {SavePath::CARSHOW_DATA, R"({"carIDs": [0, 0]})", "carIDs"},
         {SavePath::MISSION_DATA, R"({"currShow": [9999]})", "currShow"},
         {SavePath::LUCKY_DATA, R"({"chanceNum": -1})", "chanceNum"},
+        {SavePath::DIAMOND, "-5", "count"},
+        {SavePath::CAR_PART, "-100", "count"},
+        {SavePath::POPULARITY, "18446744073709551615", "level table"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": [{"index": 2, "currentMoney": -818885}]})", "currentMoney"},
+        {SavePath::WORKSHOP, R"({"repairWorkers": [{"index": 2, "buildingExp": -1}]})", "buildingExp"},
+        {SavePath::CANTEEN_DATA, R"({"spaceMoney": [0, -1, 0, 0]})", "spaceMoney"},
+        {SavePath::OTHERBUILD_DATA, R"({"usedCarMarketData": {"money": -1}})", "money"},
+        {SavePath::SECTIONS, R"({"x": 1})", "SECTIONS"},
     };
     for (const auto& [section, patch, reason] : cases) {
         SCOPED_TRACE(patch);
@@ -99,11 +113,46 @@ TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy
     }
 }
 
+TEST_F(DamagedSaveTest, ASectionThatAnEarlierSaveHadIsMissedAndPlayGoesOnFromTheCopy) {
+    for (const std::string_view section : {SavePath::WORKSHOP, SavePath::PLAYER_DATA, SavePath::MONEY}) {
+        SCOPED_TRACE(section);
+        Reset();
+        Store(SavePath::DIAMOND, "78");
+        Erase(section);
+        EXPECT_THAT(FindSaveDamage(), testing::Optional(HasSubstr("missing")));
+        Relaunch();
+        EXPECT_THAT(store->reasons,
+                    ElementsAre(AllOf(testing::StartsWith(std::string(section)), HasSubstr("missing"))));
+        EXPECT_EQ(Data().Diamond(), 77);
+        EXPECT_EQ(store->goodCopy, sound);
+        EXPECT_TRUE(Data().playerData->guideData.isStart);
+    }
+}
+
+TEST_F(DamagedSaveTest, ASectionThatNoEarlierSaveHadStartsFromItsDefault) {
+    // As a section that a newer game adds is missing from a save of an older one.
+    Erase(SavePath::LUCKY_DATA);
+    const std::string listed = sound.at(SaveUtil::KeyOf(SavePath::SECTIONS));
+    Store(SavePath::SECTIONS, std::regex_replace(listed, std::regex(R"("LUCKY_DATA",\s*)"), ""));
+    Relaunch();
+    EXPECT_THAT(store->reasons, testing::IsEmpty());
+
+    // A save from before the list is taken as it is, and listed from then on.
+    Reset();
+    Erase(SavePath::SECTIONS);
+    Relaunch();
+    EXPECT_THAT(store->reasons, testing::IsEmpty());
+    EXPECT_EQ(store->Read(SaveUtil::KeyOf(SavePath::SECTIONS)),
+              sound.at(SaveUtil::KeyOf(SavePath::SECTIONS)));
+}
+
 TEST_F(DamagedSaveTest, WhatPlayCanStoreAtTheEdgeOfATableIsNoDamage) {
     const std::size_t lastCarId = Data().autoGuideConfigs.size();
     Store(SavePath::AUTOMARKET, fmt::format(R"({{"recycleCarDatas": [{{"carIndex": {}}}]}})", lastCarId));
     Store(SavePath::TASK_DATA, R"({"tasks": [{"carId": 0}]})");
     Store(SavePath::LUCKY_DATA, R"({"chanceNum": 99})");
+    Data().SetPopularity(std::numeric_limits<std::uint64_t>::max());
+    Step();
     Relaunch();
     EXPECT_THAT(store->reasons, testing::IsEmpty());
 }

@@ -71,12 +71,17 @@ TEST_F(GameDataMgrTest, TheLevelFollowsThePopularity) {
     UseTable("ShengwanLv", "id,lv,Shengwang\n2,2,10\n3,3,50\n4,4,100");
     Load();
     const std::tuple<std::uint64_t, int, float, std::string> cases[] = {
-        {9, 1, 1, ""}, {10, 2, 0, "0/40"}, {75, 3, 0.5f, "25/50"}, {100, 4, 1, ""}, {UINT64_MAX, 4, 1, ""}};
+        {9, 1, 1, ""}, {10, 2, 0, "0/40"}, {75, 3, 0.5f, "25/50"}, {100, 4, 1, ""}, {100'000'000, 4, 1, ""}};
     for (const auto& expected : cases) {
         Data().SetPopularity(std::get<0>(expected));
         EXPECT_EQ(std::tuple(Data().Popularity(), Data().Level(), Data().LevelPrg(), Data().LevelPrgStr()),
                   expected);
     }
+    // Beyond a million times the top level's popularity no more is counted.
+    Data().SetPopularity(UINT64_MAX);
+    EXPECT_EQ(Data().Popularity(), 100'000'000u);
+    Data().CreditPopularity(1);
+    EXPECT_EQ(Data().Popularity(), 100'000'000u);
 }
 
 TEST_F(GameDataMgrTest, StepTablesAnswerWithTheFirstKeyAboveThePopularity) {

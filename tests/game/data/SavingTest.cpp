@@ -33,8 +33,9 @@ TEST_F(SavingTest, NothingIsWrittenWhileLoadingAndNoFullSaveBeforeTheTutorialEnd
     Load();
     Data().SaveGame();
     Step();
-    // The mission hub saves the start of a new day by itself.
-    EXPECT_THAT(machine.saves->committed, ElementsAre(testing::Key("1_DAILY_DATA")));
+    // The mission hub saves the start of a new day by itself, and the list of sections follows.
+    EXPECT_THAT(machine.saves->committed,
+                ElementsAre(testing::Key("1_DAILY_DATA"), testing::Key("1_SECTIONS")));
 }
 
 TEST_F(SavingTest, LeavingDuringTheTutorialStartsOverButKeepsCarParts) {

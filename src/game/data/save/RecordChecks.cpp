@@ -22,6 +22,10 @@ void CheckRange(std::string_view field, std::int64_t value, std::int64_t lowest,
     throw DamagedSave(fmt::format("{} is {}, outside {} to {}", field, value, lowest, highest));
 }
 
+void CheckNotNegative(std::string_view field, std::int64_t value) {
+    CheckRange(field, value, 0, std::numeric_limits<std::int64_t>::max());
+}
+
 void CheckIndex(std::string_view field, int index, std::size_t count) {
     CheckRange(field, index, 0, static_cast<std::int64_t>(count) - 1);
 }
@@ -62,6 +66,8 @@ void CheckWorkers(std::string_view field, const WorkerList& workers, SERVICE_TYP
         if (worker->SERVICE_TYPE != type) throw DamagedSave(fmt::format("{} holds another kind", field));
         CheckRange("index", worker->index, firstId, firstId + places - 1);
         CheckRange("buildingLevel", worker->buildingLevel, 1, GameConfig::Instance().buildingLvLimit);
+        CheckNotNegative("buildingExp", worker->buildingExp);
+        CheckNotNegative("currentMoney", worker->currentMoney);
         CheckWorkerLevel("levelIndex", worker->levelIndex, data.workerLevelUpConfigs, worker->index);
         CheckWorkerLevel("skillIndex", worker->skillIndex, data.workersSkillLevelConfigs, worker->index);
         CheckLength("skillItemLv", worker->skillItemLv, items, items);
@@ -88,6 +94,7 @@ void CheckRoadside(const Record& record, std::string_view field, const std::vect
     CheckRange("unlockIndex", record.unlockIndex, 0, Record::kPlaces);
     CheckPlaces(field, places, Record::kPlaces);
     CheckLength("spaceMoney", record.spaceMoney, Record::kPlaces);
+    for (const std::int64_t pocket : record.spaceMoney) CheckNotNegative("spaceMoney", pocket);
 }
 
 /// The check scene is entered with a car's index from some places and with its id from others, and a
@@ -160,6 +167,10 @@ void CheckRecord(const GasStationData& record) {
 }
 
 void CheckRecord(const OtherBuildData& record) {
+    for (const SpecialBuidData* building : {&record.gasStationData, &record.autoPartsMarketData,
+                                            &record.usedCarMarketData, &record.operationCenterData}) {
+        CheckNotNegative("money", building->money);
+    }
     CheckPosition<GasStationConfig>("levelIndex", record.gasStationData.levelIndex);
     CheckPosition<AutoPartsMarketConfig>("levelIndex", record.autoPartsMarketData.levelIndex);
 }
@@ -230,56 +241,102 @@ void CheckRecord(const CarLevelUpdaData& record) {
         CheckPosition<CarLevelUpConfig>("itemLevelIndex", car.itemLevelIndex);
 }
 
-/// A record without a `CheckRecord` only has to parse.
-template <class T>
-T Check(std::string_view section) {
-    T value = SaveUtil::LoadData<T>(section);
-    if constexpr (requires { CheckRecord(value); }) {
+/// Reads the sections one by one and notes which of them are stored.
+class SaveChecker {
+public:
+    /// A record without a `CheckRecord` only has to parse; `check` is what a plain value must hold.
+    template <class T>
+    T Check(std::string_view section, void (*check)(const T&) = nullptr) {
+        T value = SaveUtil::LoadData<T>(section);
+        if (!Note(section)) return value;
         try {
-            if (SaveUtil::HasData(section)) CheckRecord(value);
+            if constexpr (requires { CheckRecord(value); }) CheckRecord(value);
+            if (check != nullptr) check(value);
         } catch (const DamagedSave& damage) {
             throw DamagedSave(fmt::format("{}: {}", section, damage.what()));
         }
+        return value;
     }
-    return value;
+
+    /// Whether the section is stored.
+    bool Note(std::string_view section) {
+        if (!SaveUtil::HasData(section)) return false;
+        stored.emplace_back(section);
+        return true;
+    }
+
+    /// A section that an earlier save had is missing. One that this game has added since is not.
+    void CheckNoneIsMissing() const {
+        for (const std::string& section : SaveUtil::ListedSections()) {
+            if (std::ranges::find(stored, section) == stored.end() && !SaveUtil::HasData(section))
+                throw DamagedSave(fmt::format("{}: missing, though an earlier save had it", section));
+        }
+    }
+
+    std::vector<std::string> stored;
+};
+
+void CheckCount(const std::int64_t& count) {
+    CheckNotNegative("the count", count);
+}
+
+void CheckPopularity(const std::uint64_t& popularity) {
+    const std::uint64_t reach = GameDataMgr::PopularityReach();
+    if (popularity <= reach) return;
+    throw DamagedSave(fmt::format("{} is beyond the {} that the level table reaches", popularity, reach));
 }
 
 }  // namespace
 
-void CheckSave() {
+std::vector<std::string> CheckSave() {
+    SaveChecker save;
     // These two are not read until the opening tutorial has ended.
-    if (Check<PlayerData>(SavePath::PLAYER_DATA).guideData.isStart) {
-        Check<WorkshopData>(SavePath::WORKSHOP);
-        Check<AssistantData>(SavePath::ASSISTANT_DATA);
+    if (save.Check<PlayerData>(SavePath::PLAYER_DATA).guideData.isStart) {
+        save.Check<WorkshopData>(SavePath::WORKSHOP);
+        save.Check<AssistantData>(SavePath::ASSISTANT_DATA);
+    } else {
+        save.Note(SavePath::WORKSHOP);
+        save.Note(SavePath::ASSISTANT_DATA);
     }
-    Check<BigNumber>(SavePath::MONEY);
-    Check<std::uint64_t>(SavePath::POPULARITY);
-    Check<std::int64_t>(SavePath::CAR_PART);
-    Check<std::int64_t>(SavePath::DIAMOND);
-    Check<SpaceParking>(SavePath::SPACEPARKING);
-    Check<UnlockCdData>(SavePath::UNLOCK_CD_DATA);
-    Check<NightTimeData>(SavePath::NIGHTTIME_DATA);
-    Check<AdData>(SavePath::ADDATA_DATA);
-    Check<AutomarketData>(SavePath::AUTOMARKET);
-    Check<TaskData>(SavePath::TASK_DATA);
-    Check<UsedCarBusinessData>(SavePath::USEDCARBUSINESS_DATA);
-    Check<CarLevelUpdaData>(SavePath::CARLEVELUP_DATA);
-    Check<ShopData>(SavePath::SHOP_DATA);
-    Check<OtherBuildData>(SavePath::OTHERBUILD_DATA);
-    Check<CarShowData>(SavePath::CARSHOW_DATA);
-    Check<VisitorInfoData>(SavePath::VISITOR_DATA);
-    Check<OperationCenterData>(SavePath::OPERATIONCENTER_DATA);
-    Check<BillBoardData>(SavePath::BILLBOARD_DATA);
-    Check<CanteenData>(SavePath::CANTEEN_DATA);
-    Check<GasStationData>(SavePath::GASSTATION_DATA);
-    Check<TaskRewardData>(SavePath::TASKREWARD_DATA);
-    Check<TaskScheduleData>(SavePath::TASK_SCHEDULE_DATA);
-    Check<LoginData>(SavePath::LOGIN_DATA);
-    Check<DailyData>(SavePath::DAILY_DATA);
-    Check<MissionData>(SavePath::MISSION_DATA);
-    Check<MilepostData>(SavePath::MILEPOST_DATA);
-    Check<AchieveMentData>(SavePath::ACHIEVEMENT_DATA);
-    Check<LuckyData>(SavePath::LUCKY_DATA);
+    save.Check<BigNumber>(SavePath::MONEY);
+    save.Check<std::uint64_t>(SavePath::POPULARITY, CheckPopularity);
+    save.Check<std::int64_t>(SavePath::CAR_PART, CheckCount);
+    save.Check<std::int64_t>(SavePath::DIAMOND, CheckCount);
+    save.Check<SpaceParking>(SavePath::SPACEPARKING);
+    save.Check<UnlockCdData>(SavePath::UNLOCK_CD_DATA);
+    save.Check<NightTimeData>(SavePath::NIGHTTIME_DATA);
+    save.Check<AdData>(SavePath::ADDATA_DATA);
+    save.Check<AutomarketData>(SavePath::AUTOMARKET);
+    save.Check<TaskData>(SavePath::TASK_DATA);
+    save.Check<UsedCarBusinessData>(SavePath::USEDCARBUSINESS_DATA);
+    save.Check<CarLevelUpdaData>(SavePath::CARLEVELUP_DATA);
+    save.Check<ShopData>(SavePath::SHOP_DATA);
+    save.Check<OtherBuildData>(SavePath::OTHERBUILD_DATA);
+    save.Check<CarShowData>(SavePath::CARSHOW_DATA);
+    save.Check<VisitorInfoData>(SavePath::VISITOR_DATA);
+    save.Check<OperationCenterData>(SavePath::OPERATIONCENTER_DATA);
+    save.Check<BillBoardData>(SavePath::BILLBOARD_DATA);
+    save.Check<CanteenData>(SavePath::CANTEEN_DATA);
+    save.Check<GasStationData>(SavePath::GASSTATION_DATA);
+    save.Check<TaskRewardData>(SavePath::TASKREWARD_DATA);
+    save.Check<TaskScheduleData>(SavePath::TASK_SCHEDULE_DATA);
+    save.Check<LoginData>(SavePath::LOGIN_DATA);
+    save.Check<DailyData>(SavePath::DAILY_DATA);
+    save.Check<MissionData>(SavePath::MISSION_DATA);
+    save.Check<MilepostData>(SavePath::MILEPOST_DATA);
+    save.Check<AchieveMentData>(SavePath::ACHIEVEMENT_DATA);
+    save.Check<LuckyData>(SavePath::LUCKY_DATA);
+    save.CheckNoneIsMissing();
+    return std::move(save.stored);
+}
+
+std::optional<std::string> FindSaveDamage() {
+    try {
+        CheckSave();
+        return std::nullopt;
+    } catch (const DamagedSave& damage) {
+        return damage.what();
+    }
 }
 
 }  // namespace game

@@ -37,4 +37,7 @@ inline constexpr std::string_view ACHIEVEMENT_DATA = "ACHIEVEMENT_DATA";
 inline constexpr std::string_view ASSISTANT_DATA = "ASSISTANT_DATA";
 inline constexpr std::string_view LUCKY_DATA = "LUCKY_DATA";
 
+/// The list of every section that has been saved, so that a missing one is known for damage.
+inline constexpr std::string_view SECTIONS = "SECTIONS";
+
 }  // namespace game::SavePath

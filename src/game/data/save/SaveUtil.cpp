@@ -23,9 +23,32 @@ void SaveUtil::Read(std::string_view section, const std::function<void(const Jso
     }
 }
 
+std::vector<std::string> SaveUtil::ListedSections() {
+    return LoadData<std::vector<std::string>>(SavePath::SECTIONS);
+}
+
+void SaveUtil::ListSections(const std::vector<std::string>& stored) {
+    const std::vector<std::string> before = ListedSections();
+    listed.emplace(before.begin(), before.end());
+    listed->insert(stored.begin(), stored.end());
+    if (listed->size() != before.size()) WriteList();
+}
+
 void SaveUtil::Write(std::string_view section, std::string text) {
-    Platform::Current().saves->Write(KeyOf(section), std::move(text));
+    KeyValueStore& store = *Platform::Current().saves;
+    store.Write(KeyOf(section), std::move(text));
     hasWritten = true;
+    if (!listed) {
+        const std::vector<std::string> before = ListedSections();
+        listed.emplace(before.begin(), before.end());
+    }
+    // In the same transaction as the section, so that no crash parts them.
+    if (listed->emplace(section).second) WriteList();
+}
+
+void SaveUtil::WriteList() const {
+    Platform::Current().saves->Write(KeyOf(SavePath::SECTIONS),
+                                     ToJsonText(std::vector<std::string>(listed->begin(), listed->end())));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
 #include "game/framework/core/Singleton.h"
@@ -32,6 +34,12 @@ public:
         return fallback;
     }
 
+    /// The sections that earlier saves held (`SavePath::SECTIONS`). One on the list that is missing is
+    /// damage; one that is not (which a newer game added) starts from its default. Throws `DamagedSave`.
+    static std::vector<std::string> ListedSections();
+    /// At a load: lists these stored sections too, and from now on each section at its first save.
+    void ListSections(const std::vector<std::string>& stored);
+
     /// Whether a section has been saved since `ForgetWrites`.
     bool HasWritten() const { return hasWritten; }
     void ForgetWrites() { hasWritten = false; }
@@ -40,7 +48,10 @@ private:
     static void Read(std::string_view section, const std::function<void(const Json&)>& reader);
     void Write(std::string_view section, std::string text);
 
+    void WriteList() const;
+
     bool hasWritten = false;
+    std::optional<std::set<std::string, std::less<>>> listed;  ///< Read at the first save.
 };
 
 }  // namespace game
