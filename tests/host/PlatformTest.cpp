@@ -5,6 +5,7 @@
 #include "engine/platform/Services.h"
 #include "host/audio/Samples.h"
 #include "host/platform/OpenPlatform.h"
+#include "host/platform/SettingsFile.h"
 #include "host/platform/TemporaryFolder.h"
 #include "host/window/Lifecycle.h"
 #include "support/WorldTest.h"
@@ -35,6 +36,37 @@ TEST(Settings, ABrokenLineIsNamed) {
     std::ofstream(folder.Path() / "settings.ini") << "[ads]\nunit\n";
     EXPECT_THAT([&] { OpenPlatform(Folders::Within(folder.Path())); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.ini:2")));
+}
+
+TEST(Settings, WhatCannotBeUsedIsNamedAndTheShippedValueHolds) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.ini";
+    std::ofstream(file) << "[developer]\ndebug = true\n\nauto_collect = maybe\n[ads]\nunits = x\n";
+    testing::internal::CaptureStderr();
+    Settings settings = LoadSettings(file);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr(file.string() + ":4: developer.auto_collect is \"maybe\""),
+                      HasSubstr(file.string() + ":6: there is no setting ads.units")));
+    EXPECT_TRUE(settings.Flag("developer.debug"));
+    EXPECT_EQ(settings.Text("developer.auto_collect"), "false");
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    testing::internal::CaptureStderr();
+    settings = LoadSettings(file);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file.string() + " is a folder"));
+    EXPECT_EQ(settings.Text("ads.unit"), "rewarded-main");
+}
+
+TEST(Settings, AFileThatCannotBeReadIsNamed) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.ini";
+    // Its first page is never mapped, so reading it fails whoever reads.
+    std::filesystem::create_symlink("/proc/self/mem", file);
+    testing::internal::CaptureStderr();
+    const Settings settings = LoadSettings(file);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot read " + file.string()));
+    EXPECT_EQ(settings.Text("ads.unit"), "rewarded-main");
 }
 
 TEST(Folders, FollowTheXdgRules) {
