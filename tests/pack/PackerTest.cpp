@@ -93,8 +93,12 @@ TEST_F(PackerTest, AWindowReachesTheSceneWithItsSpriteAndColour) {
     const BundleManifest manifest(*Bundle::FromFile(bundles / "Test")->Read(BundleManifest::kAssetName));
     EXPECT_THAT(manifest.AllDependencies("gui.assetbundle"),
                 ElementsAre("sprite.assetbundle", "atlas.assetbundle"));
-    for (const std::string& name : manifest.BundleNames())
+    EXPECT_THAT(manifest.BundleNames(), testing::Contains("builtin.assetbundle"));
+    for (const std::string& name : manifest.BundleNames()) {
         EXPECT_TRUE(Bundle::FromFile(bundles / name)) << name;
+        EXPECT_EQ(manifest.FindDamage(name, ReadFile(bundles / name)), std::nullopt) << name;
+        EXPECT_TRUE(manifest.FindDamage(name, ReadFile(bundles / name) + ' ')) << name;
+    }
     EXPECT_THAT(*Bundle::FromFile(bundles / "assetsmap_bytes.assetbundle")
                      ->Read("Assets/AssetsPackage/AssetsMap.bytes"),
                 HasSubstr("\ngui.assetbundle,GUI/Box.prefab\n"));

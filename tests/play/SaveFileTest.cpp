@@ -7,6 +7,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/data/GameDataMgr.h"
 #include "game/workshop/records/WorkshopData.h"
+#include "host/platform/Folders.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,21 @@ TEST(DrivenSaveTest, ADamagedBundleEndsTheGameWithItsNameAndLeavesTheSaveAlone) 
     EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<drive::Failure>(
                                             HasSubstr("Please install it again. (sounds.assetbundle)")));
     EXPECT_EQ(game.Load("DIAMOND").AsInteger(), 5);
+}
+
+TEST(DrivenSaveTest, OneChangedByteInABundleEndsTheGameAsAMissingBundleDoes) {
+    host::TemporaryFolder folder;
+    drive::DrivenGame game({.data = folder.Path()});
+    const char* name = "gameprefabs.assetbundle";
+    std::ifstream installed(host::Folders::Within(folder.Path()).content / "AssetBundles" / name,
+                            std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(installed), {});
+    ASSERT_FALSE(bytes.empty());
+    bytes[bytes.size() / 2] ^= 0x20;
+    fs::create_directories(folder.Path() / "AssetBundles");
+    std::ofstream(folder.Path() / "AssetBundles" / name, std::ios::binary) << bytes;
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<drive::Failure>(
+                                            HasSubstr("Please install it again. (gameprefabs.assetbundle)")));
 }
 
 TEST(DrivenSaveTest, ASaveThatTheNextLaunchWouldRefuseFailsTheRun) {

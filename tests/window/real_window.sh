@@ -90,13 +90,13 @@ export DISPLAY=:$(<"$work/display")
 echo "Without OpenGL ES 3"
 MESA_GLES_VERSION_OVERRIDE=2.0 refused "OpenGL ES 3"
 
-echo "With a bad table"
-# A bundle in the data folder stands in for the installed one.
+echo "With a bundle that is not the one packed"
+# A bundle in the data folder stands in for the installed one, and the manifest does not know it.
 table=Assets/AssetsPackage/Excels/RepairConfig.csv
 mkdir -p "$work/game/AssetBundles" "$work/${table%/*}"
 printf 'title\nid,Chance\nnotes\n1,often\n' >"$work/$table"
 (cd "$work" && cmake -E tar cf game/AssetBundles/excels.assetbundle --format=zip "$table")
-refused "table RepairConfig, row 4: Chance"
+refused "Please install it again. (excels.assetbundle)"
 rm -r "$work/game"
 
 echo "The window opens and fits the screen"

@@ -65,7 +65,8 @@ Entries LoadedEntries(const Package& package) {
     return entries;
 }
 
-std::string Manifest(const Package& package) {
+/// The dependencies, with the size and checksum of every bundle that `written` holds.
+std::string Manifest(const Package& package, const std::map<std::string, std::string>& written) {
     std::map<std::string, std::set<std::string>> needs{{kAssetMapBundle, {}}};
     for (const std::string& bundle : RequiredBundles()) needs.try_emplace(bundle);
     for (const auto& [path, sprite] : package.sprites) needs[BundleOf(path)].insert(BundleOf(kPagePrefix));
@@ -74,10 +75,12 @@ std::string Manifest(const Package& package) {
     }
     const std::string builtIn(engine::kBuiltInBundle);
     needs.erase(builtIn);
+    for (const auto& [bundle, bytes] : written) needs.try_emplace(bundle);
 
     std::string text;
     for (const auto& [bundle, needed] : needs) {
-        text += bundle;
+        const auto file = written.find(bundle);
+        text += file != written.end() ? engine::BundleManifest::Describe(bundle, file->second) : bundle;
         for (const std::string& other : needed) {
             if (other != bundle && other != builtIn) text += ',' + other;
         }
@@ -103,9 +106,12 @@ void WriteBundles(const Package& package, const std::string& packageName,
     for (auto& [path, bytes] : BuiltInEntries(package)) {
         bundles[std::string(engine::kBuiltInBundle)][root + path] = std::move(bytes);
     }
-    bundles[packageName][std::string(engine::BundleManifest::kAssetName)] = Manifest(package);
+    std::map<std::string, std::string> files;
+    for (const auto& [name, entries] : bundles) files[name] = engine::WriteBundle(entries);
+    files[packageName] =
+        engine::WriteBundle({{std::string(engine::BundleManifest::kAssetName), Manifest(package, files)}});
 
-    for (const auto& [name, entries] : bundles) WriteFile(folder / name, engine::WriteBundle(entries));
+    for (const auto& [name, bytes] : files) WriteFile(folder / name, bytes);
     WriteFile(folder / kPackageNameFile, packageName);
 }
 

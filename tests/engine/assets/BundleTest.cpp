@@ -51,5 +51,25 @@ TEST(BundleManifestTest, DependenciesAreFollowedOnceEvenInACircle) {
     EXPECT_THAT(manifest.BundleNames(), ElementsAre("atlas", "effects", "gui", "sprite"));
 }
 
+TEST(BundleManifestTest, AFileMustHaveTheSizeAndChecksumThatThePackerWrote) {
+    const std::string packed(1000, 'x');
+    const BundleManifest manifest(BundleManifest::Describe("gui", packed) +
+                                  ",sprite\nsprite\nodd 5 nothex\n");
+    EXPECT_THAT(manifest.AllDependencies("gui"), ElementsAre("sprite"));
+    EXPECT_EQ(manifest.FindDamage("gui", packed), std::nullopt);
+
+    std::string changed = packed;
+    for (const std::size_t at : {0, 500, 999}) {
+        changed[at] ^= 1;
+        EXPECT_THAT(manifest.FindDamage("gui", changed), testing::Optional(testing::HasSubstr("changed")))
+            << at;
+        changed[at] ^= 1;
+    }
+    EXPECT_THAT(manifest.FindDamage("gui", packed + 'x'),
+                testing::Optional(testing::HasSubstr("1001 bytes")));
+    EXPECT_TRUE(manifest.FindDamage("odd", "12345"));
+    EXPECT_EQ(manifest.FindDamage("sprite", "anything"), std::nullopt);  // Not described.
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "game/framework/resources/AssetBundleManager.h"
 
+#include <fstream>
+
+#include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprite.h"
 #include "game/framework/core/GameUtility.h"
@@ -70,6 +73,39 @@ TEST_F(AssetBundleManagerTest, ALoadKeepsTheAssetsAndOnlySharedBundles) {
     EXPECT_TRUE(shared->IsDone() && lost->IsDone());
     EXPECT_EQ(TextAt("Shared.csv"), "shared");
     EXPECT_EQ(TextAt("Lost.csv"), "absent");
+}
+
+TEST_F(AssetBundleManagerTest, ABundleThatIsNotAsPackedFailsAsAMissingOneDoes) {
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Write(ReadOnlyPath(std::string(kBuiltInBundle)), "Launch.csv", "built in");
+    std::string manifest =
+        BundleManifest::Describe("a", read(ReadOnlyPath("a"))) + ",shared\n" +
+        BundleManifest::Describe("b", read(ReadOnlyPath("b"))) + ",shared\n" +
+        BundleManifest::Describe(kBuiltInBundle, read(ReadOnlyPath(std::string(kBuiltInBundle)))) +
+        "\nshared\n";
+    GameUtility::SafeWriteAllBytes(ReadOnlyPath("Test"), WriteBundle({{"AssetBundleManifest", manifest}}));
+    bundles.StartTask(bundles.Initialize());
+    Step(2);
+    EXPECT_FALSE(bundles.HasFailed(std::string(kBuiltInBundle)));
+
+    // One byte of a shipped bundle changes, and a downloaded copy of another is not the one packed.
+    for (const auto& file : {ReadOnlyPath("a"), ReadOnlyPath(std::string(kBuiltInBundle))}) {
+        std::string bytes = read(file);
+        bytes[bytes.size() / 2] ^= 1;
+        GameUtility::SafeWriteAllBytes(file, bytes);
+    }
+    Write(WritablePath("b"), "B.csv", "downloaded b");
+    bundles.StartTask(bundles.Initialize());
+    Step(2);
+    for (const char* name : {"a", "b"}) ResMgr::LoadAssetBundleAsync(name, {});
+    Step(3);
+    EXPECT_TRUE(bundles.HasFailed("a"));
+    EXPECT_TRUE(bundles.HasFailed("b"));
+    EXPECT_TRUE(bundles.HasFailed(std::string(kBuiltInBundle)));
+    EXPECT_EQ(TextAt("A.csv"), "absent");
 }
 
 TEST_F(AssetBundleManagerTest, FiveRequestsAreInFlightAtMost) {

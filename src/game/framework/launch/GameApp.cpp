@@ -78,6 +78,7 @@ void GameApp::OnDispose() {
 Task GameApp::Enter() {
     ReportLoading("start_load");
     LoadingScreen().SetLoadingText(LoadingUI::kLoading);
+    if (!IsInstalled(std::string(kBuiltInBundle))) co_return;
     for (const char* bundle : kBundles) {
         Task load = ResMgr::IE_LoadAssetBundleAsync(bundle);
         co_await load;

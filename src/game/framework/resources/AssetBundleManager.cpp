@@ -1,5 +1,7 @@
 #include "game/framework/resources/AssetBundleManager.h"
 
+#include <fstream>
+
 #include "engine/assets/AssetLibrary.h"
 #include "game/framework/core/Debug.h"
 #include "game/framework/resources/AssetBundleUtility.h"
@@ -25,6 +27,7 @@ std::optional<std::string> ReadShipped(std::string_view bundleName, std::string_
 
 Task AssetBundleManager::Initialize() {
     LoadManifest();
+    CheckBuiltInBundle();
     co_await NextFrame();
     LoadPathMapping();
     MarkSharedBundlesResident();
@@ -35,6 +38,18 @@ void AssetBundleManager::LoadManifest() {
     const auto text = ReadShipped(ManifestBundleName, BundleManifest::kAssetName);
     if (!text) Debug::LogError("Manifest LoadFromAssetbundle assetbundle null!");
     manifest = std::make_shared<BundleManifest>(text.value_or(""));
+}
+
+void AssetBundleManager::CheckBuiltInBundle() {
+    // It was read before the manifest could be, so it is checked now, and counts as failed if damaged.
+    const std::string name(kBuiltInBundle);
+    std::ifstream file(AssetBundleUtility::ReadOnlyPath(name), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    if (manifest->FindDamage(name, bytes)) {
+        assetbundlesCaching[name] = nullptr;
+    } else {
+        assetbundlesCaching.erase(name);
+    }
 }
 
 void AssetBundleManager::LoadPathMapping() {
@@ -122,7 +137,10 @@ void AssetBundleManager::FinishRequests() {
         if (!request->error.empty()) Debug::LogError(request->error);
         if (request->noCache) continue;
         webRequesting.erase(request->assetbundleName);
-        assetbundlesCaching[request->assetbundleName] = Bundle::FromBytes(std::move(request->bytes));
+        // A bundle that is not what was packed fails as a missing one does.
+        const bool isSound = !manifest || !manifest->FindDamage(request->assetbundleName, request->bytes);
+        assetbundlesCaching[request->assetbundleName] =
+            isSound ? Bundle::FromBytes(std::move(request->bytes)) : nullptr;
     }
     std::erase_if(prosessingWebRequester, [](const Requester& request) { return request->IsDone(); });
 }

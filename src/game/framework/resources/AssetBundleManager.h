@@ -52,6 +52,7 @@ private:
     void FinishLoaders();
 
     void LoadManifest();
+    void CheckBuiltInBundle();
     void LoadPathMapping();
     void MarkSharedBundlesResident();
 
