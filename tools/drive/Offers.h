@@ -6,8 +6,8 @@
 
 #include "game/workshop/records/WorkshopData.h"
 
-// What a player can buy in the workshop, and what each purchase would bring in. The estimate reads the
-// same rules and tables as the game, and changes nothing.
+// What a player can buy in the workshop, and what each purchase would bring in. Prices, levels and parts
+// are the terms that the game's own offers state; the estimate reads the game's rules, and changes nothing.
 namespace drive {
 
 /// One purchase, and the taps that make it from the home screen.
