@@ -4,7 +4,7 @@
 #include "game/framework/core/Singleton.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/money/BigNumber.h"
-#include "game/framework/windows/AwardType.h"
+#include "game/framework/rewards/Rewards.h"
 
 namespace engine {
 class CanvasGroup;
@@ -68,10 +68,12 @@ public:
     LoadingUI& LoadingScreen();
     void CloseLoading();
 
-    /// Credits and saves a reward at once, then flies icons from `startPos` (a widget's `Position()`) to
-    /// its counter.
+    /// Grants a reward (`Rewards::Grant`, saved at once), then flies it with `FlyAward`.
     void AwardAnim(AWARD_TYPE type, std::int64_t amount, Vec3 startPos, int particlNum = kAwardIcons);
     void AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, int particlNum = kAwardIcons);
+    /// Only shows a granted reward: icons fly from `startPos` (a widget's `Position()`) to its counter,
+    /// which acknowledges it when they arrive.
+    void FlyAward(const GrantedReward& reward, Vec3 startPos, int particlNum = kAwardIcons);
 
     // Where a player who cannot pay is sent: for money, for diamonds, for car parts
     void JumpShopMoneyNotEnough();
@@ -132,10 +134,6 @@ private:
     void CreateUIContent();
     Node& CreateLayer(std::string name);
     Node& Create(std::string_view folder, std::string_view name, Ref<Node> parent);
-
-    /// Answers the position of the counter's icon.
-    Vec3 Credit(AWARD_TYPE type, const BigNumber& amount);
-    void FlyAward(std::string_view icon, Vec3 from, Vec3 to, int count);
 
     Ref<Node> canvas;
     Ref<Node> mask;

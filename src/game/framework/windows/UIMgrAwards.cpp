@@ -29,25 +29,19 @@ AwardIcons IconsOf(AWARD_TYPE type) {
 }  // namespace
 
 void UIMgr::AwardAnim(AWARD_TYPE type, std::int64_t amount, Vec3 startPos, int particlNum) {
-    FlyAward(IconsOf(type).forNumber, startPos, Credit(type, GameUtils::NumToList(amount)), particlNum);
+    FlyAward(Rewards::Grant(type, amount), startPos, particlNum);
 }
 
 void UIMgr::AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, int particlNum) {
-    FlyAward(IconsOf(type).forBigNumber, startPos, Credit(type, amount), particlNum);
+    FlyAward(Rewards::Grant(type, amount), startPos, particlNum);
 }
 
-Vec3 UIMgr::Credit(AWARD_TYPE type, const BigNumber& amount) {
-    switch (type) {
-        case AWARD_TYPE::MONEY: return homeUI->MoneyTextAnim(amount);
-        case AWARD_TYPE::DIAMOND: return homeUI->DiamondTextAnim(GameUtils::ListToNum(amount));
-        case AWARD_TYPE::POPULARITY: return homeUI->PopularityTextAnim(GameUtils::ListToNum(amount));
-        case AWARD_TYPE::PART_3: return homeUI->Part_3TextAnim(GameUtils::ListToNum(amount));
-        default: return Vec3(0);
-    }
-}
-
-void UIMgr::FlyAward(std::string_view icon, Vec3 from, Vec3 to, int count) {
-    TweenCtrl::Instance().ShowAwardEffect(from, to, UIEffectContent, GamePool::GetSprite(icon), count);
+void UIMgr::FlyAward(const GrantedReward& reward, Vec3 startPos, int particlNum) {
+    const AwardIcons icons = IconsOf(reward.type);
+    const Vec3 counter = homeUI->ShowGranted(reward);
+    TweenCtrl::Instance().ShowAwardEffect(
+        startPos, counter, UIEffectContent,
+        GamePool::GetSprite(reward.fromBigNumber ? icons.forBigNumber : icons.forNumber), particlNum);
     SoundMgr::PlaySound(Sound::ReceiveRewards);
     DelayCall(kArrival, [] { SoundMgr::PlaySound(Sound::Gold_Fly); });
 }

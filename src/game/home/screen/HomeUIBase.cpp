@@ -82,28 +82,32 @@ void HomeUIBase::Init() {
     ShowPopularity();
 }
 
+Vec3 HomeUIBase::ShowGranted(const GrantedReward& reward) {
+    switch (reward.type) {
+        case AWARD_TYPE::MONEY: return Animate(*moneyText, Pulse(moneyText));
+        case AWARD_TYPE::DIAMOND: return Animate(*diamondText, CountUp(diamondText, reward.before, Diamonds));
+        case AWARD_TYPE::POPULARITY:
+            ShowLevel();
+            return Animate(*popularityText, CountUp(popularityText, reward.before, Popularity));
+        case AWARD_TYPE::PART_3: return Animate(*part3Text, CountUp(part3Text, reward.before, Parts));
+        default: return Vec3(0);
+    }
+}
+
 Vec3 HomeUIBase::MoneyTextAnim(const BigNumber& amount) {
-    GameDataMgr::Instance().EarnMoney(amount);
-    return Animate(*moneyText, Pulse(moneyText));
+    return ShowGranted(Rewards::Grant(AWARD_TYPE::MONEY, amount));
 }
 
 Vec3 HomeUIBase::DiamondTextAnim(std::int64_t count) {
-    const double before = Diamonds();
-    GameDataMgr::Instance().CreditDiamond(count);
-    return Animate(*diamondText, CountUp(diamondText, before, Diamonds));
+    return ShowGranted(Rewards::Grant(AWARD_TYPE::DIAMOND, count));
 }
 
 Vec3 HomeUIBase::PopularityTextAnim(std::int64_t count) {
-    const double before = Popularity();
-    GameDataMgr::Instance().CreditPopularity(count);
-    ShowLevel();
-    return Animate(*popularityText, CountUp(popularityText, before, Popularity));
+    return ShowGranted(Rewards::Grant(AWARD_TYPE::POPULARITY, count));
 }
 
 Vec3 HomeUIBase::Part_3TextAnim(std::int64_t count) {
-    const double before = Parts();
-    GameDataMgr::Instance().CreditCarPart3(count);
-    return Animate(*part3Text, CountUp(part3Text, before, Parts));
+    return ShowGranted(Rewards::Grant(AWARD_TYPE::PART_3, count));
 }
 
 void HomeUIBase::OnUpdateMoney() {

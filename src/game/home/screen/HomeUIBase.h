@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/money/BigNumber.h"
+#include "game/framework/rewards/Rewards.h"
 #include "game/framework/windows/UICtrl.h"
 
 namespace engine {
@@ -13,8 +14,11 @@ namespace game {
 /// The counters of the home screen: the four currencies, and the level with what follows a level-up.
 class HomeUIBase : public UICtrl {
 public:
-    // Each credits and saves at once, animates its counter when the flying icons arrive, and answers the
-    // position of the counter's icon. Only money raises its change event.
+    /// Shows a reward that is already the player's: its counter pulses when the flying icons arrive,
+    /// and all but money count up. Answers the position of the counter's icon; the origin for a kind
+    /// without a counter.
+    Vec3 ShowGranted(const GrantedReward& reward);
+    // Each grants through `Rewards::Grant` and shows it as above.
     Vec3 MoneyTextAnim(const BigNumber& amount);
     Vec3 DiamondTextAnim(std::int64_t count);
     Vec3 PopularityTextAnim(std::int64_t count);

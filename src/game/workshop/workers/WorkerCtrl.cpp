@@ -12,6 +12,7 @@
 #include "game/framework/scene/Tutorials.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/cars/CarCtrl.h"
+#include "game/workshop/cars/ServiceCheckout.h"
 #include "game/workshop/cars/ServiceRules.h"
 #include "game/workshop/cars/overlays/WorkProgressUI.h"
 #include "game/workshop/money/WorkSpaceMoney.h"
@@ -330,7 +331,8 @@ std::int64_t WorkerCtrl::MaxGold() const {
 }
 
 void WorkerCtrl::AddMoney(std::int64_t money) {
-    SetCurrentGold(SaturatingAdd(CurrentGold(), money));
+    ServiceCheckout::FillPocket(*workerData, money);
+    ShowPocket();
 }
 
 void WorkerCtrl::OnGetMoney() {
@@ -342,6 +344,10 @@ void WorkerCtrl::OnGetMoney() {
 void WorkerCtrl::SetCurrentGold(std::int64_t amount) {
     workerData->currentMoney = amount;
     GameDataMgr::Instance().SaveWorkshopData();
+    ShowPocket();
+}
+
+void WorkerCtrl::ShowPocket() {
     workSpaceMoney->SetMoney();
     if (!GameDataMgr::Instance().playerData->guideData.isMoneyFull && !CanDoWork()) {
         Tutorials::Request(GUIDE_TYPE::MONEY_FULL);

@@ -57,8 +57,10 @@ public:
     std::int64_t CurrentGold() const { return workerData->currentMoney; }
     std::int64_t MaxGold() const;
     bool CanDoWork() const { return IsTester() || CurrentGold() < MaxGold(); }
-    /// All of it, even beyond the capacity.
+    /// All of it, even beyond the capacity (`ServiceCheckout::FillPocket`), then shows it.
     void AddMoney(std::int64_t money);
+    /// After money went into the pocket: refreshes its bubble, and tells of a full pocket.
+    void ShowPocket();
     /// The player has taken the pocket: empties it, and calls the next car.
     void OnGetMoney();
 

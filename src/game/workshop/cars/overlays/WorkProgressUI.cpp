@@ -3,11 +3,11 @@
 #include "engine/core/Random.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
-#include "game/framework/launch/GameLaunch.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/cars/CarCtrl.h"
+#include "game/workshop/cars/ServiceCheckout.h"
 #include "game/workshop/cars/ServiceRules.h"
 #include "game/workshop/cars/overlays/ServiceTypeUI.h"
 #include "game/workshop/money/GetMoneyUIItem.h"
@@ -117,34 +117,26 @@ void WorkProgressUI::OnFull() {
 }
 
 void WorkProgressUI::Pay(BaseCar& car) {
-    const std::int64_t money = ServiceRules::ServiceMoney(*workerData, car.carId);
-    const bool isDoubled = money > 0 && GameMgr::Instance().IsAdDoubleCheckout();
-    const int popularity = ServiceRules::ServicePopularity(*workerData, *serviceData) * (isDoubled ? 2 : 1);
-
     if (strip) strip->ServiceResult(true);
     if (type != WORK_SPACE::NONE) {
-        EventMgr::Instance().DispatchEvent(EventName::UPDATA_MONEYDATA,
-                                           UpdateMoneyData{money, targetIndex, type});
+        ServiceCheckout::PayBusinessJob(*workerData, *serviceData, car.carId, type, targetIndex);
     } else if (auto* customer = dynamic_cast<CarCtrl*>(&car)) {
         customer->RemoveCarEffect(serviceData->serviceType);
-        if (money > 0) PayWorkshop(*customer->currentPlace, money, isDoubled);
+        const ServiceCheckout::Receipt paid = ServiceCheckout::PayBayJob(
+            *workerData, *serviceData, car.carId, {worker.Get(), &WorkerCtrl::ShowPocket});
+        PayWorkshop(*customer->currentPlace, paid);
     }
-    GameDataMgr& data = GameDataMgr::Instance();
-    if (popularity > 0) data.SetPopularity(data.Popularity() + popularity);
 }
 
-void WorkProgressUI::PayWorkshop(Node& place, std::int64_t money, bool isDoubled) {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const std::int64_t total = isDoubled ? SaturatingAdd(money, money) : money;
-    if (!data.playerData->isAutoGetMoney && !GameLaunch::Instance().isAutoGetMoney)
-        return worker->AddMoney(total);
+void WorkProgressUI::PayWorkshop(Node& place, const ServiceCheckout::Receipt& paid) {
+    if (paid.money <= 0 || paid.till != ServiceCheckout::Till::Wallet) return;
 
-    data.EarnMoney(total);
     GamePool::Instance().PlayReipairCollectMoney(place.Position());
-    ShowIncome(place, money);
+    ShowIncome(place, paid.money);
     // This bar is back in the pool by then.
-    if (isDoubled)
-        worker->DelayCall(kSecondLabelDelay, [at = Ref<Node>(place), money] { ShowIncome(*at, money); });
+    if (paid.shares == 2)
+        worker->DelayCall(kSecondLabelDelay,
+                          [at = Ref<Node>(place), money = paid.money] { ShowIncome(*at, money); });
 }
 
 Task WorkProgressUI::FinishWhenClosed() {

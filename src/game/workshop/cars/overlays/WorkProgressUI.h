@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/windows/UICtrl.h"
-#include "game/workshop/records/ServiceData.h"
+#include "game/workshop/cars/ServiceCheckout.h"
 
 namespace engine {
 class Image;
@@ -14,8 +14,9 @@ class ServiceTypeUI;
 class WorkerCtrl;
 struct WorkerData;
 
-/// The bar over a job. It times the job and pays for it, or shows the customer's complaint when the
-/// worker cannot do it. Either way it runs its completion once, and goes back to the pool by itself.
+/// The bar over a job. It times the job and has it paid (`ServiceCheckout`), or shows the customer's
+/// complaint when the worker cannot do it. Either way it runs its completion once, and goes back to the pool
+/// by itself.
 class WorkProgressUI : public UICtrl {
 public:
     static WorkProgressUI& Take();
@@ -43,8 +44,10 @@ private:
     void Refuse();
     void OnComplaintOver();
     void OnFull();
+    /// Marks the service done and has `ServiceCheckout` pay for it.
     void Pay(BaseCar& car);
-    void PayWorkshop(Node& place, std::int64_t money, bool isDoubled);
+    /// Shows money that a bay job paid into the wallet, over its place; the pocket shows itself.
+    void PayWorkshop(Node& place, const ServiceCheckout::Receipt& paid);
     Task FinishWhenClosed();
     void Finish();
 
