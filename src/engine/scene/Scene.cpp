@@ -72,6 +72,14 @@ void Scene::Tick() {
     CallScheduled(&Component::ticks, &Component::Tick);
 }
 
+std::vector<Ref<Component>> Scene::Ticking() const {
+    std::vector<Ref<Component>> ticking;
+    for (const Ref<Component>& component : scheduled) {
+        if (component && component->running && component->ticks) ticking.push_back(component);
+    }
+    return ticking;
+}
+
 void Scene::LateTick() {
     CallScheduled(&Component::lateTicks, &Component::LateTick);
 }

@@ -25,6 +25,10 @@ public:
     void LateTick();
     void DestroyDoomed();
 
+    /// The components whose `Tick` the frame calls, in the order that it calls them. A component that
+    /// does not override `Tick` leaves the list at its first frame.
+    std::vector<Ref<Component>> Ticking() const;
+
     /// Calls `event` on every running component, in creation order and guarded one by one.
     void Broadcast(const std::function<void(Component&)>& event);
     /// Runs every `OnDispose` and destroys nothing, so that each still finds the others.
