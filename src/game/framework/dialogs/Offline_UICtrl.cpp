@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/core/GameUtility.h"
+#include "game/framework/rewards/Rewards.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/ads/ADMgr.h"
 
@@ -59,9 +60,8 @@ void Offline_UICtrl::Collect(std::int64_t amount) {
 
 void Offline_UICtrl::PayAndVanish() {
     if (std::exchange(isClose, true)) return;
-    GameDataMgr& data = GameDataMgr::Instance();
-    data.EarnMoney(moneyNum);
-    data.SetOfflineIncome(OfflineIncome::Settled);
+    Rewards::Grant(AWARD_TYPE::MONEY, moneyNum);
+    GameDataMgr::Instance().SetOfflineIncome(OfflineIncome::Settled);
     GetNode().Destroy();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Math.h"
+#include "game/framework/rewards/Rewards.h"
+
 /// The home screen as the folders below it reach it. The home folder defines these on the window
 /// that `UIMgr::homeUI` holds, `HomeUI_UICtrl`, which says what each does; all but `Show` need it open.
 namespace game::HomeScreen {
@@ -13,6 +16,8 @@ void OnOtherScene(bool entering);
 /// The convoy bonus's countdown, in whole seconds.
 void InitSelfDriving(int seconds);
 void CloseLoginRewardTip(bool shown);
+/// Shows a reward on its counter, and answers where the counter's icon is (`HomeUIBase::ShowGranted`).
+Vec3 ShowGranted(const GrantedReward& reward);
 /// Presses its main-plot button for the player.
 void OnMianSlot();
 

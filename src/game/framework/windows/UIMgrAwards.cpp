@@ -1,8 +1,8 @@
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/tween/TweenCtrl.h"
+#include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/home/screen/HomeUI_UICtrl.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void UIMgr::AwardAnim(AWARD_TYPE type, const BigNumber& amount, Vec3 startPos, i
 
 void UIMgr::FlyAward(const GrantedReward& reward, Vec3 startPos, int particlNum) {
     const AwardIcons icons = IconsOf(reward.type);
-    const Vec3 counter = homeUI->ShowGranted(reward);
+    const Vec3 counter = HomeScreen::ShowGranted(reward);
     TweenCtrl::Instance().ShowAwardEffect(
         startPos, counter, UIEffectContent,
         GamePool::GetSprite(reward.fromBigNumber ? icons.forBigNumber : icons.forNumber), particlNum);

@@ -42,6 +42,10 @@ void HomeScreen::CloseLoginRewardTip(bool shown) {
     Home().CloseLoginRewardTip(shown);
 }
 
+Vec3 HomeScreen::ShowGranted(const GrantedReward& reward) {
+    return Home().ShowGranted(reward);
+}
+
 void HomeScreen::OnMianSlot() {
     HomeButtons::OnMianSlot();
 }
