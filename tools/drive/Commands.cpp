@@ -78,6 +78,12 @@ void Where(Script& script, const Line& line) {
     script.out << fmt::format("{:.0f} {:.0f}\n", point.x, point.y);
 }
 
+void Clear(Script& /*script*/, const Line& line) {
+    const Ref<Node> node = FindShown(line.Word(0));
+    if (!node) throw Failure("there is no such visible node");
+    if (const auto hider = WhatHides(*node)) throw Failure("part of it is hidden by " + *hider);
+}
+
 void Stored(Script& script, const Line& line) {
     const Json section = script.game.Load(line.Word(0));
     Json patched = section;
@@ -136,6 +142,7 @@ const Command kCommands[] = {
     {"expect", "PATH TEXT", kInGame, &Expect},
     {"show", "[PATH]", kInGame, &Show},
     {"where", "PATH", kInGame, &Where},
+    {"clear", "PATH", kInGame, &Clear},
     {"load", "SECTION", kAnyTime,
      [](Script& s, const Line& line) { s.out << s.game.Load(line.Word(0)).ToString() << '\n'; }},
     {"store", "SECTION JSON", kAnyTime,

@@ -5,6 +5,7 @@
 #include "drive/Sight.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiQueries.h"
 
@@ -26,6 +27,16 @@ std::optional<Vec2> FirstPressPoint(const std::vector<Ref<Node>>& nodes) {
         if (const auto point = PressPoint(*node)) return point;
     }
     return std::nullopt;
+}
+
+/// A window that is still opening takes no input: a player waits for its buttons to answer.
+bool IsOpening(const std::vector<Ref<Node>>& nodes) {
+    for (const Ref<Node>& node : nodes) {
+        if (!PressPoint(*node)) continue;
+        const Ref<Control> control = node->Get<Control>();
+        return control && control->interactable && control->IsRunning() && !control->Answers();
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,8 +68,9 @@ std::optional<Vec2> Hand::AwaitPressPoint(const Finder& find, double patience) {
     std::optional<Vec2> point;
     game.RunUntil(
         [&] {
-            const auto before = std::exchange(point, FirstPressPoint(find()));
-            return point && before && glm::distance(*point, *before) < kStillness;
+            const auto nodes = find();
+            const auto before = std::exchange(point, FirstPressPoint(nodes));
+            return point && before && glm::distance(*point, *before) < kStillness && !IsOpening(nodes);
         },
         patience);
     return point;

@@ -194,6 +194,51 @@ std::string WhatIsAt(Vec2 screen) {
     return "the bare map";
 }
 
+namespace {
+
+constexpr int kSightGrid = 7;  // Points along each side of a node that must be seen.
+
+/// The node's rectangle on screen; a map object's spans its tap boxes.
+std::optional<Rect> Footprint(const Node& node) {
+    if (IsWidget(node)) return Canvas::ScreenRect(node);
+    std::optional<Rect> area;
+    const Ref<Camera> camera = Camera::Main();
+    for (const Ref<BoxCollider>& box : TapBoxes(node)) {
+        for (int corner = 0; corner < 8 && camera; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vec2 point(
+                camera->WorldToScreen(box->GetNode().ToWorld(box->center + sign * box->size / 2.f)));
+            area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+        }
+    }
+    return area;
+}
+
+bool HangsOverTheMap(const Node& widget) {
+    for (const Node* holder = &widget; holder != nullptr; holder = holder->Parent().Get()) {
+        if (holder->name == "UIItemContent") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> WhatHides(const Node& node) {
+    const auto area = Footprint(node);
+    if (!area) return "nothing, as it has no place on screen";
+    for (int i = 0; i < kSightGrid; ++i) {
+        for (int j = 0; j < kSightGrid; ++j) {
+            const Vec2 share((i + 0.5f) / kSightGrid, (j + 0.5f) / kSightGrid);
+            const Vec2 point = area->min + share * area->Size();
+            if (!kScreen.Contains(point)) return "the screen's edge";
+            const Ref<Node> hit = Canvas::HitTest(point);
+            if (!hit || HangsOverTheMap(*hit) || hit->IsWithin(node)) continue;
+            return hit->Path();
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Vec2> BareMapPoint() {
     return FindPoint(kScreen, [](Vec2 point) { return !Canvas::HitTest(point); });
 }

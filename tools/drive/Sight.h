@@ -35,6 +35,9 @@ bool IsTappableObject(const Node& node);
 bool CanBeTapped(const Node& node);
 /// What a press at `screen` would go to, for a message.
 std::string WhatIsAt(Vec2 screen);
+/// What keeps part of the node from the player's sight: the screen's edge, or a widget over it other than
+/// those that hang over the map. A map object counts by its tap boxes. Nothing when all of it is seen.
+std::optional<std::string> WhatHides(const Node& node);
 /// The point nearest the middle of the screen where the bare map can be pressed.
 std::optional<Vec2> BareMapPoint();
 

@@ -86,6 +86,25 @@ void CameraCtrl::StopFollow() {
     SetCanTouch(true);
 }
 
+void CameraCtrl::LookFrom(Vec3 position) {
+    if (targetPos || move.IsAlive()) return;
+    TakeOver();
+    SetCanTouch(true);
+    m_cameraCtrl->Speed = Vec3(0);
+    cameraY = std::clamp(position.y, Bounds().minScale, Bounds().maxScale);
+    Eye().SetPosition(WithinBounds(position));
+    m_moveMultiple = 0.5f + 0.25f * Zoom();
+    ScaleLabels();
+}
+
+float CameraCtrl::LowestHeight() const {
+    return Bounds().minScale;
+}
+
+float CameraCtrl::HighestHeight() const {
+    return Bounds().maxScale;
+}
+
 void CameraCtrl::ChangeFOVTo(float degrees, Seconds length) {
     TweenCtrl::Instance().TweenCameraFOV(*mainCamera, degrees, length);
 }

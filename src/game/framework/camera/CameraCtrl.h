@@ -22,6 +22,13 @@ public:
     void ChangeFOVTo(float degrees, Seconds length);
     void ResetFov() { mainCamera->fieldOfView = startFOV; }
 
+    /// Puts the camera at `position` at once, as near as its height and pan limits allow, and ends
+    /// whatever moved it.
+    void LookFrom(Vec3 position);
+    /// The height limits of the camera.
+    float LowestHeight() const;
+    float HighestHeight() const;
+
     /// The ground in the middle of the screen; the origin when there is none.
     Vec3 GetMoveGoPos() const { return GroundInView().value_or(Vec3(0)); }
 

@@ -18,6 +18,7 @@
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/widgets/PointerTrigger.h"
 #include "game/framework/windows/HomeScreen.h"
+#include "game/framework/windows/WindowOpening.h"
 
 namespace game {
 
@@ -96,7 +97,14 @@ std::string UIMgr::WindowName(std::string_view given, const std::type_info& type
 }
 
 Node& UIMgr::Create(std::string_view folder, std::string_view name, Ref<Node> parent) {
-    return ResMgr::Instantiate(fmt::format("{}/{}.prefab", folder, name), parent ? *parent : *UIContent);
+    Node& layer = parent ? *parent : *UIContent;
+    Node& window = ResMgr::Instantiate(fmt::format("{}/{}.prefab", folder, name), layer);
+    if (IsWindowLayer(layer)) window.Add<WindowOpening>();
+    return window;
+}
+
+bool UIMgr::IsWindowLayer(const Node& layer) const {
+    return &layer == UIContent.Get() || &layer == OffLineContent.Get() || &layer == TipsContent.Get();
 }
 
 Node& UIMgr::ShowUIViewNew(std::string_view name, Ref<Node> parent) {
@@ -188,8 +196,10 @@ bool UIMgr::IsPointerOverUIObject(Vec2 screen) {
 }
 
 bool UIMgr::CouldTouch3D() const {
+    // A window that waits for the press to end leaves the press's tap to the scene.
     const auto blocks = [](const Ref<Node>& window) {
-        return window->IsActiveSelf() && window->name != kCheckSceneWindow;
+        return window->IsActiveSelf() && window->name != kCheckSceneWindow &&
+               !WindowOpening::IsHeldBack(*window);
     };
     return uiTouchFrame != Time::Frame() && std::ranges::none_of(UIContent->Children(), blocks);
 }

@@ -133,7 +133,9 @@ private:
     void OnCreate() override;
     void CreateUIContent();
     Node& CreateLayer(std::string name);
+    /// Every window opens through `WindowOpening`, whoever asks for it.
     Node& Create(std::string_view folder, std::string_view name, Ref<Node> parent);
+    bool IsWindowLayer(const Node& layer) const;
 
     Ref<Node> canvas;
     Ref<Node> mask;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/camera/CameraCtrl.h"
+#include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/offers/AdBonuses.h"
 #include "game/home/offers/AdOffers.h"
@@ -13,6 +15,7 @@
 #include "game/home/screen/HomeLocks.h"
 #include "game/home/screen/HomeTips.h"
 #include "game/home/screen/OperationBadges.h"
+#include "game/home/screen/WorkshopFraming.h"
 #include "game/home/shop/VipReword_UICtrl.h"
 #include "game/services/ads/AdData.h"
 
@@ -59,6 +62,15 @@ void HomeUI_UICtrl::AddParts() {
 /// Not before the first frame, since the payout window needs `UIMgr::homeUI`.
 void HomeUI_UICtrl::OnBegin() {
     VipReword_UICtrl::OpenIfDue();
+    if (GameDataMgr::Instance().playerData->guideData.isStart) FrameWorkshop();
+}
+
+void HomeUI_UICtrl::FrameWorkshop() {
+    // A frame later, when the places stand and the widgets have their layout.
+    DelayCall(0, [this] {
+        const Ref<CameraCtrl> camera = GameMgr::Existing() ? GameMgr::Instance().cameraCtrl : nullptr;
+        if (camera) WorkshopFraming::Frame(*camera, WorkshopFraming::FreeArea(GetNode(), *topGo));
+    });
 }
 
 void HomeUI_UICtrl::OnUpdatePopularity() {
@@ -102,6 +114,7 @@ void HomeUI_UICtrl::OnOtherScene(bool entering) {
         View(group).GetOrAdd<CanvasGroup>().alpha = entering ? 0 : 1;
     }
     animator->CrossFade(entering ? "Home_UI_Close" : "Home_UI_Open", kSlide);
+    if (!entering) FrameWorkshop();
 }
 
 void HomeUI_UICtrl::onUIChange() {

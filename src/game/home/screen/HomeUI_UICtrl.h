@@ -30,6 +30,8 @@ public:
     void ShowOrHideTopUI(bool show);
     /// Around a race or the used-car check, during which `ShowNomalUI` does nothing.
     void OnOtherScene(bool entering);
+    /// Brings every built place into view, clear of the buttons.
+    void FrameWorkshop();
     /// Switches the whole interface off or on.
     static void onUIChange();
 

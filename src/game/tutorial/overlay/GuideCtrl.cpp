@@ -7,6 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/windows/Window.h"
+#include "game/framework/windows/WindowOpening.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/tutorial/GuideMgr.h"
 #include "game/tutorial/overlay/Typewriter.h"
@@ -36,12 +37,18 @@ void GuideCtrl::OnCreate() {
     AddButtonListener("GuideButton", [this] { guideBtn->SetActive(false); });
     AddButtonListener("Dialoge_Button", &GuideCtrl::OnDialogClick);
     nextStepTime = Time::RealElapsed();
+    // Until it shows something, the overlay leaves every tap to the game.
+    GetNode().GetOrAdd<CanvasGroup>().takesHits = false;
 }
 
 // The steps
 
 Task GuideCtrl::RunSteps() {
     co_await Wait(kFirstStepDelay);
+    // A tutorial begins as a window does that opens by itself: not under a press, nor over a window.
+    while (WindowOpening::IsFingerDown() || !UIMgr::Instance().CanDoGuide()) co_await NextFrame();
+    GetNode().GetOrAdd<CanvasGroup>().takesHits = true;
+    nextStepTime = Time::RealElapsed();
     try {
         for (Task& action : StepActions) {
             co_await std::move(action);

@@ -137,7 +137,10 @@ void StartGameGuide::Done() {
 
     HomeUI_UICtrl& home = *UIMgr::Instance().homeUI;
     home.SetIsCheckAD(true);
-    DelayCall(kFadeTime, [&home] { home.ShowNomalUI(); });
+    DelayCall(kFadeTime, [&home] {
+        home.ShowNomalUI();
+        home.FrameWorkshop();
+    });
 }
 
 // The steps
