@@ -109,7 +109,7 @@ public:
     /// The way for all income: it also counts for the money missions and analytics.
     void EarnMoney(const BigNumber& amount);
     void EarnMoney(std::int64_t amount);
-    /// Takes what there is; check the price first.
+    /// Takes what there is. Purchases spend through `Wallet::Pay`, once their check has passed.
     void SpendMoney(const BigNumber& price);
     void SpendMoney(std::int64_t price);
     /// Counts as nothing earned. A negative total is stored as 0.

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::int64_t kMinuteSeconds = 60;
 
-constexpr RefusalAnswers kAnswers{.notOpenYet = {"冷却中", MeansShop::None, false},
-                                  .needsDiamonds = {"钻石数量不足！", MeansShop::None, false}};
+constexpr RefusalAnswers kAnswers{.notOpenYet = RefusalAnswer::Toast("冷却中"),
+                                  .needsDiamonds = RefusalAnswer::Toast("钻石数量不足！")};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void RewardBuyItem::Tick() {
 void RewardBuyItem::Buy() {
     const Terms gift{.isOpen = !RefreshCooldown()};
     if (const auto why = Take(gift, [this] { Deliver(); })) {
-        return ShowRefusal(*why, {.notOpenYet = {"冷却中", MeansShop::None, false}});
+        return ShowRefusal(*why, {.notOpenYet = RefusalAnswer::Toast("冷却中")});
     }
 }
 

@@ -24,7 +24,7 @@ void ShopMoneyItem::ShowOffer() {
 void ShopMoneyItem::Buy2() {
     const Terms pack{.prices = {Price::Diamonds(Saturate(curData->PackagePrice))}};
     if (const auto why = Take(pack, [this] { Grant(); })) {
-        return ShowRefusal(*why, {.needsDiamonds = {"当前钻石不足，无法兑换钱", MeansShop::None, false}});
+        return ShowRefusal(*why, {.needsDiamonds = RefusalAnswer::Toast("当前钻石不足，无法兑换钱")});
     }
 }
 

@@ -15,10 +15,10 @@ constexpr Color kColorBlue = Color::Hex(0x0090FF);
 constexpr Seconds kHideDelay = 0.5f;
 
 constexpr RefusalAnswer kShortOfMoney{"金钱不足", MeansShop::Money};
-constexpr RefusalAnswers kLearning{.atTop = {"已达最大等级", MeansShop::None, false},
+constexpr RefusalAnswers kLearning{.atTop = RefusalAnswer::Toast("已达最大等级"),
                                    .needsLevel = {"等级{0}解锁该技能"},
                                    .needsMoney = kShortOfMoney};
-constexpr RefusalAnswers kLevelling{.atTop = {{}, MeansShop::None, false}, .needsMoney = kShortOfMoney};
+constexpr RefusalAnswers kLevelling{.atTop = kSayNothing, .needsMoney = kShortOfMoney};
 
 }  // namespace
 
