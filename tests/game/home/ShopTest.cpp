@@ -184,5 +184,19 @@ TEST_F(ShopTest, AJumpScrollsTheOneShopAndDiesWithIt) {
     EXPECT_FALSE(IsShown("Shop/Content"));
 }
 
+TEST_F(ShopTest, EachCountersPlusOpensTheShopAtItsOwnPacks) {
+    LaunchToHomeScreen();
+    for (const auto& [plus, section] :
+         {std::pair{"TopFrame02/AddMoneyBtn", "Money"}, std::pair{"TopFrame03/AddDiamondBtn", "Diam"}}) {
+        Tap(plus);
+        Run(1);
+        EXPECT_FLOAT_EQ(Find("Shop/Content/BG_Frame/Scroll View").Get<ScrollView>()->Offset(),
+                        -Find(std::string("Viewport/Content/") + section).AnchoredPosition().y)
+            << plus;
+        Tap("Shop/Content/BG_Frame/CloseButton");
+        ASSERT_TRUE(RunUntilGone("Shop/Content"));
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -136,9 +136,14 @@ void OnInfoLevel() {
     if (!Windows().HasUI("InfoLevelNow")) Windows().Open<InfoLevelNow_UICtrl>();
 }
 
-/// The "+" of the diamonds leads to the shop's money too.
 void OnJumpMoney() {
     Windows().JumpShopMoneyNotEnough();
+    Click();
+}
+
+/// The "+" of the diamonds opens the shop at its diamonds, where a player who wants them looks.
+void OnJumpDiamond() {
+    Windows().JumpShopMoneyNotEnough2();
     Click();
 }
 
@@ -174,7 +179,7 @@ constexpr Wiring kWindowButtons[] = {
 constexpr Wiring kTopBarButtons[] = {
     {"Content/TopFrame01/Image", OnInfoLevel},
     {"Content/TopFrame02/AddMoneyBtn", OnJumpMoney},
-    {"Content/TopFrame03/AddDiamondBtn", OnJumpMoney},
+    {"Content/TopFrame03/AddDiamondBtn", OnJumpDiamond},
     {"Content/TopFrame04/AddPartBtn", HomeButtons::OnJumPart},
 };
 
