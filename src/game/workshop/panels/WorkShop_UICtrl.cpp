@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/buying/RefusalAnswers.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/panels/PanelSupport.h"
@@ -14,6 +15,7 @@
 #include "game/workshop/places/WorkSpaceMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 #include "game/workshop/upgrades/StarUpgrade.h"
+#include "game/workshop/workers/WorkerNames.h"
 
 namespace game {
 
@@ -127,7 +129,7 @@ void WorkShop_UICtrl::ShowKind() {
     SetText("Content/BgTittle/Text/WorkshopNameText", LanMgr::GetStr(look.title));
     SetText("Content/BgTittle/Text/Number", std::to_string(number));
     View<Image>(kStars + "ShopIcon").sprite = GamePool::GetSprite(look.icon);
-    SetText(kStaff + "StaffName", LanMgr::GetStr(GameConfigDataBase::Require<WorkerConfig>(number).Name));
+    SetText(kStaff + "StaffName", WorkerNames::Of(type, placeIndex));
     SetText(kStaff + "StaffDes", LanMgr::GetStr(look.workerFrom, number));
     if (!look.proficiencyIcon.empty()) {
         View<Image>(kCards + "Proficiency/SkillBg/Image").sprite = GamePool::GetSprite(look.proficiencyIcon);
@@ -172,7 +174,7 @@ void WorkShop_UICtrl::OnUpdateBuildingExp() {
     for (int i = 0; i < stars.ChildCount(); ++i)
         stars.Child(i).Child(0).SetActive(i < workerData->buildingLevel);
     View<Slider>(kStars + "Slide").SetValue(static_cast<float>(exp) / static_cast<float>(star.NeedExp()));
-    SetText(kStars + "Slide/exp", fmt::format("{}/{}", exp, star.NeedExp()));
+    SetText(kStars + "Slide/exp", Figures::Progress(exp, star.NeedExp()));
 
     SetText(kStars + "Spend/unmax/Num", std::to_string(star.Price()));
     View(kStars + "Spend/unmax").SetActive(!star.IsAtTop());

@@ -10,6 +10,7 @@
 #include "game/data/tables/WorkshopTables.h"
 #include "game/support/DataTest.h"
 #include "game/workshop/buffs/BuffMgr.h"
+#include "game/workshop/workers/WorkerNames.h"
 
 namespace game {
 
@@ -223,6 +224,28 @@ TEST_F(WorkshopTablesTest, PocketsAndStepsAreListedForEveryPlace) {
     EXPECT_EQ(config.washMoneyCapacity.size(), 3u);
     EXPECT_TRUE(std::ranges::is_sorted(config.testingStageToConsume, {}, &StageToConsume::stage));
     EXPECT_TRUE(std::ranges::is_sorted(config.trafficFlowFromTimes, {}, &TrafficFlowFromTime::gameTime));
+}
+
+TEST_F(WorkshopTablesTest, NoTwoWorkersShareANameWhileTheTableHasNamesLeft) {
+    std::vector<std::pair<SERVICE_TYPE, int>> workers{{TEST, 0}, {TEST, 1}};
+    for (const Staff& staff : kStaff) {
+        if (!IsBay(staff.type)) continue;
+        for (int place = 0; place < staff.places; ++place) workers.emplace_back(staff.type, place);
+    }
+    std::map<std::string, std::string> holders;
+    for (const auto& [type, place] : workers) {
+        const std::string who = KindName(type) + ' ' + std::to_string(place + 1);
+        const auto [holder, isNew] =
+            holders.emplace(Tables::Require<WorkerConfig>(WorkerNames::RowOf(type, place)).Name, who);
+        EXPECT_TRUE(isNew) << who << " is named as " << holder->second;
+    }
+
+    // Past the table's end the names come round again.
+    const int names = Tables::GetLength<WorkerConfig>();
+    for (int place = 0; place < names; ++place) {
+        EXPECT_LE(WorkerNames::RowOf(REPAIR, place), names);
+        EXPECT_GE(WorkerNames::RowOf(REPAIR, place), 1);
+    }
 }
 
 }  // namespace
