@@ -3,6 +3,7 @@
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/text/LanMgr.h"
 #include "game/home/levels/LevelFeatures.h"
 #include "game/home/offers/AdOffers.h"
 #include "game/home/offers/HomeADButton.h"
@@ -81,6 +82,26 @@ TEST_F(HomeScreenTest, ALevelUpCelebratesWhatItOpensAndUnlocksTheButtonsThatWait
     Run(1);
     EXPECT_EQ(Data().Level(), quiet);
     EXPECT_FALSE(IsShown("InfoLevelUp"));
+}
+
+TEST_F(HomeScreenTest, TheLevelIconShowsWhatTheNextLevelOpens) {
+    Start();
+    int level = 1;
+    while (FeaturesOfLevel(level + 1).empty()) ++level;
+    Data().SetPopularity(PopularityOf(level));
+    Run(1);
+    Windows().CloseAllUI();
+    Run(1);
+    ASSERT_EQ(Data().Level(), level);
+    Tap("TopFrame01/Image");
+    ASSERT_TRUE(RunUntilShown("InfoLevelNow/Content/Center/Unlock"));
+    EXPECT_EQ(TextOf("InfoLevelNow/Content/Center/Level/Text"), std::to_string(level));
+    EXPECT_EQ(TextOf("InfoLevelNow/Content/Center/Unlock/Text"), fmt::format("Lv.{} unlocks", level + 1));
+    const std::vector<LevelFeature> features = FeaturesOfLevel(level + 1);
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        EXPECT_EQ(TextOf(fmt::format("Unlock/ScrollView/Viewport/Content/{}/Text", i)),
+                  LanMgr::GetStr(features[i].key));
+    }
 }
 
 TEST_F(HomeScreenTest, TheSignInDotShowsWhileADayWaitsToBeClaimed) {
@@ -205,7 +226,8 @@ TEST_F(HomeScreenTest, ABuffButtonComesEveryMinuteUnlessItsBuffRuns) {
     EXPECT_TRUE(Stored(SavePath::ADDATA_DATA).At("hasMoneyBuff").AsBool());
 }
 
-TEST(OperationBadgeTest, ShowsAPercentageOrHoursWithOneDecimal) {
+TEST_F(HomeScreenTest, AnOperationsBadgeShowsAPercentageOrHoursWithOneDecimal) {
+    Start();
     const struct {
         std::string_view type;
         float value;

@@ -13,9 +13,10 @@ void InfoLevelNow_UICtrl::OnCreate() {
 }
 
 void InfoLevelNow_UICtrl::Init() {
-    Fill("Content/Center/Money/icon/Max");
-    SetText("Content/Center/Unlock/Text",
-            fmt::format("Lv.{} {}", GameDataMgr::Instance().Level(), LanMgr::GetStr("解锁")));
+    // What the player works towards: the reached level's features are open already.
+    const int next = GameDataMgr::Instance().Level() + 1;
+    Fill("Content/Center/Money/icon/Max", next);
+    SetText("Content/Center/Unlock/Text", fmt::format("Lv.{} {}", next, LanMgr::GetStr("解锁")));
 }
 
 }  // namespace game

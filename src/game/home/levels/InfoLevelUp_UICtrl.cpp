@@ -1,5 +1,6 @@
 #include "game/home/levels/InfoLevelUp_UICtrl.h"
 
+#include "game/data/GameDataMgr.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 
 namespace game {
@@ -11,7 +12,7 @@ constexpr Seconds kFirework = 2;
 }  // namespace
 
 void InfoLevelUp_UICtrl::Init() {
-    Fill("Content/Center/Money/Max");
+    Fill("Content/Center/Money/Max", GameDataMgr::Instance().Level());
     EndFirework();
     firework = PlayEffect("UnlockFirework");
     fireworkEnd = DelayCall(kFirework, [this] { EndFirework(); });

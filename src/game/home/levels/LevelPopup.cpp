@@ -25,14 +25,14 @@ void LevelPopup::OnCreate() {
     Listen(EventName::UPDATE_MONEY, &LevelPopup::ShowProgress);
 }
 
-void LevelPopup::Fill(std::string_view markPath) {
+void LevelPopup::Fill(std::string_view markPath, int featuresLevel) {
     const int level = GameDataMgr::Instance().Level();
     SetText("Content/Center/Level/Text", std::to_string(level));
     mark = GameConfigDataBase::Require<ShengwanLv>(level).MaxMoney;
     SetText(markPath, std::to_string(mark));
     ShowProgress();
 
-    features = FeaturesOfLevel(level);
+    features = FeaturesOfLevel(featuresLevel);
     ShowFeatures();
 }
 

@@ -14,8 +14,8 @@ public:
 
 protected:
     void OnCreate() override;
-    /// `markPath` is the text of the level's money mark.
-    void Fill(std::string_view markPath);
+    /// `markPath` is the text of the level's money mark; the features listed are those of `featuresLevel`.
+    void Fill(std::string_view markPath, int featuresLevel);
     virtual void OnFeatureShown(const LevelFeature& /*feature*/) {}
 
 private:
