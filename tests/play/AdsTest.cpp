@@ -174,7 +174,7 @@ TEST_F(AdsTest, WithoutAVideoThePlayerIsToldAndOneLoadStarts) {
     Request("online");
     network->reachability = Reachability::None;
     Request("offline");
-    EXPECT_THAT(Toasts(), ElementsAre("ad not ready", "ad not ready", "Please check your connection!"));
+    EXPECT_THAT(Toasts(), ElementsAre("Ad not ready", "Ad not ready", "Please check your connection!"));
     EXPECT_EQ(Reported(R"("ad_reward_given":false)"), 2);
     EXPECT_EQ(ads->loads.size(), 1u);
 

@@ -226,7 +226,7 @@ void HomeButtons::OnDiamondHunt() {
     if (!player.guideData.isUnlockDiamond) {
         return TellPopularityNeeded(GameConfig::Instance().unlockDiamondNeedPopularty);
     }
-    if (player.huntTime > Time::Now()) return Windows().ShowTips("钻石探宝冷却中...");
+    if (player.huntTime > Time::Now()) return Windows().ShowTips(LanMgr::GetStr("钻石探宝冷却中..."));
     Windows().ShowNotOpenYet();  // TODO(rewards): open "TreasureHuntUI" instead
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/launch/GameLaunch.h"
+#include "game/framework/text/LanMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/LocalAdService.h"
@@ -51,7 +52,7 @@ void ADManager::OnFocus(bool hasFocus) {
 void ADManager::UserChoseToWatchAd() {
     if (rewardedAd && rewardedAd->IsLoaded() && fpsUtil->IsGood()) return rewardedAd->Show();
 
-    UIMgr::Instance().ShowTips("ad not ready");
+    UIMgr::Instance().ShowTips(LanMgr::GetStr("ad not ready"));
     onAdNotload();
     if (!canRequestAD) return;
     CreateAndLoadRewardedAd();
