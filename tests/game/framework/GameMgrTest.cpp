@@ -38,7 +38,7 @@ TEST_F(OfflineTest, AShortAbsenceOpensNothingAndHoldsNoSaveBack) {
 
 TEST_F(OfflineTest, TheIncomeStopsAtTwoHoursAndIsPaidOnce) {
     Return(125.9);
-    EXPECT_EQ(TextOf("OnlineTimeText"), "2h0m");
+    EXPECT_EQ(TextOf("OnlineTimeText"), "2h");
     EXPECT_EQ(TextOf("OfflineUI/Content/Reward/Text"), "1200");
     EXPECT_FALSE(Windows().CanDoGuide());
 
@@ -90,7 +90,7 @@ TEST_F(OfflineTest, UncollectedIncomeSurvivesACrashAQuitAndASecondAbsence) {
     Away(300);
     EXPECT_FALSE(first);
     EXPECT_EQ(Gain(), 100);
-    EXPECT_EQ(TextOf("OnlineTimeText"), "0h5m");
+    EXPECT_EQ(TextOf("OnlineTimeText"), "5 min");
 }
 
 TEST_F(OfflineTest, TwoWindowsThatFinishTogetherMoveTheStartEventsOn) {

@@ -86,7 +86,7 @@ TEST_F(ShopTest, ADiamondPackIsDoubledOnlyTheFirstTime) {
 TEST_F(ShopTest, AMoneyPackCostsDiamondsAndPaysMinutesOfIncome) {
     Store(SavePath::DIAMOND, "59");
     OpenShop("7,2,0,10,3,3,20,0,1\n");
-    EXPECT_EQ(TextOf("Money/Content/Pack/Pic/Text"), "10min");
+    EXPECT_EQ(TextOf("Money/Content/Pack/Pic/Text"), "10 min");
     EXPECT_EQ(TextOf("Money/Content/Pack/Buy1"), "20");
     for (int i = 0; i < 3; ++i) Tap("Money/Content/Pack/Buy1");
     EXPECT_EQ(Gains(), Goods(Income(20) + Income(10), -40));

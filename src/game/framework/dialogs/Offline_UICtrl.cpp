@@ -4,6 +4,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/core/GameUtility.h"
 #include "game/framework/rewards/Rewards.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/ads/ADMgr.h"
 
@@ -37,7 +38,7 @@ void Offline_UICtrl::RefreshUI(float minutesAway, std::int64_t incomePerMinute) 
     SetText("Content/Reward/Text", GameUtils::NumToStr(moneyNum));
     SetText("Content/bg/Text",
             LanMgr::GetStr("在您离开的这{0}分钟里，修理厂正常运行并赚取了这些钞票", whole));
-    SetText("Content/bg/progressBg/OnlineTimeText", fmt::format("{}h{}m", whole / 60, whole % 60));
+    SetText("Content/bg/progressBg/OnlineTimeText", Figures::HoursAndMinutes(whole));
     View<Slider>("Content/bg/progressBg/TimeSlider").SetValue(static_cast<float>(whole) / kMostMinutes);
 }
 

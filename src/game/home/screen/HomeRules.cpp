@@ -5,6 +5,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/UsedCarTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/usedcar/story/TaskData.h"
 
 namespace game::HomeRules {
@@ -42,8 +43,9 @@ bool HasUnseenCar() {
 }
 
 std::string BadgeText(const OperationCenterConfig& member) {
-    if (member.AdditionBuffType != kOfflineTimeBuff) return fmt::format("+{}%", member.AdditionBuffValue);
-    return fmt::format("+{:.1f}h", std::trunc(member.AdditionBuffValue) / kMinutesAnHour);
+    if (member.AdditionBuffType != kOfflineTimeBuff)
+        return Figures::SignedPercent('+', member.AdditionBuffValue);
+    return Figures::SignedHours('+', std::trunc(member.AdditionBuffValue) / kMinutesAnHour);
 }
 
 }  // namespace game::HomeRules

@@ -2,6 +2,7 @@
 
 #include "game/data/tables/ShopTables.h"
 #include "game/framework/buying/RefusalAnswers.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/shop/ShopData.h"
 #include "game/services/ads/AdPlacements.h"
@@ -17,7 +18,7 @@ ShopMoneyItem::ShopMoneyItem()
                     .icons = 3}) {}
 
 void ShopMoneyItem::ShowOffer() {
-    SetText("Pic/Text", fmt::format("{}min", curData->DiamondQuantity));
+    SetText("Pic/Text", Figures::Minutes(curData->DiamondQuantity));
     SetText("Buy1/DiamText", fmt::to_string(curData->PackagePrice));
 }
 

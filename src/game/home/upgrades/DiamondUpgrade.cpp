@@ -4,6 +4,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/missions/MissionMgr.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -16,15 +17,21 @@ namespace {
 constexpr int kTopLevel = DiamondConfig::kLevels - 1;
 constexpr const char* kUpgradeMission = "51";
 
+/// How an upgrade's value reads now, and what the next level brings, in green. A sign of 0 writes none.
 struct ValueFormat {
-    std::string_view current;
-    std::string_view next;
+    char currentSign;
+    char nextSign;
+    bool isTime;
+
+    std::string Write(char sign, double value) const {
+        return isTime ? Figures::SignedSeconds(sign, value) : Figures::SignedPercent(sign, value);
+    }
 };
 
-constexpr ValueFormat kGain{"+{0}%", "<color=#37B406>+{0}%</color>"};
-constexpr ValueFormat kTime{"{0}s", "<color=#37B406>+{0}</color>s"};
-constexpr ValueFormat kTimeCut{"-{0}%", kGain.next};
-constexpr ValueFormat kDiscount{"-{0}%", "<color=#37B406>-{0}%</color>"};
+constexpr ValueFormat kGain{'+', '+', false};
+constexpr ValueFormat kTime{0, '+', true};
+constexpr ValueFormat kTimeCut{'-', '+', false};
+constexpr ValueFormat kDiscount{'-', '-', false};
 
 struct Wording {
     std::string_view name;
@@ -95,14 +102,15 @@ std::string DiamondUpgrade::Name() const {
 }
 
 std::string DiamondUpgrade::CurrentValue() const {
-    return fmt::format(fmt::runtime(kWordings.at(index).format.current), Row().UpValue);
+    const ValueFormat& format = kWordings.at(index).format;
+    return format.Write(format.currentSign, Row().UpValue);
 }
 
 std::string DiamondUpgrade::Description() const {
     const Wording& wording = kWordings.at(index);
     if (IsAtTop()) return LanMgr::GetStr(wording.atTop);
-    return LanMgr::GetStr(wording.description) + ' ' +
-           fmt::format(fmt::runtime(wording.format.next), Row(1).UpValue);
+    return LanMgr::GetStr(wording.description) + " <color=#37B406>" +
+           wording.format.Write(wording.format.nextSign, Row(1).UpValue) + "</color>";
 }
 
 std::string DiamondUpgrade::Icon() const {

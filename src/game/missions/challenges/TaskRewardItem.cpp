@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/PayAward.h"
 
@@ -63,7 +64,7 @@ MissionCurrentData TaskRewardItem::Progress() const {
 void TaskRewardItem::ShowProgress() {
     const MissionCurrentData progress = Progress();
     const bool isWaiting = progress.IsWaiting(config->Target);
-    SetText("Number", fmt::format("{}/{}", progress.currentNum, config->Target));
+    SetText("Number", Figures::Progress(progress.currentNum, config->Target));
     View("GetButton/Claimed").SetActive(progress.isGet);
     View("GetButton/Claim").SetActive(isWaiting);
     View("GetButton/Unclaimed").SetActive(!progress.isGet && !isWaiting);

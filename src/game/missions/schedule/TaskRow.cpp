@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
 
@@ -30,7 +31,7 @@ void TaskRow::Init(const TaskScheduleItem& task) {
     targetText->text = LanMgr::GetStr(dataConfig->Desc);
     progressBar->fillAmount =
         task.current >= task.total ? 1 : static_cast<float>(task.current) / static_cast<float>(task.total);
-    progressText->text = fmt::format("{}/{}", task.current, task.total);
+    progressText->text = Figures::Progress(task.current, task.total);
     rewards.SetReword(*dataConfig, kRowLook);
     rewardButton->GetNode().SetActive(task.finish);
     onJump->GetNode().SetActive(!task.finish);

@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/records/MissionCurrentData.h"
 
@@ -95,7 +96,7 @@ void TaskScheduleUI_UICtrl::InitFinshTaskData() {
     const Stage* shown = stage ? stage : RowAt<Stage>(Book().curRewordStage - 1);
     const int target = shown ? shown->TaskCount : 0;
     const int count = stage ? std::min(progress.targetCount, target) : target;
-    SetText("Content/Progress/Progress/Text", fmt::format("{}/{}", count, target));
+    SetText("Content/Progress/Progress/Text", Figures::Progress(count, target));
     View<Image>("Content/Progress/Progress/ProgressBar").fillAmount =
         count >= target ? 1 : static_cast<float>(count) / static_cast<float>(target);
     taskProgressBtn->interactable = progress.state;

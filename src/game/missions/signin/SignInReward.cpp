@@ -3,6 +3,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/PayAward.h"
@@ -39,8 +40,8 @@ std::string SignInReward::Text() const {
     switch (kind) {
         case Kind::Money: return fmt::format("+{}", number);
         case Kind::MoneyMinutes:
-        case Kind::PopularityMinutes: return fmt::format("+{}min", number);
-        case Kind::Diamonds: return "+ " + GameUtils::NumToStr(number);
+        case Kind::PopularityMinutes: return Figures::SignedMinutes('+', number);
+        case Kind::Diamonds: return "+" + GameUtils::NumToStr(number);
         case Kind::Car: return LanMgr::GetStr(GameConfigDataBase::Require<AutoGuideConfig>(number).Name);
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/panels/PanelSupport.h"
 #include "game/workshop/panels/WorkShop_UICtrl.h"
@@ -19,7 +20,7 @@ std::string SkillItem::IncomeText(const SkillLvupConfigBase& level) {
 }
 
 std::string SkillItem::TimeText(const SkillLvupConfigBase& level) {
-    return fmt::format("{0}s", level.WaitTime);
+    return Figures::Seconds(level.WaitTime);
 }
 
 void SkillItem::OnCreate() {
@@ -61,8 +62,9 @@ void SkillItem::ShowBenefits() {
         income += fmt::format(" <color='#222222'>(+{})</color>", gain);
     }
     std::string time = TimeText(now);
-    if (const Seconds gain = now.WaitTime - next.WaitTime; gain > 0) {
-        time += fmt::format(" <color='#222222'>(-{:.1f}s)</color>", gain);
+    // A change that the shown figures would not tell apart is not shown as one.
+    if (const Seconds gain = now.WaitTime - next.WaitTime; gain > 0 && TimeText(next) != time) {
+        time += fmt::format(" <color='#222222'>({})</color>", Figures::SignedSeconds('-', gain));
     }
     SetText("Benefit/Income/Num", std::move(income));
     SetText("Benefit/Efficiency/Text", std::move(time));

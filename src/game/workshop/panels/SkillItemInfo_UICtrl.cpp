@@ -29,6 +29,7 @@ void SkillItemInfo_UICtrl::OnCreate() {
     AddButtonListener("Content/Base/CloseButton", &SkillItemInfo_UICtrl::MClose);
     AddButtonListener("Content/Locked/Need/Button", &SkillItemInfo_UICtrl::OnUnlockItem);
     AddButtonListener("Content/LvUp/Need/Button", &SkillItemInfo_UICtrl::OnLevelUp);
+    gainColor = View<Text>("Content/LvUp/NextInfo/GetMoneyText").color;
 }
 
 void SkillItemInfo_UICtrl::Init(const SkillItem& cell) {
@@ -64,6 +65,7 @@ void SkillItemInfo_UICtrl::InitInfo() {
     } else {
         ShowBenefits("Content/LvUp/Info/", item->Row());
         ShowBenefits("Content/LvUp/NextInfo/", item->NextRow());
+        MarkGains();
         ShowNeeds("Content/LvUp/Need/", item->HasMoney() && item->HasLevel());
     }
 }
@@ -71,6 +73,14 @@ void SkillItemInfo_UICtrl::InitInfo() {
 void SkillItemInfo_UICtrl::ShowBenefits(const std::string& group, const SkillLvupConfigBase& level) const {
     SetText(group + "GetMoneyText", SkillItem::IncomeText(level));
     SetText(group + "ServiceTimeText", SkillItem::TimeText(level));
+}
+
+void SkillItemInfo_UICtrl::MarkGains() const {
+    for (const std::string name : {"GetMoneyText", "ServiceTimeText"}) {
+        const Text& now = View<Text>("Content/LvUp/Info/" + name);
+        Text& next = View<Text>("Content/LvUp/NextInfo/" + name);
+        next.color = next.text == now.text ? now.color : gainColor;
+    }
 }
 
 void SkillItemInfo_UICtrl::ShowNeeds(const std::string& group, bool isButtonGreen) const {
@@ -103,7 +113,7 @@ void SkillItemInfo_UICtrl::OnLevelUp() {
 
     InitInfo();
     const std::string name = LanMgr::GetStr(item->Item().Name);
-    UIMgr::Instance().ShowTips(name + ":" + LanMgr::GetStr("成功升至{1}级", name, item->SkillItemLv()));
+    UIMgr::Instance().ShowTips(name + ": " + LanMgr::GetStr("成功升至{1}级", name, item->SkillItemLv()));
     SoundMgr::PlaySound(Sound::LevelUp);
 }
 

@@ -25,11 +25,14 @@ private:
     void InitInfo();
     void ShowBenefits(const std::string& group, const SkillLvupConfigBase& level) const;
     void ShowNeeds(const std::string& group, bool isButtonGreen) const;
+    /// Marks as gains only the next level's figures that read otherwise than today's.
+    void MarkGains() const;
 
     /// Its own copy: the list may give the cell to another item meanwhile.
     std::optional<ItemUpgrade> item;
     HoldRepeat hold;
     TaskHandle hiding;
+    Color gainColor;
 };
 
 }  // namespace game

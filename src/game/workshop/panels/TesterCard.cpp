@@ -3,9 +3,11 @@
 #include "engine/ui/Slider.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/buying/RefusalAnswers.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/panels/PanelSupport.h"
+#include "game/workshop/workers/WorkerNames.h"
 
 namespace game {
 
@@ -15,7 +17,8 @@ constexpr Seconds kFillLength = 0.2f;
 
 std::string BonusSuffix() {
     const float bonus = BuffMgr::Instance().diamondTestworkEfficiency;
-    return bonus > 0 ? fmt::format("  <color=#FF0100>(-{:g}%)</color>", bonus * 100) : "";
+    return bonus > 0 ? fmt::format("  <color=#FF0100>({})</color>", Figures::SignedPercent('-', bonus * 100))
+                     : "";
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ void TesterCard::OnCreate() {
     AddButtonListener("LvButton", &TesterCard::OnLevelUp);
     Listen(EventName::UPDATE_MONEY, &TesterCard::ShowPrice);
 
-    SetText("NameText", LanMgr::GetStr(GameConfigDataBase::Require<WorkerConfig>(tester + 1).Name));
+    SetText("NameText", WorkerNames::Of(SERVICE_TYPE::TEST, tester));
     upgrade.ReportLevel();
     ShowLevel();
     ShowPrice();
@@ -36,11 +39,14 @@ void TesterCard::ShowLevel() {
     const TestWorkLevelUpConfige& row = upgrade.Row();
     const int limit = GameConfig::Instance().testShopLvLimit;
     SetText("Icon/Lv/LvText", fmt::format("Lv.{}", row.Level));
-    SetText("Progress/Text", fmt::format("{0}/{1}", row.Level, limit));
-    SetText("CurrentTime/Text", fmt::format("{0}s{1}", row.WaitTime, BonusSuffix()));
+    SetText("Progress/Text", Figures::Progress(row.Level, limit));
+    SetText("CurrentTime/Text", Figures::Seconds(row.WaitTime) + BonusSuffix());
     SetText("DescText", LanMgr::GetStr(row.Des));
     View("NextTime").SetActive(!upgrade.IsAtTop());
-    if (!upgrade.IsAtTop()) SetText("NextTime/Text", fmt::format("{:.2f}s", upgrade.TimeChange()));
+    if (!upgrade.IsAtTop()) {
+        const Seconds change = upgrade.TimeChange();
+        SetText("NextTime/Text", Figures::SignedSeconds(change < 0 ? '-' : '+', change));
+    }
 
     const Ref<Slider> bar = View<Slider>("Progress/Slider");
     filling.Kill();

@@ -2,6 +2,7 @@
 
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/buying/RefusalAnswers.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/workshop/panels/PanelSupport.h"
 
@@ -29,7 +30,7 @@ bool WorkerLevelCard::HasStageRisen() const {
 void WorkerLevelCard::Refresh() {
     const char sign = track == WorkerTrack::Skill ? '+' : '-';
     SetText("SkillBg/Lv/Text", fmt::format("Lv.{}", upgrade->Row().Level));
-    SetText("Benefit/Text", fmt::format("{}{:.2f}%", sign, upgrade->Benefit() * 100));
+    SetText("Benefit/Text", Figures::SignedPercent(sign, upgrade->Benefit() * 100));
 
     const bool isTop = upgrade->IsShownAsTop();
     View("Spend/Max").SetActive(isTop);
