@@ -6,6 +6,7 @@
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/rewards/Rewards.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/cars/ServiceRules.h"
 #include "game/workshop/records/WorkerData.h"
 
@@ -45,6 +46,8 @@ Receipt PayBayJob(WorkerData& worker, const ServiceData& service, const std::str
         }
     }
     CreditPopularity(receipt);
+    if (service.serviceType == SERVICE_TYPE::REPAIR)
+        data.taskScheduleData->CheckFinish(TASK_TYPE::qicheweixiu);
     return receipt;
 }
 

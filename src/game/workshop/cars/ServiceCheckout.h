@@ -27,9 +27,9 @@ struct Receipt {
     Till till = Till::Pocket;
 };
 
-/// A bay job for the customer `carId`. Double checkout doubles the money and the popularity of a job
-/// that earns money. `pocketFilled` runs when money went to the pocket, before the popularity counts,
-/// so that a full pocket is told before any level-up.
+/// A bay job for the customer `carId`, and a repair counts for the schedule book. Double checkout
+/// doubles the money and the popularity of a job that earns money. `pocketFilled` runs when money went to the
+/// pocket, before the popularity counts, so that a full pocket is told before any level-up.
 Receipt PayBayJob(WorkerData& worker, const ServiceData& service, const std::string& carId,
                   const Action& pocketFilled = {});
 /// Puts money into a worker's pocket, all of it even beyond the capacity, and saves it.

@@ -5,6 +5,7 @@
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/missions/records/TaskScheduleData.h"
 #include "game/support/WorkshopTest.h"
 
 namespace game {
@@ -29,7 +30,7 @@ protected:
     static std::int64_t Pocket() { return Worker(REPAIR).CurrentGold(); }
 };
 
-TEST_F(Checkout, ABayJobPaysThePocketOrTheWalletAndThePopularityAndSavesThem) {
+TEST_F(Checkout, ABayJobPaysThePocketOrTheWalletAndThePopularityCountsTheRepairAndSavesThem) {
     using Till = ServiceCheckout::Till;
     const struct {
         bool doubleCheckout;
@@ -43,6 +44,8 @@ TEST_F(Checkout, ABayJobPaysThePocketOrTheWalletAndThePopularityAndSavesThem) {
                  {true, true, 0, 330, 8}};
 
     Data().SetOfflineIncome(OfflineIncome::Settled);  // as once the offline window has gone: saves commit
+    const auto repairs = Data().taskScheduleData->GetList().at(0);  // the book's first task asks for them
+    const int repaired = repairs->current;
     std::int64_t pocket = Pocket();
     std::int64_t wallet = Cash();
     std::uint64_t popularity = Data().Popularity();
@@ -65,6 +68,8 @@ TEST_F(Checkout, ABayJobPaysThePocketOrTheWalletAndThePopularityAndSavesThem) {
         EXPECT_EQ(Cash(), wallet);
         EXPECT_EQ(Data().Popularity(), popularity);
     }
+
+    EXPECT_EQ(repairs->current, std::min(repaired + 4, repairs->total));
 
     Step();
     LaunchWithoutTraffic();

@@ -1,11 +1,9 @@
 #include "game/workshop/cars/overlays/WorkProgressUI.h"
 
 #include "engine/core/Random.h"
-#include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/Window.h"
-#include "game/missions/records/TaskScheduleData.h"
 #include "game/workshop/cars/CarCtrl.h"
 #include "game/workshop/cars/ServiceCheckout.h"
 #include "game/workshop/cars/ServiceRules.h"
@@ -111,9 +109,6 @@ void WorkProgressUI::OnFull() {
     animator->Play("ServiceUIClose");
     StartLastingTask(FinishWhenClosed());
     if (const Ref<BaseCar> car = targetTs->Get<BaseCar>()) Pay(*car);
-    if (serviceData->serviceType == SERVICE_TYPE::REPAIR) {
-        GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::qicheweixiu);
-    }
 }
 
 void WorkProgressUI::Pay(BaseCar& car) {
