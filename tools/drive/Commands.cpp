@@ -120,7 +120,7 @@ void MonkeyAround(Script& script, const Line& line) {
 
 void Shot(Script& script, const Line& line) {
     script.game.Shot(line.Word(0));
-    WarnOfSpillingTexts();
+    WarnOfLayoutFaults();
 }
 
 constexpr bool kAnyTime = false;

@@ -8,6 +8,7 @@
 #include "drive/Sight.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/TaskScheduler.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/data/GameDataMgr.h"
@@ -61,10 +62,25 @@ Json Stats(const DrivenGame& game) {
     };
 }
 
-void WarnOfSpillingTexts() {
+void WarnOfLayoutFaults() {
     for (const Ref<Text>& text : SpillingTexts()) {
         fmt::print(stderr, "warning: {} does not fit {}\n", Json(text->text).ToString(),
                    text->GetNode().Path());
+    }
+    // Each window, bar and overlay on its own; the items over the map move with it.
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const Ref<Node>& layer : canvas->GetNode().Children()) {
+            if (layer->name == "UIItemContent" || layer->name == "UIItemContent_3D") continue;
+            for (const Ref<Node>& part : layer->Children()) {
+                for (const auto& [label, other] : TouchingTexts(*part)) {
+                    fmt::print(stderr, "warning: {} touches {}\n", label->GetNode().Path(),
+                               other->GetNode().Path());
+                }
+                for (const Ref<Node>& widget : WidgetsCutByTheScreen(*part)) {
+                    fmt::print(stderr, "warning: the screen's edge cuts {}\n", widget->Path());
+                }
+            }
+        }
     }
 }
 

@@ -12,7 +12,8 @@ std::string Outline(const Node& root);
 /// The player's progress and the program's size.
 Json Stats(const DrivenGame& game);
 
-/// One line on standard error for each visible text that does not fit its rectangle.
-void WarnOfSpillingTexts();
+/// One line on standard error for each visible text that does not fit its rectangle, for texts that
+/// touch and for widgets that the screen's edge cuts.
+void WarnOfLayoutFaults();
 
 }  // namespace drive

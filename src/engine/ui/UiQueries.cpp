@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetState.h"
@@ -46,6 +47,95 @@ std::vector<Ref<Text>> SpillingTexts() {
         }
     }
     return spilling;
+}
+
+std::optional<Rect> InkRect(const Text& text) {
+    if (IsClear(text) || text.text.empty() || !VisibleRect(text.GetNode())) return std::nullopt;
+    const Node& node = text.GetNode();
+    const ScreenTransform transform(node);
+    const Vec2 origin = node.LocalRect().min;
+    std::optional<Rect> ink;
+    for (const GlyphQuad& quad : text.Shown().Quads(text.color)) {
+        const Rect glyph = transform.ToScreen(Rect{origin + quad.rect.min, origin + quad.rect.max});
+        ink = ink ? Rect{glm::min(ink->min, glyph.min), glm::max(ink->max, glyph.max)} : glyph;
+    }
+    const auto clip = WidgetState::Of(node).clip;
+    if (!ink || !clip) return ink;
+    const Rect seen{glm::max(ink->min, clip->min), glm::min(ink->max, clip->max)};
+    if (seen.min.x >= seen.max.x || seen.min.y >= seen.max.y) return std::nullopt;
+    return seen;
+}
+
+namespace {
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+/// Whether `top` stands on a panel of its own that hides `area` of what is drawn before it, such as a
+/// popup over a list, or the lit face of a tab over its dark one.
+bool StandsOnItsOwnPanel(const Node& top, const Node& below, const Rect& area, const Node& root) {
+    for (const Node* holder = top.Parent().Get(); holder != nullptr && holder != &root;
+         holder = holder->Parent().Get()) {
+        if (below.IsWithin(*holder)) return false;
+        const Ref<Image> panel = holder->Get<Image>();
+        if (!panel || !panel->IsEnabled() || panel->color.a < 1 || !panel->ShownSprite()) continue;
+        if (const auto seen = VisibleRect(*holder); seen && Covers(*seen, area)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::pair<Ref<Text>, Ref<Text>>> TouchingTexts(const Node& root) {
+    // Letters closer than this touch to the eye.
+    constexpr float kGap = 2;
+    std::vector<std::pair<Ref<Text>, Rect>> inked;
+    for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
+        if (const auto ink = InkRect(*text)) inked.emplace_back(text, *ink);
+    }
+    std::vector<std::pair<Ref<Text>, Ref<Text>>> touching;
+    for (std::size_t i = 0; i < inked.size(); ++i) {
+        for (std::size_t j = i + 1; j < inked.size(); ++j) {
+            const auto& [first, a] = inked[i];
+            const auto& [second, b] = inked[j];
+            const Node& one = first->GetNode();
+            const Node& other = second->GetNode();
+            if (one.IsWithin(other) || other.IsWithin(one)) continue;
+            const bool apart = a.max.x + kGap <= b.min.x || b.max.x + kGap <= a.min.x ||
+                               a.max.y + kGap <= b.min.y || b.max.y + kGap <= a.min.y;
+            if (apart) continue;
+            const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+            const bool secondOnTop = Canvas::IsDrawnBefore(one, other);
+            const Node& top = secondOnTop ? other : one;
+            if (!StandsOnItsOwnPanel(top, secondOnTop ? one : other, both, root))
+                touching.emplace_back(first, second);
+        }
+    }
+    return touching;
+}
+
+std::vector<Ref<Node>> WidgetsCutByTheScreen(const Node& root) {
+    // Rounding leaves an edge this far over the screen's.
+    constexpr float kSlack = 1;
+    const Rect screen{Vec2(-kSlack), kScreenSize + kSlack};
+    std::vector<Ref<Node>> cut;
+    for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>()) {
+        const Node& node = graphic->GetNode();
+        if (IsClear(*graphic) || !IsVisible(node)) continue;
+        Rect rect = ScreenTransform(node).ToScreen(node.LocalRect());
+        // What a list or a mask cuts off is its own affair.
+        if (const auto clip = WidgetState::Of(node).clip) {
+            rect = {glm::max(rect.min, clip->min), glm::min(rect.max, clip->max)};
+            if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) continue;
+        }
+        const Vec2 size = rect.Size();
+        if (size.x >= kScreenSize.x || size.y >= kScreenSize.y) continue;
+        const bool inside = screen.Contains(rect.min) && screen.Contains(rect.max);
+        if (!inside) cut.emplace_back(graphic->GetNode());
+    }
+    return cut;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -24,5 +25,15 @@ Ref<Node> PressTarget(Vec2 screen);
 
 /// The visible texts that do not fit their rectangles.
 std::vector<Ref<Text>> SpillingTexts();
+
+/// The screen rectangle of what a visible text draws, without the empty room of its node.
+std::optional<Rect> InkRect(const Text& text);
+
+/// Pairs of visible texts below `root` whose letters touch or overlap, neither within the other's node.
+std::vector<std::pair<Ref<Text>, Ref<Text>>> TouchingTexts(const Node& root);
+
+/// The visible graphics below `root` that the screen's edge cuts: partly on the screen and no wider or
+/// higher than it. Clips and masks are left to their owners.
+std::vector<Ref<Node>> WidgetsCutByTheScreen(const Node& root);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drive/Sight.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/Game.h"
@@ -87,11 +88,30 @@ bool GameTest::RunUntilGone(std::string_view path, Seconds limit) {
     return RunUntil([&] { return drive::FindActive(path).empty(); }, limit);
 }
 
+void GameTest::CheckLayout(const Node& layer) {
+    for (const Ref<Node>& part : layer.Children()) {
+        for (const auto& [label, other] : TouchingTexts(*part)) {
+            ADD_FAILURE() << label->GetNode().Path() << " touches " << other->GetNode().Path();
+        }
+        for (const Ref<Node>& widget : WidgetsCutByTheScreen(*part)) {
+            ADD_FAILURE() << widget->Path() << " is cut by the screen's edge";
+        }
+    }
+}
+
 void GameTest::Shot(std::string_view name) {
     Run(kWindowOpening);
     for (const Ref<Text>& label : SpillingTexts()) {
         ADD_FAILURE() << label->GetNode().Path() << " has no room for \"" << label->text << '"';
     }
+    // Each window, bar and overlay on its own: the items over the map move with it, and are left out.
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const Ref<Node>& layer : canvas->GetNode().Children()) {
+            if (layer->name == "UIItemContent" || layer->name == "UIItemContent_3D") continue;
+            CheckLayout(*layer);
+        }
+    }
+
     if (const char* folder = std::getenv("FORECOURT_SHOTS")) {
         host::Screenshot().Save(fmt::format("{}/{}-{}.png", folder, name, machine.application->language));
     }

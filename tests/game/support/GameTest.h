@@ -36,14 +36,18 @@ protected:
     [[nodiscard]] bool RunUntilShown(std::string_view path, Seconds limit = 30);
     [[nodiscard]] bool RunUntilGone(std::string_view path, Seconds limit = 30);
 
-    /// Lets an opening window settle, and fails on a text that spills. When the environment's
-    /// FORECOURT_SHOTS names a folder, it also draws "<name>-<language>.png" there.
+    /// Lets an opening window settle, and fails on a text that spills, on texts that touch and on a
+    /// widget that the screen's edge cuts. When the environment's FORECOURT_SHOTS names a folder, it also
+    /// draws "<name>-<language>.png" there.
     void Shot(std::string_view name);
 
     static UIMgr& Windows() { return UIMgr::Instance(); }
     static std::int64_t Cash() { return GameUtils::ListToNum(Data().Money()); }
 
 private:
+    /// Each window, bar and overlay of a layer on its own.
+    static void CheckLayout(const Node& layer);
+
     struct Frames final : drive::Stepper {
         explicit Frames(GameTest& test) : test(test) {}
         void Step() override { test.Step(); }
