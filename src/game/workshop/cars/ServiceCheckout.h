@@ -22,23 +22,25 @@ enum class Till {
 /// What a job paid, for the views that show it.
 struct Receipt {
     std::int64_t money = 0;  ///< One share: what an income label shows. 0 pays nothing.
-    int shares = 1;          ///< 2 under double checkout: a label for each.
-    int popularity = 0;      ///< All of it, doubled with the money.
+    /// 2 under double checkout, which doubles every job's popularity and a bay job's money, with a
+    /// label for each share. A pile gets one share.
+    int shares = 1;
+    int popularity = 0;  ///< All of it.
     Till till = Till::Pocket;
 };
 
-/// A bay job for the customer `carId`, and a repair counts for the schedule book. Double checkout
-/// doubles the money and the popularity of a job that earns money. `pocketFilled` runs when money went to the
-/// pocket, before the popularity counts, so that a full pocket is told before any level-up.
+/// A bay job for the customer `carId`; a repair also counts for the schedule book. `pocketFilled` runs
+/// when money went to the pocket, before the popularity counts, so that a full pocket is told before
+/// any level-up.
 Receipt PayBayJob(WorkerData& worker, const ServiceData& service, const std::string& carId,
                   const Action& pocketFilled = {});
-/// Puts money into a worker's pocket, all of it even beyond the capacity, and saves it.
-void FillPocket(WorkerData& worker, std::int64_t money);
-
-/// A job at a pump or a canteen seat for the road car `carId`: the single money goes to the place's pile
-/// through "UPDATA_MONEYDATA", and only the popularity doubles.
+/// A job at a pump or a canteen seat for the road car `carId`: its money goes to the place's pile
+/// through "UPDATA_MONEYDATA".
 Receipt PayBusinessJob(const WorkerData& worker, const ServiceData& service, const std::string& carId,
                        WORK_SPACE business, int placeIndex);
+
+/// Puts money into a worker's pocket, all of it even beyond the capacity, and saves it.
+void FillPocket(WorkerData& worker, std::int64_t money);
 
 }  // namespace ServiceCheckout
 
