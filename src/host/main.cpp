@@ -18,6 +18,7 @@ void Play(const host::Folders& folders, const std::string& language) {
 
     const auto application = std::make_shared<host::DesktopApplication>(folders, language);
     engine::Platform platform = host::OpenPlatform(folders);
+    const std::shared_ptr<engine::KeyValueStore> saves = platform.saves;
     const auto audio = std::make_shared<host::OpenAlDevice>();
     platform.application = application;
     platform.audio = audio;
@@ -29,6 +30,7 @@ void Play(const host::Folders& folders, const std::string& language) {
     loop.Run();
     world.Quit();
     if (application->Failure()) throw std::runtime_error(*application->Failure());
+    if (saves->Unsaved()) throw std::runtime_error("the last progress could not be saved, and is lost");
 }
 
 }  // namespace

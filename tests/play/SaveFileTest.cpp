@@ -6,8 +6,10 @@
 #include "drive/Sight.h"
 #include "engine/ui/UiQueries.h"
 #include "game/data/GameDataMgr.h"
+#include "game/data/save/SaveUtil.h"
 #include "game/workshop/records/WorkshopData.h"
 #include "host/platform/Folders.h"
+#include "host/storage/Database.h"
 
 namespace game {
 namespace {
@@ -51,9 +53,38 @@ TEST_P(SaveFileTest, AFailedWriteIsAnnouncedOnceAndMadeUpForLater) {
     fs::remove_all(inTheWay);
     game.Step();
     EXPECT_EQ(game.Load("CAR_PART").AsInteger(), 7);
+    ExpectNotice("can be saved again", "进度又能保存了");
+}
+
+TEST_P(SaveFileTest, AFileEmptiedDuringPlayIsSetAsideAndTheSaveWrittenAgain) {
+    game.Store("PLAYER_DATA", Json::Parse(R"({"guideData": {"isStart": true}})"));
+    game.Store("DIAMOND", Json(5));
+    game.Launch();
+    GameDataMgr::Instance().SetOfflineIncome(OfflineIncome::Settled);
+    std::ofstream(folder.Path() / "save.db", std::ios::trunc);
+    GameDataMgr::Instance().SetDiamond(6);
+    ExpectNotice("damaged or changed while you played", "在游戏中被损坏或被改动");
+    EXPECT_TRUE(fs::exists(folder.Path() / "save.damaged-1.db"));
+    game.Quit();
+    EXPECT_EQ(game.Load("DIAMOND").AsInteger(), 6);
+    EXPECT_TRUE(game.Load("WORKSHOP").IsObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SaveFileTest, testing::Values("en", "zh"));
+
+TEST(DrivenSaveTest, AQuitInOrderMakesTheSaveTheGoodCopy) {
+    host::TemporaryFolder folder;
+    drive::DrivenGame game({.data = folder.Path()});
+    game.Store("PLAYER_DATA", Json::Parse(R"({"guideData": {"isStart": true}})"));
+    game.Store("DIAMOND", Json(5));
+    game.Launch();
+    GameDataMgr::Instance().SetOfflineIncome(OfflineIncome::Settled);
+    GameDataMgr::Instance().SetDiamond(6);
+    game.Step();
+    game.Quit();
+    const auto copy = host::Database::ReadAll(folder.Path() / "save.good.db");
+    EXPECT_EQ(copy.at(SaveUtil::KeyOf("DIAMOND")), "6");
+}
 
 TEST(DrivenSaveTest, ADamagedBundleEndsTheGameWithItsNameAndLeavesTheSaveAlone) {
     host::TemporaryFolder folder;

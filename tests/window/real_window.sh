@@ -72,8 +72,11 @@ chmod a+rx "$work" "$readonly_data"
 as_player=()
 # Permissions do not bind root, so root plays as nobody.
 ((EUID != 0)) || as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-"${as_player[@]}" "$build/forecourt-drive" --data "$readonly_data" "$work/readonly.drive" 2>>"$work/drive.log" ||
-    fail "a read-only folder spoilt the game"
+# Play goes on to the quit, which says that the progress is lost.
+if "${as_player[@]}" "$build/forecourt-drive" --data "$readonly_data" "$work/readonly.drive" 2>>"$work/drive.log"; then
+    fail "a read-only folder ended as though everything were saved"
+fi
+grep -qx "  the last progress could not be saved" "$work/drive.log" || fail "a read-only folder spoilt the game"
 chmod -R u+w "$readonly_data"
 printf 'stored DIAMOND 41\n' | "$build/forecourt-drive" --data "$readonly_data" - 2>>"$work/drive.log" ||
     fail "the save in a read-only folder changed"

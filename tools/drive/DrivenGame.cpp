@@ -75,7 +75,9 @@ void DrivenGame::Quit() {
     RequireRunning();
     world->Quit();
     ThrowOnFault();
+    const bool unsaved = OpenedPlatform().saves->Unsaved();
     Kill();
+    if (unsaved) throw Failure("the last progress could not be saved");
 }
 
 void DrivenGame::Kill() {

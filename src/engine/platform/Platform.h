@@ -24,6 +24,9 @@ enum class StoreNotice {
     RestoredFromCopy,  ///< The file was damaged and is set aside; play goes on from the last good copy.
     StartedAfresh,     ///< The same, but there was no good copy.
     CannotWrite,       ///< A full disk or a read-only folder. Nothing is dropped, and commits are retried.
+    WritingAgain,      ///< After `CannotWrite`: everything that waited has been written.
+    Rewritten,         ///< The file was damaged or changed by another hand during play. It is set aside, and
+                       ///< the whole save is written anew.
 };
 
 /// Texts under keys. Writes are read back at once, and become lasting together at `Commit`.
@@ -38,6 +41,8 @@ public:
     virtual void Commit() = 0;
     /// While held, `Commit` does nothing: writes wait, and are lost if the program ends meanwhile.
     virtual void HoldCommits(bool /*held*/) {}
+    /// Writes that commits are not holding back wait because the last commit failed.
+    virtual bool Unsaved() const { return false; }
 
     // Recovery, which a store without a file has no use for
     /// The load succeeded: what has been committed so far becomes the last good copy.

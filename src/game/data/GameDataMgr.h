@@ -175,6 +175,9 @@ public:
     /// the opening tutorial makes it `Unchecked`.
     void SetOfflineIncome(OfflineIncome state);
     OfflineIncome GetOfflineIncome() const { return offlineIncome; }
+    /// Commits the full save and makes it the last good copy, if it passes the checks of a load. Play
+    /// does this every few minutes and at a clean quit, so that a fallback loses little.
+    void KeepGoodCopy();
 
     void SaveMoney();
     void SavePopularity();
@@ -292,6 +295,7 @@ private:
     std::int64_t carPart3 = 0;
     bool isInitData = false;
     OfflineIncome offlineIncome = OfflineIncome::Settled;
+    DateTime goodCopyTime;
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ namespace {
 constexpr int kLoadAttempts = 3;
 /// The one starting car whose new-car tip is still to be shown.
 constexpr std::size_t kFirstTipCar = 2;
+/// Of the wall clock, either way, between two refreshes of the last good copy during play.
+constexpr double kGoodCopyMinutes = 5;
 
 template <class Record>
 void Load(std::string_view section, Saved<Record>& record) {
@@ -78,6 +80,7 @@ void GameDataMgr::GetPlayerData() {
     SaveUtil::Instance().ListSections(stored);
     LoadSections();
     store.KeepAsLastGood();
+    goodCopyTime = Time::Now();
 
     if (playerData->guideData.isStart) SetOfflineIncome(OfflineIncome::Unchecked);
     MissionReports::Instance().UpdateDailyMissionData();
@@ -152,7 +155,24 @@ void GameDataMgr::SetOfflineIncome(OfflineIncome state) {
 }
 
 void GameDataMgr::FinishTransaction() {
-    if (offlineIncome == OfflineIncome::Settled && SaveUtil::Instance().HasWritten()) SaveGame();
+    if (offlineIncome != OfflineIncome::Settled) return;
+    if (SaveUtil::Instance().HasWritten()) SaveGame();
+    if (isInitData && std::abs((Time::Now() - goodCopyTime).TotalMinutes()) >= kGoodCopyMinutes)
+        KeepGoodCopy();
+}
+
+void GameDataMgr::KeepGoodCopy() {
+    if (!isInitData || offlineIncome != OfflineIncome::Settled) return;
+    goodCopyTime = Time::Now();
+    SaveGame();
+    KeyValueStore& store = *Platform::Current().saves;
+    store.Commit();
+    if (store.Unsaved()) return;  // What is checked must be what the copy is made of.
+    if (const std::optional<std::string> damage = FindSaveDamage()) {
+        ReportFault(this, fmt::format("the game wrote a save that it would refuse: {}", *damage));
+        return;
+    }
+    store.KeepAsLastGood();
 }
 
 void GameDataMgr::SaveGame() {

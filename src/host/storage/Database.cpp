@@ -1,11 +1,16 @@
 #include "host/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -16,10 +21,10 @@ namespace {
 
 constexpr const char* kJournal = "-wal";
 constexpr const char* kJournalIndex = "-shm";
-/// Pages of journal after which they are folded into the file: SQLite's own choice.
-constexpr int kPagesToFold = 1000;
-/// Commits that come faster than the folding thread can catch up with wait for it beyond this.
-constexpr int kMostPages = 4 * kPagesToFold;
+/// Room kept free for the file to grow into while the journal is folded in. A fold adds to the file at
+/// most the pages that the journal holds.
+constexpr const char* kRoom = "-room";
+constexpr std::uintmax_t kRoomBytes = std::uintmax_t{Database::kMostJournalPages} * Database::kPageSize;
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
@@ -68,13 +73,45 @@ void CheckFormat(const fs::path& file) {
     }
 }
 
-int Check(sqlite3* connection, int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // Our statements are fixed, so the general error means that the table is not ours.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-        throw DamagedFile(sqlite3_errmsg(connection));
+std::uint32_t ReadWord(const unsigned char* bytes, bool bigEndian) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) word |= std::uint32_t{bytes[bigEndian ? i : 3 - i]} << (24 - 8 * i);
+    return word;
+}
+
+/// SQLite takes a journal whose header is damaged for an empty one, and so the file for the whole save.
+void CheckJournal(const fs::path& journal) {
+    constexpr std::size_t kHeader = 32;
+    constexpr std::uint32_t kMagic = 0x377f0682;  // The low bit tells the order of the checksum's words.
+    constexpr std::uint32_t kVersion = 3007000;
+    std::array<unsigned char, kHeader> header{};
+    std::ifstream stream(journal, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        throw DamagedFile("its journal is cut short");
     }
-    throw StorageError(sqlite3_errmsg(connection));
+    const std::uint32_t magic = ReadWord(header.data(), true);
+    if ((magic & ~1u) != kMagic || ReadWord(&header[4], true) != kVersion ||
+        ReadWord(&header[8], true) != Database::kPageSize) {
+        throw DamagedFile("its journal's header is damaged");
+    }
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (std::size_t word = 0; word < 24; word += 8) {
+        first += ReadWord(&header[word], magic & 1) + second;
+        second += ReadWord(&header[word + 4], magic & 1) + first;
+    }
+    if (first != ReadWord(&header[24], true) || second != ReadWord(&header[28], true)) {
+        throw DamagedFile("its journal's header is damaged");
+    }
+}
+
+int Check(sqlite3* connection, int result, const std::string& message = {}) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    const std::string what = message.empty() ? sqlite3_errmsg(connection) : message;
+    // Our statements are fixed, so the general error means that the table is not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedFile(what);
+    throw StorageError(what);
 }
 
 class Statement {
@@ -140,45 +177,91 @@ public:
     }
 
     /// Told of every commit of the writer's connection, with the journal's length.
-    static int OnCommit(void* checkpointer, sqlite3* writer, const char* /*schema*/, int pages) {
-        if (pages >= kMostPages) sqlite3_wal_checkpoint(writer, nullptr);
-        if (pages >= kPagesToFold) static_cast<Checkpointer*>(checkpointer)->Request();
+    static int OnCommit(void* self, sqlite3* /*writer*/, const char* /*schema*/, int pages) {
+        auto& checkpointer = *static_cast<Checkpointer*>(self);
+        checkpointer.full = pages >= kMostJournalPages;
+        checkpointer.Request(pages >= kPagesToFold);
         return SQLITE_OK;
     }
 
+    /// The journal has reached its limit: the next commit waits for it to be folded in and begun anew.
+    bool full = false;
+
+    /// Waits for a fold of this thread to end, then folds everything in from the writer's connection, so
+    /// that its next commit begins the journal anew.
+    void FoldAll(sqlite3* writer) {
+        const std::scoped_lock lock(folding);
+        Check(writer,
+              sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr));
+    }
+
+    /// Throws the error of a fold that failed since the last call.
+    void ThrowFailure() {
+        const std::scoped_lock lock(mutex);
+        if (!failure) return;
+        const auto [result, message] = *std::exchange(failure, std::nullopt);
+        Check(connection.get(), result, "the journal cannot be folded in: " + message);
+    }
+
 private:
-    void Request() {
+    using Clock = std::chrono::steady_clock;
+
+    void Request(bool now) {
+        bool first = false;
         {
             const std::scoped_lock lock(mutex);
-            requested = true;
+            first = !unsynced;
+            if (first) unsynced = Clock::now();
+            foldNow = foldNow || now;
         }
-        wake.notify_one();
+        if (first || now) wake.notify_one();
+    }
+
+    void Fail(int result, std::string message) {
+        const std::scoped_lock lock(mutex);
+        if (!failure) failure.emplace(result, std::move(message));
+    }
+
+    void Fold() {
+        // SQLite lets one fold run at a time, and fails the others at once.
+        const std::scoped_lock lock(folding);
+        // A connection sees the journal only once it has read the file. A passive fold never holds up
+        // the writer, and syncs the journal before anything else.
+        int result =
+            sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                               nullptr);
+        }
+        if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(result, sqlite3_errmsg(connection.get()));
     }
 
     void Run() {
         std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return requested || stopping; });
-            if (stopping) return;
-            requested = false;
-            lock.unlock();
-            // A connection sees the journal only once it has read the file. A passive fold never holds
-            // up the writer. One that fails is tried again at the next commit, and the writer's close
-            // folds in whatever is left.
-            if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
-                             nullptr) == SQLITE_OK) {
-                sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                          nullptr);
+        while (!stopping) {
+            if (!unsynced) {
+                wake.wait(lock);
+                continue;
             }
+            wake.wait_until(lock, *unsynced + kMostUnsynced, [this] { return foldNow || stopping; });
+            if (stopping) return;  // The writer's close folds in whatever is left.
+            foldNow = false;
+            unsynced.reset();
+            lock.unlock();
+            Fold();
             lock.lock();
         }
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::mutex folding;
     std::mutex mutex;
     std::condition_variable wake;
-    bool requested = false;
+    /// Since the oldest commit that no fold has brought to the disk.
+    std::optional<Clock::time_point> unsynced;
+    bool foldNow = false;
     bool stopping = false;
+    std::optional<std::pair<int, std::string>> failure;
     std::thread thread;
 };
 
@@ -188,11 +271,11 @@ bool Database::Exists(const fs::path& file) {
 
 Database::Values Database::ReadAll(const fs::path& file) {
     // SQLite takes an empty file for a new database, and pads a cut-off last page with zeros.
-    constexpr std::uintmax_t kPageSize = 4096;
     const std::uintmax_t size = SizeOf(file);
     const bool hasJournal = SizeOf(WithSuffix(file, kJournal)) > 0;
     if (size == 0 || (size % kPageSize != 0 && !hasJournal)) throw DamagedFile("the file is cut short");
     CheckFormat(file);
+    if (hasJournal) CheckJournal(WithSuffix(file, kJournal));
 
     // Without locks and in exclusive mode, the journal's index is built in memory rather than in a file.
     Database database(file, hasJournal ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
@@ -212,15 +295,25 @@ void Database::Replace(const fs::path& file, const Values& values) {
     const fs::path draft = WithSuffix(file, ".new");
     std::error_code ignored;  // Whatever stands in the way makes the opening fail.
     fs::create_directories(file.parent_path(), ignored);
-    fs::remove(draft, ignored);
-    {
-        Database database(draft, "mode=rwc");
-        database.Execute(
-            "PRAGMA page_size = 4096; PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL;"
-            "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        database.Apply(Changes(values.begin(), values.end()));
+    RemoveDraft(file);
+    try {
+        {
+            Database database(draft, "mode=rwc");
+            database.Execute(
+                "PRAGMA page_size = 4096; PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL;"
+                "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            database.Apply(Changes(values.begin(), values.end()));
+        }
+        Rename(draft, file);
+    } catch (const StorageError&) {
+        RemoveDraft(file);
+        throw;
     }
-    Rename(draft, file);
+}
+
+void Database::RemoveDraft(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(WithSuffix(file, ".new"), ignored);
 }
 
 void Database::Move(const fs::path& from, const fs::path& to) {
@@ -231,7 +324,17 @@ void Database::Move(const fs::path& from, const fs::path& to) {
 
 Database::Database(const fs::path& file) : Database(file, "mode=rw") {
     // A commit then costs no wait for the disk. A power cut may lose the last ones, but never half of one.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(
+        fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}",
+                    kRoomBytes)
+            .c_str());
+    // A fold that waits for the other connection's.
+    constexpr int kLongestWaitMs = 60'000;
+    sqlite3_busy_timeout(connection.get(), kLongestWaitMs);
+    FoldAndKeepRoom();
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) throw StorageError(std::strerror(errno));
+    seen = Seen{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size)};
     try {
         checkpointer = std::make_unique<Checkpointer>(file);
     } catch (const std::exception&) {  // No connection or no thread.
@@ -244,7 +347,8 @@ Database::~Database() {
     StopCheckpoints();
 }
 
-Database::Database(const fs::path& file, std::string_view options) : connection(nullptr, &sqlite3_close) {
+Database::Database(const fs::path& file, std::string_view options)
+    : file(file), connection(nullptr, &sqlite3_close) {
     constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened, kFlags, nullptr);
@@ -254,6 +358,11 @@ Database::Database(const fs::path& file, std::string_view options) : connection(
 
 void Database::Apply(const Changes& changes) {
     try {
+        if (checkpointer) {
+            checkpointer->ThrowFailure();
+            if (std::exchange(checkpointer->full, false)) checkpointer->FoldAll(connection.get());
+        }
+        CheckUntouched();
         Execute("BEGIN IMMEDIATE");
         Statement write(connection.get(),
                         "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
@@ -270,6 +379,40 @@ void Database::Apply(const Changes& changes) {
         LeaveFileAloneOnClose();
         throw;
     }
+}
+
+void Database::FoldAndKeepRoom() {
+    const fs::path room = WithSuffix(file, kRoom);
+    const auto fold = [this] {
+        return sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                         nullptr);
+    };
+    if (fold() != SQLITE_OK) {
+        std::error_code ignored;
+        fs::remove(room, ignored);
+        Check(connection.get(), fold());
+    }
+    if (SizeOf(room) >= kRoomBytes) return;
+    const int descriptor = open(room.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) throw StorageError(fmt::format("cannot keep room: {}", std::strerror(errno)));
+    const int error = posix_fallocate(descriptor, 0, static_cast<off_t>(kRoomBytes));
+    close(descriptor);
+    if (error != 0) throw StorageError(fmt::format("cannot keep room: {}", std::strerror(error)));
+}
+
+void Database::CheckUntouched() {
+    if (!seen) return;
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) throw DamagedFile("the file has been removed");
+        throw StorageError(std::strerror(errno));
+    }
+    if (status.st_dev != seen->device || status.st_ino != seen->inode) {
+        throw DamagedFile("the file has been replaced");
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size < seen->largest) throw DamagedFile("the file has been cut short");
+    seen->largest = size;
 }
 
 void Database::Execute(const char* sql) {

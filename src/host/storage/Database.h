@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,8 +25,20 @@ public:
 };
 
 /// A SQLite file with one table of keys and values. Every failure is a `StorageError`.
+///
+/// Commits go to a journal beside the file, which a thread of its own folds into the file and so
+/// brings to the disk: two seconds after a commit at the latest, and sooner once the journal holds
+/// `kPagesToFold` pages. It never holds more than `kMostJournalPages` pages and one commit. A third file
+/// keeps the room that a fold needs on a disk that others fill.
 class Database {
 public:
+    static constexpr int kPageSize = 4096;
+    static constexpr int kPagesToFold = 8;
+    /// Beyond this the commit that reached it folds the journal in itself, waiting for the disk.
+    static constexpr int kMostJournalPages = 2 * kPagesToFold;
+    /// The longest that a commit waits in the journal for the disk, so the most that a power cut loses.
+    static constexpr std::chrono::milliseconds kMostUnsynced{2000};
+
     using Values = std::map<std::string, std::string, std::less<>>;
     /// A key without a value is erased.
     using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
@@ -38,6 +51,8 @@ public:
     static void Replace(const std::filesystem::path& file, const Values& values);
     /// Renames the file together with its journal.
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Removes what a `Replace` that failed or was killed may have left.
+    static void RemoveDraft(const std::filesystem::path& file);
 
     /// Opens an existing file for writing.
     explicit Database(const std::filesystem::path& file);
@@ -47,6 +62,7 @@ public:
     ~Database();
 
     /// One transaction. After a failure nothing has changed, and this object is of no further use.
+    /// A file that has been emptied, cut short, removed or replaced since the last one is a `DamagedFile`.
     void Apply(const Changes& changes);
 
 private:
@@ -55,11 +71,22 @@ private:
     Database(const std::filesystem::path& file, std::string_view options);
 
     void Execute(const char* sql);
+    /// Folds the whole journal in and empties it, with the room if need be, then keeps the room again.
+    void FoldAndKeepRoom();
+    void CheckUntouched();
     /// Closing a connection normally folds the journal into the file, which a damaged one must be spared.
     void LeaveFileAloneOnClose();
     void StopCheckpoints();
 
+    std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// Who the writer's file is, and the size that it has reached: only another hand makes it smaller.
+    struct Seen {
+        std::uintmax_t device;
+        std::uintmax_t inode;
+        std::uintmax_t largest;
+    };
+    std::optional<Seen> seen;
     /// Goes before the connection, whose journal it folds in.
     std::unique_ptr<Checkpointer> checkpointer;
 };

@@ -27,6 +27,8 @@ fs::path UnusedDamagedName(const fs::path& file) {
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), goodCopy(Variant(file, "good")) {
+    Database::RemoveDraft(file);
+    Database::RemoveDraft(goodCopy);
     try {
         if (Database::Exists(file) ? !Load(file) : Database::Exists(goodCopy)) FallBack();
     } catch (const StorageError& error) {
@@ -56,22 +58,31 @@ void SqliteStore::Change(std::string_view key, std::optional<std::string> value)
 
 template <class F>
 bool SqliteStore::TryWriting(F write) {
-    try {
-        if (!database) {
-            MoveDamagedFilesAside();
-            if (!Database::Exists(file)) Database::Replace(file, committed);
-            database.emplace(file);
-        }
-        write();
-        return true;
-    } catch (const DamagedFile& error) {
-        // Damaged under a running game, which still has every value: the next attempt writes a new file.
-        MarkDamaged(file, error.what());
-    } catch (const StorageError& error) {
-        database.reset();
-        if (!std::exchange(toldCannotWrite, true)) {
-            Warn(fmt::format("cannot write {}: {}", file.string(), error.what()));
-            notices.push_back(StoreNotice::CannotWrite);
+    // A file found damaged is set aside and written anew from what the game holds, at once.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!database) {
+                MoveDamagedFilesAside();
+                if (!Database::Exists(file)) Database::Replace(file, committed);
+                database.emplace(file);
+            }
+            write();
+            if (std::exchange(failing, false)) {
+                Warn(fmt::format("{} can be written again", file.string()));
+                Tell(StoreNotice::WritingAgain);
+            }
+            return true;
+        } catch (const DamagedFile& error) {
+            MarkDamaged(file, error.what());
+            if (attempt == 1 && !committed.empty()) Tell(StoreNotice::Rewritten);
+            if (attempt == 2) break;
+        } catch (const StorageError& error) {
+            database.reset();
+            if (!std::exchange(failing, true)) {
+                Warn(fmt::format("cannot write {}: {}", file.string(), error.what()));
+                Tell(StoreNotice::CannotWrite);
+            }
+            break;
         }
     }
     return false;
@@ -99,6 +110,18 @@ void SqliteStore::SetAsideAsDamaged(std::string_view reason) {
     MarkDamaged(file, reason);
     if (onGoodCopy) MarkDamaged(goodCopy, reason);
     FallBack();
+}
+
+void SqliteStore::Tell(StoreNotice notice) {
+    const auto undone = [notice](StoreNotice told) {
+        return (notice == StoreNotice::WritingAgain && told == StoreNotice::CannotWrite) ||
+               (notice == StoreNotice::CannotWrite && told == StoreNotice::WritingAgain);
+    };
+    if (const auto untaken = std::ranges::find_if(notices, undone); untaken != notices.end()) {
+        notices.erase(untaken);
+    } else {
+        notices.push_back(notice);
+    }
 }
 
 std::optional<StoreNotice> SqliteStore::TakeNotice() {

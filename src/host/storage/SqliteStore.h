@@ -9,7 +9,9 @@
 namespace host {
 
 /// A store in a file such as "save.db", with its last good copy "save.good.db" beside it. Reads come
-/// from memory. A damaged file is never written to: it becomes "save.damaged-1.db".
+/// from memory. A damaged file is never written to: it becomes "save.damaged-1.db", with its journal.
+/// A commit that fails leaves its writes waiting for the next, and the player is told when writing
+/// stops and when it works again.
 class SqliteStore final : public engine::KeyValueStore {
 public:
     /// Throws when the file is there but cannot be read, rather than start a new game over it.
@@ -20,6 +22,7 @@ public:
     void Erase(std::string_view key) override { Change(key, std::nullopt); }
     void Commit() override;
     void HoldCommits(bool hold) override { held = hold; }
+    bool Unsaved() const override { return !held && !pending.empty(); }
 
     void KeepAsLastGood() override;
     void SetAsideAsDamaged(std::string_view reason) override;
@@ -38,6 +41,8 @@ private:
     template <class F>
     bool TryWriting(F write);
     void MoveDamagedFilesAside();
+    /// A notice that undoes one still untaken, such as saving again after failing, cancels it instead.
+    void Tell(engine::StoreNotice notice);
 
     std::filesystem::path file;
     std::filesystem::path goodCopy;
@@ -49,7 +54,7 @@ private:
     std::deque<engine::StoreNotice> notices;
     bool held = false;
     bool onGoodCopy = false;  ///< The values came from the copy, and no load has accepted them yet.
-    bool toldCannotWrite = false;
+    bool failing = false;     ///< The last write failed; the next one that succeeds is told.
 };
 
 }  // namespace host

@@ -166,6 +166,24 @@ TEST_F(DamagedSaveTest, WithTheCopyDamagedTooNothingOfEitherIsKept) {
     EXPECT_THAT(Data().taskData->tasks, testing::IsEmpty());
 }
 
+TEST_F(DamagedSaveTest, PlayRefreshesTheGoodCopyEveryFewMinutesFromASoundSaveOnly) {
+    const std::string diamond = SaveUtil::KeyOf(SavePath::DIAMOND);
+    Data().SetDiamond(90);
+    Step();
+    EXPECT_EQ(store->goodCopy.at(diamond), "77");
+    machine.application->now = machine.application->now + TimeSpan::FromMinutes(5);
+    Step();
+    EXPECT_EQ(store->goodCopy.at(diamond), "90");
+
+    // A section that the next load would refuse: the copy stays as it was, and the fault is reported.
+    store->Write(SaveUtil::KeyOf(SavePath::LUCKY_DATA), R"({"chanceNum": -1})");
+    Data().SetDiamond(91);
+    machine.application->now = machine.application->now + TimeSpan::FromMinutes(5);
+    Step();
+    EXPECT_EQ(store->goodCopy.at(diamond), "90");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("would refuse")));
+}
+
 /// Whatever a section holds, the load ends in a game whose own save is sound.
 TEST_F(DamagedSaveTest, RandomDamageIsEitherHarmlessOrSetAside) {
     const std::string junk[] = {"-1",

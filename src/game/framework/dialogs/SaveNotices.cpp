@@ -18,6 +18,10 @@ std::string MessageOf(StoreNotice notice) {
                 "存档已损坏且没有可用的备份，已开始新游戏。损坏的文件仍保留在存档文件夹中。");
         case StoreNotice::CannotWrite:
             return LanMgr::GetStr("无法保存进度：磁盘已满或文件夹为只读。你可以继续游戏，稍后会自动重试。");
+        case StoreNotice::WritingAgain: return LanMgr::GetStr("进度又能保存了，之前未保存的进度也已保存。");
+        case StoreNotice::Rewritten:
+            return LanMgr::GetStr(
+                "存档文件在游戏中被损坏或被改动。它已被保留在存档文件夹中，你的进度已重新完整保存。");
     }
     return {};
 }

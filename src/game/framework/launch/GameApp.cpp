@@ -156,6 +156,7 @@ void GameApp::OnFocus(bool hasFocus) {
 
 void GameApp::OnQuit() {
     ReportWallet();
+    if (Existing().Get() == this) GameDataMgr::Instance().KeepGoodCopy();
 }
 
 }  // namespace game
