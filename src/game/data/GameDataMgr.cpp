@@ -10,7 +10,6 @@
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/events/EventName.h"
 #include "game/services/analytics/AnalyticsEvent.h"
-#include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/records/UnlockCdData.h"
 #include "game/workshop/records/WorkshopData.h"
 

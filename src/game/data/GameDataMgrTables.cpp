@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/platform/Platform.h"
+#include "game/data/Buffs.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
@@ -11,7 +12,6 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/data/tables/WorkshopTables.h"
-#include "game/workshop/buffs/BuffMgr.h"
 
 namespace game {
 
@@ -167,7 +167,7 @@ void GameDataMgr::InitDatas() {
     usedCarChatConfig = GroupedBy<UseCarTaskChatConfig>(&UseCarTaskChatConfig::type);
     useCarTaskConfig = GroupedBy<UseCarTaskConfig>(&UseCarTaskConfig::type);
 
-    BuffMgr::Instance().Init();
+    Buffs::Compute();
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ constexpr bool IsBay(SERVICE_TYPE type) {
     return type <= SERVICE_TYPE::WASH;
 }
 
+/// The bays in the order in which a car visits them.
+inline constexpr SERVICE_TYPE kBayOrder[] = {SERVICE_TYPE::REPAIR, SERVICE_TYPE::PAINT,
+                                             SERVICE_TYPE::PERFORMANCE, SERVICE_TYPE::WASH};
+
 /// A kind of place on the map.
 enum class WORK_SPACE {
     STOP,

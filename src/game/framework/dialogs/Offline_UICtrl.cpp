@@ -3,10 +3,11 @@
 #include "engine/ui/Slider.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/core/GameUtility.h"
+#include "game/framework/launch/Ads.h"
 #include "game/framework/rewards/Rewards.h"
 #include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
-#include "game/services/ads/ADMgr.h"
+#include "game/services/ads/AdPlacements.h"
 
 namespace game {
 
@@ -48,8 +49,7 @@ void Offline_UICtrl::Tick() {
 
 void Offline_UICtrl::ADGet() {
     if (isClose) return;
-    ADMgr::Instance().ShowAD(AdPlacement::kOfflineIncome,
-                             {this, [this] { Collect(SaturatingAdd(moneyNum, moneyNum)); }});
+    Ads::ShowAD(AdPlacement::kOfflineIncome, {this, [this] { Collect(SaturatingAdd(moneyNum, moneyNum)); }});
 }
 
 void Offline_UICtrl::Collect(std::int64_t amount) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/framework/windows/UIMgr.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -58,11 +58,15 @@ void EventMgr::Dispatch(const Key& key, const void* payload) {
 }
 
 void EventMgr::Defer(std::function<void()> dispatch) {
-    if (const Ref<UIMgr> windows = UIMgr::Existing()) {
+    if (const Ref<Component> windows = Instance().lateDispatcher) {
         windows->StartTask(DispatchLater(std::move(dispatch)));
     } else {
         dispatch();
     }
+}
+
+void EventMgr::RunLateDispatchesOn(Component& windows) {
+    lateDispatcher = windows;
 }
 
 int EventMgr::SubscriptionCount() const {

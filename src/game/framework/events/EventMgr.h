@@ -7,6 +7,10 @@
 #include "game/framework/core/Singleton.h"
 #include "game/framework/events/EventName.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
 
 /// The event bus. Each name carries one payload type (see `EventName`), so a dispatch or a handler of
@@ -68,6 +72,8 @@ public:
     void DispatchAtEndOfFrame(const Event<T>& event, Sent&& payload) {
         Defer([event, copy = T(std::forward<Sent>(payload))] { Instance().DispatchEvent(event, copy); });
     }
+    /// The window manager hands itself over when it starts: its tasks wait for the frame's end.
+    void RunLateDispatchesOn(Component& windows);
 
     /// Of owners that are alive.
     int SubscriptionCount() const;
@@ -145,6 +151,7 @@ private:
     static void Defer(std::function<void()> dispatch);
 
     std::map<StoredKey, std::vector<Subscription>, KeyOrder> dic;
+    Ref<Component> lateDispatcher;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/launch/Ads.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/launch/MainScene.h"
@@ -12,7 +13,6 @@
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/services/ads/ADManager.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/workshop/records/SpaceParking.h"
 
@@ -59,7 +59,7 @@ void ReportLogin() {
     AnalyticsEvent::total_login();
     AnalyticsEvent::create_time();
     AnalyticsEvent::account_login();
-    AnalyticsEvent::ad_mediation_init(ADManager::Instance().isInit);
+    AnalyticsEvent::ad_mediation_init(Ads::IsInit());
     ReportWallet();
 }
 

@@ -15,13 +15,10 @@
 #include "game/framework/resources/AssetBundleUtility.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/SceneMgr.h"
+#include "game/framework/scene/WorkshopScene.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/workshop/cars/CarMgr.h"
-#include "game/workshop/daynight/LightCtrl.h"
-#include "game/workshop/places/WorkSpaceMgr.h"
-#include "game/workshop/workers/WorkerMgr.h"
 
 namespace game {
 
@@ -67,12 +64,12 @@ void GameMgr::BuildMap() {
 
     Node& workers = MainScene::Root("WorkerContainer");
     workers.SetParent(GetNode());
-    workers.Add<WorkerMgr>();
+    WorkshopScene::AddWorkers(workers);
     // TODO(business): add SpecialCarMgr to this node
     if (const Ref<Node> places = Place("WorkSpace_MapA", fmt::format("WorkSpace_Map0{}", kStage))) {
-        places->Add<WorkSpaceMgr>();
+        WorkshopScene::AddPlaces(*places);
     }
-    carMgr = GetNode().Add<CarMgr>();
+    carMgr = WorkshopScene::AddCars(GetNode());
     // TODO(business): add CarNPCMgr (carNpcMgr) to this node
 }
 
@@ -87,8 +84,11 @@ Ref<Node> GameMgr::Place(std::string_view templateName, std::string name) {
 void GameMgr::SetLightCtrl() {
     if (!sceneMgr) return;
     if (const Ref<Node> roadLights = sceneMgr->GetScene("RoadLight")) roadLights->SetActive(false);
-    if (GameDataMgr::Instance().Level() < LightCtrl::kFirstLevel) return;
-    if (const Ref<Node> sun = sceneMgr->GetScene("Sun_Light")) lightCtrl = sun->GetOrAdd<LightCtrl>();
+    const Ref<Node> sun = sceneMgr->GetScene("Sun_Light");
+    if (!sun) return;
+    if (const Ref<LightCtrl> cycle = WorkshopScene::StartDayAndNight(*sun, GameDataMgr::Instance().Level())) {
+        lightCtrl = cycle;
+    }
 }
 
 void GameMgr::IntOperationRole() {

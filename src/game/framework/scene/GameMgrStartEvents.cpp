@@ -2,10 +2,10 @@
 #include "game/framework/dialogs/Offline_UICtrl.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/SignIn.h"
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/LoginData.h"
-#include "game/missions/signin/TaskRewardUI_UICtrl.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void GameMgr::CheckLogin() {
     const bool signedToday =
         login.lastTime.Date() >= GameLaunch::NetTime().Date() && login.loginDay < LoginData::kDays;
     if (data.Level() >= LoginData::kUnlockLevel && !signedToday && login.CouldSign() && login.NewDay()) {
-        UIMgr::Instance().Open<TaskRewardUI_UICtrl>();
+        SignIn::Open();
         return;
     }
     DoEvent();

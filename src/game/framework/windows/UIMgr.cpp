@@ -10,6 +10,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/dialogs/TipsUI_UICtrl.h"
 #include "game/framework/dialogs/TransactionUI.h"
+#include "game/framework/events/EventMgr.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/launch/LoadingUI.h"
 #include "game/framework/pool/GamePool.h"
@@ -46,7 +47,8 @@ bool HoldsOnlyFinished(const Node& layer) {
 }  // namespace
 
 void UIMgr::OnCreate() {
-    if (!BecomeInstance()) Remove();
+    if (!BecomeInstance()) return Remove();
+    EventMgr::Instance().RunLateDispatchesOn(*this);
 }
 
 void UIMgr::MainUI() {

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "game/business/carshow/CarShowData.h"
+#include "game/data/Buffs.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/ShopTables.h"
@@ -66,6 +67,10 @@ UnionBuffData UnionOf(std::vector<int> carIds) {
 }
 
 }  // namespace
+
+void Buffs::Compute() {
+    BuffMgr::Instance().Init();
+}
 
 void BuffMgr::Init() {
     for (int index = 0; index < std::ssize(kDiamondUpgrades); ++index) UpdateDiamondshop(index);

@@ -42,10 +42,6 @@ struct PlaceKind {
     std::vector<WorkerMoneyCapacity> GameConfig::*pocketCapacities = nullptr;
 };
 
-/// The bays in the order in which a car visits them.
-inline constexpr SERVICE_TYPE kBayOrder[] = {SERVICE_TYPE::REPAIR, SERVICE_TYPE::PAINT,
-                                             SERVICE_TYPE::PERFORMANCE, SERVICE_TYPE::WASH};
-
 /// A stop or a bay, as its node's name tells it.
 struct PlaceAddress {
     /// "repair_2" is the repair bay with index 1.
