@@ -3,8 +3,8 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/text/LanMgr.h"
+#include "game/framework/windows/ShopWindow.h"
 #include "game/framework/windows/UIMgr.h"
-#include "game/home/shop/Shop_UICtrl.h"
 #include "game/workshop/records/WorkshopData.h"
 
 namespace game {
@@ -24,10 +24,10 @@ bool IsPartsTutorialDue() {
 
 void UIMgr::JumpShopMoneyNotEnough() {
     if (!GameDataMgr::Instance().playerData->Isplatinum()) {
-        Shop_UICtrl::OpenAt(Shop_UICtrl::Section::Money, kShopOpening);
+        ShopWindow::OpenAtMoney(kShopOpening);
         return;
     }
-    const Action openShop{this, [] { Shop_UICtrl::Open(); }};
+    const Action openShop{this, [] { ShopWindow::Open(); }};
     Tips_UICtrl::Open()
         .Init(LanMgr::GetStr("确定"), LanMgr::GetStr("取消"), LanMgr::GetStr("前往商城购买优惠礼包"),
               openShop, "")
@@ -35,7 +35,7 @@ void UIMgr::JumpShopMoneyNotEnough() {
 }
 
 void UIMgr::JumpShopMoneyNotEnough2() {
-    Shop_UICtrl::OpenAt(Shop_UICtrl::Section::Diamonds, kShopOpening);
+    ShopWindow::OpenAtDiamonds(kShopOpening);
 }
 
 void UIMgr::JumpPartsNotEnough() {
