@@ -21,12 +21,14 @@ struct CameraBound {
     float minScale = 0;
 };
 
+/// A union's buff as `GameConfig` keeps it under the union's id, unlike `UnionBuff`, which names its
+/// cars itself.
 struct UnionBuffData {
     std::string BuffID;
     float effect = 0;
 };
 
-/// The buff for a combination of cars on show.
+/// The buff for a combination of cars on show, as a row that names the cars, unlike `UnionBuffData`.
 struct UnionBuff {
     std::string unionID;  ///< Five car ids, ascending and joined by "_".
     std::string BuffID;

@@ -79,7 +79,8 @@ struct BuyCarData {
 /// How far the income of the player's last absence has got.
 enum class OfflineIncome { Unchecked, Uncollected, Settled };
 
-/// Owns the player's state: the currencies, every saved record, and the tables in everyday use.
+/// Owns the player's state, which `GameMgr`'s scene shows: the currencies, every saved record, and
+/// the tables in everyday use.
 ///
 /// What a frame saves is one transaction, and once the opening tutorial has ended a frame that saved
 /// anything ends with the full save. So a price and what it bought always last together.

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Runs the queued tutorials one at a time, newest first, whenever the game is quiet. See docs/tutorials.md.
+/// The scheduler of the tutorials (`GuideCtrl`), not one of them: it runs the queued ones one at a
+/// time, newest first, whenever the game is quiet. See docs/tutorials.md.
 class GuideMgr : public Component, public SceneSingleton<GuideMgr> {
 public:
     // For the rest of the game. All three are safe while there is no scheduler.

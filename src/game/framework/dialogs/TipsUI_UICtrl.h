@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The toast: a short message that slides in, stays, and goes back to the pool.
+/// The toast, which asks nothing, unlike the message box `Tips_UICtrl`: a short message that slides
+/// in, stays, and goes back to the pool.
 class TipsUI_UICtrl : public UICtrl {
 public:
     void ShowTips(std::string text, Seconds hideTime);

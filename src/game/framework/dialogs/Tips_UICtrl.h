@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The message box. Its texts come translated. `call` runs once the box has closed by its yes button,
+/// The message box, which waits for an answer, unlike the toast `TipsUI_UICtrl`. Its texts come
+/// translated. `call` runs once the box has closed by its yes button,
 /// or by a tap on the background.
 ///
 ///     Tips_UICtrl::Open().Init(LanMgr::GetStr("现金不足"));

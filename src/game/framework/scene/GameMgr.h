@@ -15,7 +15,8 @@ class Offline_UICtrl;
 class SceneMgr;
 struct BuyCarData;
 
-/// The manager of the workshop scene. It builds the map and the other managers, shows the start events
+/// The manager of the workshop scene, whose state `GameDataMgr` keeps. It builds the map and the other
+/// managers, shows the start events
 /// one after another, knows the running ad bonuses, and switches to the other scenes and back.
 class GameMgr : public Component, public SceneSingleton<GameMgr> {
 public:

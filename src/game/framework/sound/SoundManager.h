@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Owns the music channel and the effect channels, which are used in turn. The game uses `SoundMgr`.
+/// The component that owns the music channel and the effect channels, used in turn, whatever the
+/// player's switch says; the game plays through `SoundMgr`, which minds the switch.
 class SoundManager : public ComponentSingleton<SoundManager> {
 public:
     static constexpr int MAX_SOUNDS = 8;

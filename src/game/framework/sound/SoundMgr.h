@@ -3,7 +3,8 @@
 #include "game/Prelude.h"
 #include "game/framework/sound/Sound.h"
 
-/// Sound as the game plays it: only while the player's switch is on.
+/// Sound as the game plays it, only while the player's switch is on; `SoundManager` is the component
+/// behind it that owns the channels.
 ///
 ///     SoundMgr::PlaySound(Sound::Button);
 namespace game::SoundMgr {

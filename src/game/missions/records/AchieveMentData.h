@@ -8,13 +8,13 @@ namespace game {
 
 enum class HONOR_TYPE { ACHIEVEMENT, CUP };
 
-/// What a cell of the achievement views shows.
+/// What a cell of the achievement views shows, unlike `HonorData`, which is the saved progress.
 struct HonorItemData {
     HONOR_TYPE TYPE = HONOR_TYPE::ACHIEVEMENT;
     int index = 0;
 };
 
-/// The progress of an achievement.
+/// The saved progress of an achievement, unlike `HonorItemData`, which is what its cell shows.
 struct HonorData {
     bool isShow = false;  ///< It has been presented to the player.
     std::int64_t currentNum = 0;

@@ -6,13 +6,13 @@
 
 namespace game {
 
-/// What a row of the mission panel shows.
+/// What a row of the mission panel shows, unlike `MissionData`, the saved main missions.
 struct MissionItemData {
     std::string id;
     int type = 0;
 };
 
-/// The main missions.
+/// The saved main missions, unlike `MissionItemData`, which is what a row of their panel shows.
 struct MissionData {
     static constexpr int kEmptySlot = -1;
 

@@ -11,7 +11,7 @@ namespace game {
 struct TaskScheduleConfig;
 struct TaskScheduleProgressRewordConfig;
 
-/// An opened task of the schedule book.
+/// An opened task of the schedule book, as saved, which a `TaskScheduleUIItem` shows.
 struct TaskScheduleItem {
     std::string id;
     int current = 0;

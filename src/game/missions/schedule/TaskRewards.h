@@ -7,7 +7,7 @@ namespace game {
 
 struct TaskScheduleConfig;
 
-/// One reward of a task.
+/// One reward of a task, not a row: a `TaskScheduleUIItem` shows a list of them.
 struct TaskScheduleUIItemData {
     AWARD_TYPE type = AWARD_TYPE::MONEY;
     int data = 0;  ///< The amount.

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A row of the task window. It has an icon, and offers the multiplied claim.
+/// A row of the task window, which shows a `TaskScheduleItem` and its `TaskScheduleUIItemData` rewards.
+/// It has an icon, and offers the multiplied claim.
 class TaskScheduleUIItem : public TaskRow {
 public:
     void Init(const TaskScheduleItem& task) override;

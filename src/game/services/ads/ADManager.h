@@ -10,8 +10,9 @@ namespace game {
 
 class show_fps;
 
-/// Talks to the ad and social services for the whole run: keeps one rewarded video loaded, retries
-/// failed loads ever more slowly, and passes the video's events to its hooks. Features use `ADMgr`.
+/// The ad and social services for the whole run, which features reach through `ADMgr` and never
+/// directly. It keeps one rewarded video loaded, retries failed loads ever more slowly, and passes the
+/// video's events to its hooks.
 class ADManager : public Component, public SceneSingleton<ADManager> {
 public:
     /// Shows the video, or says that none is ready and runs `onAdNotload`.

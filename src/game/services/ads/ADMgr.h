@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// The way in for every feature that pays for a rewarded video. It runs the reward, advances the ad
-/// missions, and counts and reports the video. `ADManager` must exist before its first use.
+/// The rewarded video as a feature asks for it, where `ADManager` is the ad service behind it. It runs
+/// the reward, advances the ad missions, and counts and reports the video. `ADManager` must exist
+/// before its first use.
 class ADMgr : public Singleton<ADMgr> {
 public:
     /// For features without a label of their own.

@@ -12,8 +12,8 @@ namespace game {
 
 enum class GuideType { Rect, Circle };
 
-/// The tutorial's dim mask, and the hole in it that frames what to look at. The mask takes every tap,
-/// inside the hole too and also while it is clear.
+/// The dim mask that a tutorial (`GuideCtrl`) plays on, and the hole in it that frames what to look
+/// at. The mask takes every tap, inside the hole too and also while it is clear.
 class GuideController : public Component {
 public:
     void Dim(Seconds length);

@@ -7,8 +7,9 @@
 
 namespace game {
 
-/// The base of every tutorial: the overlay that it plays on, and what its steps are made of. A step is a
-/// task, and the next begins when it ends. See docs/tutorials.md.
+/// The base of every tutorial, which plays its steps on the mask of `GuideController` when `GuideMgr`
+/// starts it: the overlay, and what the steps are made of. A step is a task, and the next begins when
+/// it ends. See docs/tutorials.md.
 class GuideCtrl : public UICtrl {
 public:
     /// From 0.

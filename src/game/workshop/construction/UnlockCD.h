@@ -12,8 +12,9 @@ class Text;
 
 namespace game {
 
-/// The bubble over a building site, on the item "UnlockCD". It is what counts the stored seconds down,
-/// and it opens the place when they run out.
+/// The bubble over a building site, on the item "UnlockCD", that counts the seconds of `UnlockCdData`
+/// down, where `UnlockCD_UICtrl` is the window that only shows them. It opens the place when they run
+/// out.
 class UnlockCD : public Component {
 public:
     /// `sec` is the whole construction's length, `site` what the bubble hangs over.

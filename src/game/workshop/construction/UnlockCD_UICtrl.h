@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// "UnlockCDUI": shows the time that a construction still takes, and finishes it for diamonds.
+/// "UnlockCDUI", the window beside the site's bubble `UnlockCD`: shows the time that a construction
+/// still takes, and finishes it for diamonds.
 class UnlockCD_UICtrl : public UICtrl {
 public:
     /// `sec` is the whole construction's length.

@@ -14,7 +14,8 @@ class SkillItem;
 class SkillItemInfo_UICtrl;
 class WorkerLevelCard;
 
-/// "WorkshopUI": the upgrade panel of one built bay, pump or seat. One page has the place's stars and its
+/// "WorkshopUI": the upgrade panel of one built bay, pump or seat, which buys into the saved
+/// `WorkshopData`. One page has the place's stars and its
 /// service items, the other its worker. `PanelGuide::workshop` makes it point at one of them.
 class WorkShop_UICtrl : public UICtrl {
 public:

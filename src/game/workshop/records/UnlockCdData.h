@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The seconds of construction left for each kind of place. Only a value above 0 is a running one.
+/// The saved seconds of construction left for each kind of place, which the bubble `UnlockCD` counts
+/// down. Only a value above 0 is a running one.
 struct UnlockCdData {
     static constexpr int kNone = -1;
 

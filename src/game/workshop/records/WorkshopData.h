@@ -10,7 +10,7 @@ namespace game {
 struct WorkShopBuildingLevelStar;
 struct WorkerUnlockConfig;
 
-/// What has been built and upgraded in the workshop.
+/// What has been built and upgraded in the workshop, as saved; `WorkShop_UICtrl` is a panel of it.
 struct WorkshopData {
     static constexpr int kAllPlaces = -1;
 
