@@ -1,10 +1,14 @@
+#include <set>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/home/levels/LevelFeatures.h"
+#include "game/home/offers/AdBonuses.h"
 #include "game/home/offers/AdOffers.h"
 #include "game/home/offers/HomeADButton.h"
 #include "game/home/screen/HomeRules.h"
@@ -16,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTeamDisplay = "AD_TimeContent/AD_Time01";
+constexpr std::string_view kDoubleExpDisplay = "AD_TimeContent/AD_Time05";
 
 class HomeScreenTest : public GameTest {
 protected:
@@ -127,14 +132,16 @@ TEST_F(HomeScreenTest, TheWarehouseDeliversEveryMinuteAndTheHuntCountsItsCooldow
     EXPECT_FALSE(IsShown("Down/Store_Flop/Text"));
 }
 
-TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestart) {
+TEST_F(HomeScreenTest, EveryRunningBonusShowsItsOwnTimeLeftEndsOnTimeAndRunsOnAfterARestart) {
     Store(SavePath::ADDATA_DATA, R"({"hasSpeedBuff": true, "speedBuffTimes": 100})");
     Start();
-    EXPECT_EQ(TextOf(kTeamDisplay), "03:19");
+    EXPECT_EQ(TextOf(kDoubleExpDisplay), "03:19");
+    EXPECT_FALSE(IsShown(kTeamDisplay));
 
     EventMgr::Instance().DispatchEvent(EventName::AD_TEAM);
     Step();
-    EXPECT_EQ(TextOf(kTeamDisplay), "02:00") << "the newer shows";
+    EXPECT_EQ(TextOf(kTeamDisplay), "02:00");
+    EXPECT_EQ(TextOf(kDoubleExpDisplay).substr(0, 4), "03:1") << "each bonus keeps its own countdown";
     EXPECT_TRUE(GameMgr::Instance().IsAdTeam());
 
     // Team work runs on by the clock while the game is closed.
@@ -147,12 +154,26 @@ TEST_F(HomeScreenTest, BonusesThatShareADisplayEachEndOnTimeAndRunOnAfterARestar
 
     Run(60);
     EXPECT_FALSE(GameMgr::Instance().IsAdTeam());
-    ASSERT_TRUE(IsShown(kTeamDisplay)) << "the double experience still runs";
+    EXPECT_FALSE(IsShown(kTeamDisplay));
+    ASSERT_TRUE(IsShown(kDoubleExpDisplay)) << "the double experience still runs";
     EXPECT_TRUE(Data().adData->hasSpeedBuff);
     Run(150);
     EXPECT_FALSE(Data().adData->hasSpeedBuff);
-    EXPECT_FALSE(IsShown(kTeamDisplay));
+    EXPECT_FALSE(IsShown(kDoubleExpDisplay));
     EXPECT_FALSE(Stored(SavePath::ADDATA_DATA).At("hasSpeedBuff").AsBool());
+}
+
+TEST_F(HomeScreenTest, AllFiveBonusesCanRunAtOnceAndEachCountsDown) {
+    Start();
+    constexpr AdBonus kAll[] = {AdBonus::TeamWork, AdBonus::DoubleCheckout, AdBonus::Convoy,
+                                AdBonus::DoubleExp, AdBonus::DoubleMoney};
+    for (int i = 0; i < 5; ++i) Home().bonuses->Start(kAll[i], 60 * (i + 1));
+    Step();
+    std::set<std::string> shown;
+    for (const Ref<Node>& pill : Find("AD_TimeContent").Children()) {
+        if (pill->IsActiveSelf()) shown.insert(pill->At<Text>("Text").text);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"01:00", "02:00", "03:00", "04:00", "05:00"}));
 }
 
 TEST_F(HomeScreenTest, TheTwoOfferButtonsTakeTurnsAndNeverShowTheSameOffer) {

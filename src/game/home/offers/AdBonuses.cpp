@@ -22,7 +22,7 @@ struct Look {
 Look LookOf(AdBonus bonus) {
     switch (bonus) {
         case AdBonus::TeamWork: return {"Top/AD_TimeContent/AD_Time01", "Team"};
-        case AdBonus::DoubleExp: return {"Top/AD_TimeContent/AD_Time01", "DoubleExp"};
+        case AdBonus::DoubleExp: return {"Top/AD_TimeContent/AD_Time05", "DoubleExp"};
         case AdBonus::DoubleMoney: return {"Top/AD_TimeContent/AD_Time02", "DoubleMoney"};
         case AdBonus::DoubleCheckout: return {"Top/AD_TimeContent/AD_Time03", "AD_3"};
         default: return {"Top/AD_TimeContent/AD_Time04", "Convoy"};

@@ -6,8 +6,8 @@ namespace game {
 
 enum class AdBonus { TeamWork, DoubleCheckout, Convoy, DoubleExp, DoubleMoney };
 
-/// Counts the running ad bonuses down and ends them. Each has its own time; where two share a display,
-/// it shows the newer, and then the one that still runs.
+/// Counts the running ad bonuses down and ends them. Each has its own time and its own display, so that
+/// every bonus that runs shows what it has left.
 class AdBonuses : public UICtrl {
 public:
     /// Switches a bonus on for that long, in place of the time that it had left.
