@@ -99,7 +99,7 @@ void UnlockSpace_UICtrl::ShowLevelGate(int needLevel) {
     btnUnlock->Get<Button>()->interactable = isOpen;
     View("Content/MoneyBg/moneyImage").SetActive(isOpen);
     View("Content/MoneyBg/levelImage").SetActive(!isOpen);
-    SetText("Content/MoneyBg/levelImage/NeedLevelText", std::to_string(needLevel));
+    ShowLevelNeed(View("Content/MoneyBg/levelImage"), needLevel);
     SetText("Content/UnlockButton/NeedMoney/Text",
             isOpen ? LanMgr::GetStr("建造") : LanMgr::GetStr("Level.{0}可创建", needLevel));
 }

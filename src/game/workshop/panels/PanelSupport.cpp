@@ -53,4 +53,13 @@ Color PriceColor(bool isMet) {
     return isMet ? Color() : GameDataMgr::redColor;
 }
 
+void ShowLevelNeed(Node& mark, int level) {
+    constexpr Color kInk = Color::Hex(0x26304A);
+    const bool isMet = GameDataMgr::Instance().Level() >= level;
+    Text& figure = mark.At<Text>("Text");
+    figure.text = std::to_string(level);
+    figure.color = isMet ? kInk : GameDataMgr::redColor;
+    mark.At("Met").SetActive(isMet);
+}
+
 }  // namespace game

@@ -18,5 +18,8 @@ void ShowHomeButtons(bool shown);
 /// A buy button's first child greys it.
 void ShowBuyable(const Node& button, bool canBuy);
 Color PriceColor(bool isMet);
+/// Fills a `level-need` mark with the player level that something needs: red while the player is below
+/// it, and ticked once the player has it.
+void ShowLevelNeed(Node& mark, int level);
 
 }  // namespace game

@@ -101,7 +101,7 @@ void SkillItem::UpdateTips() {
         .SetActive(isLearned && level != GameConfig::Instance().skillLvLimit && upgrade->HasLevel());
 
     View("Lock").SetActive(!isLearned);
-    SetText("Lock/NeedPopularity/Text", GameUtils::NumToStr(upgrade->Row().NeedPopularity));
+    ShowLevelNeed(View("Lock/NeedPopularity"), upgrade->Row().NeedPopularity);
     View("Lock/UnlockTips").SetActive(!isLearned && upgrade->HasLevel());
 }
 

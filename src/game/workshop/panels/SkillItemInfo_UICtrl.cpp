@@ -89,7 +89,7 @@ void SkillItemInfo_UICtrl::ShowNeeds(const std::string& group, bool isButtonGree
         View<Text>(group + name).color = PriceColor(isMet);
     };
     const SkillLvupConfigBase& price = item->Row();
-    show("PopularityText", GameUtils::NumToStr(price.NeedPopularity), item->HasLevel());
+    ShowLevelNeed(View(group + "PopularityText"), price.NeedPopularity);
     show("MoneyText", GameUtils::ListToStr(GameUtils::NumToList(price.NeedMoney)), item->HasMoney());
     show("PartsText", std::to_string(price.Parts), item->HasParts());
     View(group + "PartsText").SetActive(price.Parts > 0);
