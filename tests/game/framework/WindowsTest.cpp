@@ -1,4 +1,5 @@
 #include "drive/Sight.h"
+#include "game/framework/dialogs/Privacy_UICtrl.h"
 #include "game/framework/dialogs/Setting_UICtrl.h"
 #include "game/framework/dialogs/TipsChose_UICtrl.h"
 #include "game/framework/dialogs/Tips_UICtrl.h"
@@ -135,6 +136,10 @@ TEST_F(WindowsTest, TheSettingsActAtOnceAndSurviveACrash) {
     EXPECT_EQ(SoundMgr::PlaySound(Sound::Cash), SoundMgr::kNoChannel);
     Tap("privityBtn");
     EXPECT_THAT(machine.application->openedUrls, testing::IsEmpty());
+    ASSERT_TRUE(RunUntilShown("PrivacyUI/Content/Parts/Leaves/Text"));
+    EXPECT_EQ(TextOf("PrivacyUI/Content/Parts/Leaves/Title"), "Nothing leaves this computer");
+    Tap("PrivacyUI/Content/OkButton");
+    ASSERT_TRUE(RunUntilGone("PrivacyUI"));
 
     machine.settings.values["privacy.url"] = "https://example.org/privacy";
     Launch();
@@ -207,6 +212,8 @@ TEST_F(WindowsTest, EveryWindowFitsInBothLanguages) {
         Setting_UICtrl::Open();
         Windows().ShowTips(message);
         look("settings");
+        Privacy_UICtrl::Open();
+        look("privacy");
         Tips_UICtrl::Open().Init(message);
         look("message");
         TipsChose_UICtrl::Open().Init(message, nullptr);

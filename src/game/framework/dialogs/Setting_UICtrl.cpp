@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
+#include "game/framework/dialogs/Privacy_UICtrl.h"
 #include "game/framework/windows/Window.h"
 
 namespace game {
@@ -58,7 +59,11 @@ void Setting_UICtrl::AudioAction() {
 void Setting_UICtrl::PrivityAction() {
     const Platform& platform = Platform::Current();
     const std::string url = platform.settings.Text("privacy.url");
-    if (url.empty()) return UIMgr::Instance().ShowNotOpenYet();
+    // Without a page of the publisher's, the game's own says what it keeps.
+    if (url.empty()) {
+        Privacy_UICtrl::Open();
+        return;
+    }
     platform.application->OpenUrl(url);
 }
 
