@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "game/framework/motion/PathMover.h"
 #include "game/framework/pool/ParticleCtrl.h"
 #include "game/framework/resources/ResMgr.h"
@@ -166,6 +167,8 @@ Node& GamePool::TakeMover(std::string_view key, std::string_view path) {
 Node& GamePool::TakeItem(std::string_view name, Node& parent) {
     Node& item = Take(name, TemplatePath("GUI/UIItem", name), parent);
     if (item.Parent().Get() != &parent) item.SetParent(parent);
+    // Over the map, what has words to read lies above the icons and bars, which would hide them.
+    item.GetAllInChildren<Text>().empty() ? item.SetAsFirstSibling() : item.SetAsLastSibling();
     UIMgr::Instance().ApplySceneScale(item);
     return item;
 }

@@ -1,6 +1,8 @@
 #include "game/home/screen/HomeButtons.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/camera/CameraCtrl.h"
@@ -262,12 +264,30 @@ void HomeButtons::OnMoveToGetMoney() {
     GameMgr::Instance().cameraCtrl->MoveTo(place, kPocketGlide, {}, Ease::OutSine);
 }
 
+/// The collapsed list shows only the keys that its mask leaves whole, and no sliver of the next.
+void HomeButtons::ShowWholeKeys() {
+    const Rect mask = Canvas::ScreenRect(View("Right/Shrink/BG/Mask"));
+    for (const Ref<Node>& key : View("Right/Shrink/BG/Mask/ShrinkList").Children()) {
+        Rect whole = Canvas::ScreenRect(*key);
+        for (const Ref<Node>& part : key->Children()) {
+            const Rect rect = Canvas::ScreenRect(*part);
+            whole = {glm::min(whole.min, rect.min), glm::max(whole.max, rect.max)};
+        }
+        const bool shown = !isShrink || (whole.min.y >= mask.min.y && whole.max.y <= mask.max.y);
+        CanvasGroup& group = key->GetOrAdd<CanvasGroup>();
+        group.alpha = shown ? 1 : 0;
+        group.takesHits = shown;
+    }
+}
+
 void HomeButtons::OnShrink() {
     shrinkBtn->interactable = false;
     isShrink = !isShrink;
     Node& list = View("Right/Shrink/BG");
+    if (!isShrink) ShowWholeKeys();
     const auto finish = [this] {
         shrinkBtn->interactable = true;
+        ShowWholeKeys();
         Node& arrow = View("Right/Shrink/BG/Btn/imgrow");
         arrow.SetLocalScale(arrow.LocalScale() * Vec3(1, -1, 1));
     };

@@ -26,6 +26,7 @@ private:
     void UpdateMovetoGetMoneyBtn(bool hasFullPocket);
     void OnMoveToGetMoney();
     void OnShrink();
+    void ShowWholeKeys();
 
     Ref<Node> topBar;
     Ref<Button> moveToGetMoneyBtn;

@@ -163,10 +163,25 @@ Task GuideCtrl::Highlight(Rect screenArea, GuideType shape, Finger finger) {
     co_await Wait(kPointerDelay);
 
     pointer->SetAnchoredPosition(guideBtn->AnchoredPosition());
-    pointer->SetLocalEuler(Vec3(finger == Finger::Above ? 180 : 0, 0, 0));
+    PointFrom(finger);
+    // A hand that the screen's edge would cut comes from the other side.
+    if (!IsWhollyOnScreen(*pointer)) PointFrom(finger == Finger::Above ? Finger::Below : Finger::Above);
     FadePointer(1);
     guideBtn->SetActive(true);
     while (guideBtn->IsActiveSelf()) co_await NextFrame();
+}
+
+void GuideCtrl::PointFrom(Finger finger) {
+    pointer->SetLocalEuler(Vec3(finger == Finger::Above ? 180 : 0, 0, 0));
+}
+
+bool GuideCtrl::IsWhollyOnScreen(const Node& hand) {
+    const Rect screen{Vec2(0), kScreenSize};
+    for (const Ref<Image>& image : hand.GetAllInChildren<Image>()) {
+        const Rect rect = Canvas::ScreenRect(image->GetNode());
+        if (!screen.Contains(rect.min) || !screen.Contains(rect.max)) return false;
+    }
+    return true;
 }
 
 void GuideCtrl::FadePointer(float alpha) {

@@ -80,6 +80,8 @@ private:
     Task Speak(Speaker speaker, std::string text);
     void OnDialogClick();
     Task Highlight(Rect screenArea, GuideType shape, Finger finger);
+    void PointFrom(Finger finger);
+    static bool IsWhollyOnScreen(const Node& hand);
     void FadePointer(float alpha);
 
     Script script;

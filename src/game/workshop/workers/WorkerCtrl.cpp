@@ -37,6 +37,7 @@ constexpr Seconds kRestAfterJob = 2;
 constexpr Seconds kBeat = 0.5f;             ///< Between the steps of a job.
 constexpr Seconds kTimeToStepAside = 0.8f;  ///< Before the car may drive on.
 constexpr Seconds kTurnTime = 0.15f;
+constexpr float kStandApart = 1.2f;  ///< Between people who wait at one spot.
 
 // The rows of `SkillAnimConfig` for washing by hand and with the machines
 constexpr const char* kHandWash = "6";
@@ -241,8 +242,27 @@ void WorkerCtrl::OnSteppedAside() {
 }
 
 Vec3 WorkerCtrl::WaitPoint() const {
+    const Vec3 spot = WaitSpot();
+    // Those of one place who wait at one spot stand apart, each a step further from the car than the last.
+    int before = 0;
+    for (const Ref<WorkerCtrl>& other : workSpace ? workSpace->workerCtrls : std::vector<Ref<WorkerCtrl>>()) {
+        if (other.Get() == this) break;
+        if (other && glm::distance(other->WaitSpot(), spot) < kStandApart) ++before;
+    }
+    return spot + WaitStep() * static_cast<float>(before);
+}
+
+Vec3 WorkerCtrl::WaitSpot() const {
     const Ref<Node> curve = FindPath("bezier_stop", placeIndex);
     return curve ? curve->Child(1).Position() : GetNode().Position();
+}
+
+Vec3 WorkerCtrl::WaitStep() const {
+    const Ref<Node> curve = FindPath("bezier_stop", placeIndex);
+    if (!curve) return Vec3(kStandApart, 0, 0);
+    Vec3 away = curve->Child(1).Position() - curve->Child(0).Position();
+    away.y = 0;
+    return glm::length(away) > 0 ? glm::normalize(away) * kStandApart : Vec3(kStandApart, 0, 0);
 }
 
 // Walking

@@ -50,7 +50,7 @@ public:
     void StartMove(const std::vector<Ref<Node>>& pathGo, Action call, bool isReverse = false,
                    float speed = kOwnSpeed) override;
     Tween FaceCar();
-    /// Where a tester steps after a test.
+    /// Where a tester steps after a test, apart from any other of the place who waits at the same spot.
     Vec3 WaitPoint() const;
 
     // The pocket
@@ -77,6 +77,9 @@ public:
     Ref<WorkSpaceMoney> workSpaceMoney;
 
 private:
+    /// The spot by its stop where a tester waits, and a step further from the car.
+    Vec3 WaitSpot() const;
+    Vec3 WaitStep() const;
     void OnCreate() override;
     bool IsTester() const { return currentType == SERVICE_TYPE::TEST; }
 
