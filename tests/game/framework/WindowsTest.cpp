@@ -1,4 +1,5 @@
 #include "drive/Sight.h"
+#include "engine/input/Input.h"
 #include "game/framework/dialogs/Privacy_UICtrl.h"
 #include "game/framework/dialogs/Setting_UICtrl.h"
 #include "game/framework/dialogs/TipsChose_UICtrl.h"
@@ -8,6 +9,7 @@
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/tween/AwardGold.h"
 #include "game/framework/windows/Window.h"
+#include "game/framework/windows/WindowOpening.h"
 #include "game/support/GameTest.h"
 
 namespace game {
@@ -115,6 +117,28 @@ TEST_F(WindowsTest, APressRightAfterAnotherMakesNoClickButLeavesTheButtonOn) {
     EXPECT_TRUE(drive::CanBeTapped(Find("audioBtn")));
     hand.TapAt(sound);
     EXPECT_TRUE(Data().playerData->isSound);
+}
+
+TEST_F(WindowsTest, AWindowTakesNoInputWhileItOpensNorOpensUnderAPressedFinger) {
+    Setting_UICtrl::Open();
+    EXPECT_FALSE(Find("audioBtn").At<Button>(".").Answers()) << "while it opens";
+    Run(WindowOpening::kLeastOpening + 0.3f);
+    EXPECT_TRUE(Find("audioBtn").At<Button>(".").Answers());
+    Windows().CloseAllUI();
+    Run(1);
+
+    // A press on the home screen is under way when a message box opens by itself.
+    const Vec2 schedule = hand.Reach("HomeUI/Down/Mission");
+    Input::Current().PressPointer(0, schedule);
+    Run(0.1f);
+    Tips_UICtrl::Open().Init("");
+    Run(0.5f);
+    EXPECT_FALSE(drive::FindShown("TipsUI")) << "it waits, unseen";
+    EXPECT_EQ(drive::WhatIsAt(schedule), "Canvas/HomeUIContent/HomeUI/Down/Mission");
+    Input::Current().ReleasePointer(0, schedule);
+    Run(0.1f);
+    EXPECT_TRUE(Windows().HasUI("TaskScheduleUI")) << "the press's tap went where it was meant to";
+    EXPECT_TRUE(RunUntilShown("TipsUI", 1));
 }
 
 TEST_F(WindowsTest, AButtonThatWasSwitchedOffStaysOffWhenPressed) {

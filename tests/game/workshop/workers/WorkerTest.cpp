@@ -122,5 +122,17 @@ TEST_F(Workers, AScriptCanLeadCarAndWorkerThroughAJobBeforeTheGameHasStarted) {
     EXPECT_EQ(car.GetFirstService()->state, SUCCESS);
 }
 
+TEST_F(Workers, TwoTestersWhoWaitByOneStopStandApart) {
+    Build(TEST, 4);
+    Reopen();
+    ASSERT_GE(Places(TEST).workerCtrls.size(), 2u);
+    WorkerCtrl& first = Worker(TEST, 0);
+    WorkerCtrl& second = Worker(TEST, 1);
+    first.placeIndex = second.placeIndex = 0;
+    EXPECT_GE(glm::distance(first.WaitPoint(), second.WaitPoint()), 1.f);
+    second.placeIndex = 1;
+    EXPECT_EQ(first.WaitPoint(), Worker(TEST, 0).WaitPoint()) << "the first keeps its spot";
+}
+
 }  // namespace
 }  // namespace game
