@@ -21,10 +21,15 @@ namespace {
 
 constexpr const char* kJournal = "-wal";
 constexpr const char* kJournalIndex = "-shm";
-/// Room kept free for the file to grow into while the journal is folded in. A fold adds to the file at
-/// most the pages that the journal holds.
+/// Room kept free for the file to grow into while the journal is folded in. A fold adds to the file the
+/// pages by which the save has grown since the last, which the seconds between two folds keep far below
+/// this. A larger growth finds the disk full, and is folded in once it has room again.
 constexpr const char* kRoom = "-room";
-constexpr std::uintmax_t kRoomBytes = std::uintmax_t{Database::kMostJournalPages} * Database::kPageSize;
+constexpr std::uintmax_t kRoomBytes = std::uintmax_t{16} * Database::kPageSize;
+/// What the journal's file is cut back to once it has been folded in, if it grew larger. Cutting it
+/// waits for the disk on the frame's thread, so it is kept to the journal's limit.
+constexpr std::uintmax_t kJournalBytesKept =
+    std::uintmax_t{Database::kMostJournalPages} * Database::kPageSize;
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
@@ -326,7 +331,7 @@ Database::Database(const fs::path& file) : Database(file, "mode=rw") {
     // A commit then costs no wait for the disk. A power cut may lose the last ones, but never half of one.
     Execute(
         fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}",
-                    kRoomBytes)
+                    kJournalBytesKept)
             .c_str());
     // A fold that waits for the other connection's.
     constexpr int kLongestWaitMs = 60'000;

@@ -29,13 +29,13 @@ public:
 /// Commits go to a journal beside the file, which a thread of its own folds into the file and so
 /// brings to the disk: two seconds after a commit at the latest, and sooner once the journal holds
 /// `kPagesToFold` pages. It never holds more than `kMostJournalPages` pages and one commit. A third file
-/// keeps the room that a fold needs on a disk that others fill.
+/// keeps room for the file to grow into during a fold, on a disk that others fill.
 class Database {
 public:
     static constexpr int kPageSize = 4096;
-    static constexpr int kPagesToFold = 8;
+    static constexpr int kPagesToFold = 64;
     /// Beyond this the commit that reached it folds the journal in itself, waiting for the disk.
-    static constexpr int kMostJournalPages = 2 * kPagesToFold;
+    static constexpr int kMostJournalPages = 8 * kPagesToFold;
     /// The longest that a commit waits in the journal for the disk, so the most that a power cut loses.
     static constexpr std::chrono::milliseconds kMostUnsynced{2000};
 
