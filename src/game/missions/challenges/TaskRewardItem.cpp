@@ -2,9 +2,9 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/rewards/PayAward.h"
 #include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
-#include "game/missions/PayAward.h"
 
 namespace game {
 
