@@ -57,6 +57,30 @@ TEST_F(Panels, ATappedItemIsBoughtAtOnceAndAHeldLevelButtonRepeatsWhileThereIsMo
     EXPECT_EQ(Stored(SavePath::WORKSHOP).At("repairWorkers").AsArray().at(0).At("levelIndex").AsInteger(), 3);
 }
 
+TEST_F(Panels, ANeededPlayerLevelIsTickedOnceThePlayerHasIt) {
+    const std::shared_ptr<WorkerData> worker = Worker(REPAIR).workerData;
+    int open = 0;
+    while (worker->skillItemLv.at(open) > 0) ++open;
+    const int level = worker->ItemRow(open).NeedPopularity;
+    int beyond = open + 1;
+    while (worker->ItemRow(beyond).NeedPopularity <= level) ++beyond;
+    Data().SetPopularity(GameConfigDataBase::Require<ShengwanLv>(level).Shengwang);
+    Run(1);
+    Windows().CloseAllUI();
+    Run(1);
+    ASSERT_EQ(Data().Level(), level);
+
+    Tap("Repair/repair_1");
+    const auto mark = [](int item, std::string_view part) {
+        return fmt::format(
+            "WorkshopUI/Content/Shop/BgMain/Skill/Scroll View/Viewport/Content/{}/Lock/NeedPopularity/{}",
+            item, part);
+    };
+    EXPECT_TRUE(IsShown(mark(open, "Met"))) << "item " << open << " needs level " << level;
+    EXPECT_EQ(TextOf(mark(beyond, "Text")), std::to_string(worker->ItemRow(beyond).NeedPopularity));
+    EXPECT_FALSE(IsShown(mark(beyond, "Met")));
+}
+
 TEST_F(Panels, AHeldItemButtonLevelsTheItemWhileTheMoneyLasts) {
     Data().SetPopularity(GameConfigDataBase::Require<ShengwanLv>(10).Shengwang);
     ReopenWithoutTraffic();
