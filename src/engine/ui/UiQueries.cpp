@@ -56,7 +56,8 @@ std::optional<Rect> InkRect(const Text& text) {
     const Vec2 origin = node.LocalRect().min;
     std::optional<Rect> ink;
     for (const GlyphQuad& quad : text.Shown().Quads(text.color)) {
-        const Rect glyph = transform.ToScreen(Rect{origin + quad.rect.min, origin + quad.rect.max});
+        const Rect glyph = transform.ToScreen(
+            Rect{origin + quad.rect.min - text.outline, origin + quad.rect.max + text.outline});
         ink = ink ? Rect{glm::min(ink->min, glyph.min), glm::max(ink->max, glyph.max)} : glyph;
     }
     const auto clip = WidgetState::Of(node).clip;
@@ -89,8 +90,9 @@ bool StandsOnItsOwnPanel(const Node& top, const Node& below, const Rect& area, c
 }  // namespace
 
 std::vector<std::pair<Ref<Text>, Ref<Text>>> TouchingTexts(const Node& root) {
-    // Letters closer than this touch to the eye.
-    constexpr float kGap = 2;
+    // Letters closer than this touch to the eye; labels of two buttons, closer than the second, read as one.
+    constexpr float kTouching = 2;
+    constexpr float kOneLabel = 6;
     std::vector<std::pair<Ref<Text>, Rect>> inked;
     for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
         if (const auto ink = InkRect(*text)) inked.emplace_back(text, *ink);
@@ -103,8 +105,11 @@ std::vector<std::pair<Ref<Text>, Ref<Text>>> TouchingTexts(const Node& root) {
             const Node& one = first->GetNode();
             const Node& other = second->GetNode();
             if (one.IsWithin(other) || other.IsWithin(one)) continue;
-            const bool apart = a.max.x + kGap <= b.min.x || b.max.x + kGap <= a.min.x ||
-                               a.max.y + kGap <= b.min.y || b.max.y + kGap <= a.min.y;
+            const Ref<Control> button = one.GetInParents<Control>();
+            const Ref<Control> otherButton = other.GetInParents<Control>();
+            const float gap = button && otherButton && button != otherButton ? kOneLabel : kTouching;
+            const bool apart = a.max.x + gap <= b.min.x || b.max.x + gap <= a.min.x ||
+                               a.max.y + gap <= b.min.y || b.max.y + gap <= a.min.y;
             if (apart) continue;
             const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
             const bool secondOnTop = Canvas::IsDrawnBefore(one, other);

@@ -29,7 +29,8 @@ std::vector<Ref<Text>> SpillingTexts();
 /// The screen rectangle of what a visible text draws, without the empty room of its node.
 std::optional<Rect> InkRect(const Text& text);
 
-/// Pairs of visible texts below `root` whose letters touch or overlap, neither within the other's node.
+/// Pairs of visible texts below `root` whose letters touch or overlap, neither within the other's node;
+/// the labels of two buttons must keep further apart.
 std::vector<std::pair<Ref<Text>, Ref<Text>>> TouchingTexts(const Node& root);
 
 /// The visible graphics below `root` that the screen's edge cuts: partly on the screen and no wider or
