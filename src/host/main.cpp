@@ -3,9 +3,9 @@
 
 #include "game/Game.h"
 #include "host/Version.h"
-#include "host/Warn.h"
 #include "host/network/CurlNetwork.h"
 #include "host/platform/OpenPlatform.h"
+#include "host/platform/Refusals.h"
 #include "host/storage/FolderLock.h"
 #include "host/window/FrameLoop.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         Play(data.empty() ? host::Folders::OfUser() : host::Folders::Within(data), language);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        host::Warn(error.what());
+        host::Refuse(error.what(), language.empty() ? host::LanguageOfEnvironment() : language);
         return EXIT_FAILURE;
     }
 }

@@ -398,9 +398,13 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderStillLoads) {
     fs::permissions(folder, owner_write, fs::perm_options::add);
 }
 
-TEST_F(SqliteStoreTest, AFileThatCannotBeReadIsNotTakenForANewGame) {
-    fs::create_directories(file);
-    EXPECT_THROW(Reopen(), StorageError);
+TEST_F(SqliteStoreTest, AFileThatCannotBeReadIsNotTakenForANewGameAndIsNamed) {
+    for (const char* name : {"save.db", "save.good.db"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / name);
+        EXPECT_THAT([&] { Reopen(); }, testing::ThrowsMessage<StorageError>(testing::StartsWith(
+                                           "cannot read " + (folder / name).string() + ":")));
+    }
 }
 
 }  // namespace

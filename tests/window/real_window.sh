@@ -24,10 +24,45 @@ await() {
     done
 }
 
-# refused MESSAGE: the game must say that in one line, and end with an error.
+# refused MESSAGE [LANGUAGE]: the game must say that in one line, and end with an error. On a display it
+# says it in a message box as well, in the player's language, which waits until the player closes it.
 refused() {
-    timeout 120 "$build/forecourt" --data "$work/game" 2>"$work/refusal.log" && fail "not refused: $1"
+    local language=${2:-en}
+    timeout -s KILL 120 "$build/forecourt" --data "$work/game" --lang "$language" 2>"$work/refusal.log" &
+    refusing=$!
+    if [[ -n ${DISPLAY:-} ]]; then
+        await "a message box for: $1" find_box "${box_titles[$language]}"
+        await "the message box shows: $1" box_shows_text
+        xdotool key --window "$box" Return
+    fi
+    wait "$refusing" && fail "not refused: $1"
+    refusing=
     grep -q "$1" "$work/refusal.log" && (($(grep -cv "no sound device" "$work/refusal.log") == 1)) || fail "no clear line: $1"
+}
+
+declare -A box_titles=([en]="Forecourt cannot start" [zh]="Forecourt 无法启动")
+# The message box has no class, and a kind of name that xdotool's search cannot read, though it can get it.
+find_box() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --maxdepth 1 --classname '^$' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$candidate" 2>/dev/null) == "$1" ]] && box=$candidate && return 0
+    done
+    return 1
+}
+
+# Light text on the box's dark ground: its upper half, where the sentence is, has some of it. A long
+# sentence makes the box wider than the display.
+box_shows_text() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW row left right light=0
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    left=$((X > 0 ? X : 0))
+    right=$((X + WIDTH < $(header 16) ? X + WIDTH : $(header 16)))
+    for ((row = Y > 0 ? Y : 0; row < Y + HEIGHT / 2; row += 2)); do
+        light=$((light + $(od -An -v -tu1 -w4 -N $(((right - left) * 4)) "$work/Xvfb_screen0" \
+            -j $(($(header 0) + 12 * $(header 76) + row * $(header 48) + left * 4)) |
+            awk '$1 > 180 && $2 > 180 && $3 > 180' | wc -l)))
+    done
+    ((light > (right - left) * HEIGHT / 400))
 }
 
 # A damaged save file makes the game open with a message box, whatever else a new game shows.
@@ -83,7 +118,7 @@ printf 'stored DIAMOND 41\n' | "$build/forecourt-drive" --data "$readonly_data" 
 
 Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-trap 'kill -KILL ${game:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
+trap 'kill -KILL ${game:-} ${refusing:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
 damage_save "$work/rehearsal"
 read -r button_x button_y < <(printf 'launch\nuntil TipsUI\nwait 1\nwhere TipsUI/Content/Button\n' |
     "$build/forecourt-drive" --data "$work/rehearsal" - 2>"$work/drive.log") || fail "the driver finds no button"
@@ -120,8 +155,9 @@ aim() {
 aim "$X" "$Y" "$HEIGHT"
 await "the message box appears" button_is_shown
 
-echo "A second copy"
+echo "A second copy, in both languages"
 refused "already running"
+LC_ALL=C.UTF-8 refused "already running" zh
 
 echo "In a wide window the picture keeps its shape"
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 600 480

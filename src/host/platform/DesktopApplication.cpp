@@ -34,8 +34,10 @@ std::string_view LanguageTag(std::string_view locale) {
     return locale.substr(0, locale.find_first_of(".@"));
 }
 
-/// As messages choose it: the first of the desktop's list of languages ("zh_CN:en"), unless the locale is
-/// the plain one, which always speaks English.
+}  // namespace
+
+// As messages choose it: the first of the desktop's list of languages ("zh_CN:en"), unless the locale is
+// the plain one, which always speaks English.
 std::string LanguageOfEnvironment() {
     std::string_view locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -48,8 +50,6 @@ std::string LanguageOfEnvironment() {
     const std::string_view first = LanguageTag(preferred.substr(0, preferred.find(':')));
     return std::string(first.empty() ? tag : first);
 }
-
-}  // namespace
 
 DesktopApplication::DesktopApplication(Folders folders, std::string language)
     : folders(std::move(folders)),

@@ -6,6 +6,9 @@
 
 namespace host {
 
+/// The language of the desktop's messages, such as "en" or "zh_CN".
+std::string LanguageOfEnvironment();
+
 /// The program on a desktop. Its wall clock moves only when it is set, which the frame loop does once a
 /// frame: a game that is told it was left therefore still sees the moment of its last frame.
 class DesktopApplication : public engine::Application {

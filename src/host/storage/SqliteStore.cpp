@@ -17,6 +17,15 @@ fs::path Variant(const fs::path& file, std::string_view label) {
            fmt::format("{}.{}{}", file.stem().string(), label, file.extension().string());
 }
 
+/// Whether the file or its journal is there. Throws, naming it, when that cannot be known.
+bool IsThere(const fs::path& file) {
+    try {
+        return Database::Exists(file);
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format("cannot read {}: {}", file.string(), error.what()));
+    }
+}
+
 fs::path UnusedDamagedName(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path name = Variant(file, fmt::format("damaged-{}", number));
@@ -29,11 +38,7 @@ fs::path UnusedDamagedName(const fs::path& file) {
 SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), goodCopy(Variant(file, "good")) {
     Database::RemoveDraft(file);
     Database::RemoveDraft(goodCopy);
-    try {
-        if (Database::Exists(file) ? !Load(file) : Database::Exists(goodCopy)) FallBack();
-    } catch (const StorageError& error) {
-        throw StorageError(fmt::format("cannot read {}: {}", file.string(), error.what()));
-    }
+    if (IsThere(file) ? !Load(file) : IsThere(goodCopy)) FallBack();
 }
 
 std::optional<std::string> SqliteStore::Read(std::string_view key) const {
@@ -138,6 +143,8 @@ bool SqliteStore::Load(const fs::path& source) {
     } catch (const DamagedFile& error) {
         MarkDamaged(source, error.what());
         return false;
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format("cannot read {}: {}", source.string(), error.what()));
     }
 }
 
@@ -150,7 +157,7 @@ void SqliteStore::MarkDamaged(const fs::path& path, std::string_view reason) {
 void SqliteStore::FallBack() {
     committed.clear();
     pending.clear();
-    onGoodCopy = !damaged.contains(goodCopy) && Database::Exists(goodCopy) && Load(goodCopy);
+    onGoodCopy = !damaged.contains(goodCopy) && IsThere(goodCopy) && Load(goodCopy);
     std::erase(notices, StoreNotice::RestoredFromCopy);
     notices.push_back(onGoodCopy ? StoreNotice::RestoredFromCopy : StoreNotice::StartedAfresh);
     TryWriting([] {});

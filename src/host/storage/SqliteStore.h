@@ -14,7 +14,8 @@ namespace host {
 /// stops and when it works again.
 class SqliteStore final : public engine::KeyValueStore {
 public:
-    /// Throws when the file is there but cannot be read, rather than start a new game over it.
+    /// Throws, naming it, when the file or its good copy is there but cannot be read (or is no file),
+    /// rather than start a new game over it.
     explicit SqliteStore(std::filesystem::path file);
 
     std::optional<std::string> Read(std::string_view key) const override;
