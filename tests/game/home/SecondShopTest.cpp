@@ -26,6 +26,10 @@ TEST_F(SecondShopTest, ACardRunsThirtyDaysFromMidnightAndPaysOnceOnEach) {
     EXPECT_EQ(Data().playerData->vipGoldData.isGetList, std::vector{29});
     EXPECT_FALSE(IsShown("DiamondShopItem1/LvUpButton1"));
     EXPECT_EQ(Data().playerData->IsVipGold(1000), 1100);
+    // Its hidden buy button, pressed from code, neither pays again nor starts the days anew.
+    Find("DiamondShopItem1").At("LvUpButton2").Get<Button>()->OnClick();
+    EXPECT_EQ(Data().Diamond(), 110);
+    EXPECT_EQ(Data().playerData->vipGoldData.isGetList, std::vector{29});
 
     OpenAt({2026, 5, 31}, Shop_UICtrl_::kMemberships);
     EXPECT_EQ(TextOf("DiamondShopItem1/DesText"), "Not active");

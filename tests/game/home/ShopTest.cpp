@@ -69,7 +69,12 @@ TEST_F(ShopTest, TheGiftPaysOnceAndBringsTheSecondTester) {
 TEST_F(ShopTest, TheGiftIsNotForOldHands) {
     Store(SavePath::POPULARITY, "100000");
     OpenShop();
-    EXPECT_FALSE(Find("Gift/BtnClick").Get<Button>()->interactable);
+    Button& button = *Find("Gift/BtnClick").Get<Button>();
+    EXPECT_FALSE(button.interactable);
+    // Pressed from code, the greyed button still gives nothing.
+    button.OnClick();
+    EXPECT_EQ(Gains(), Goods(0, 0));
+    EXPECT_FALSE(Data().shopData->isGetGift_Newcomerpackage);
 }
 
 TEST_F(ShopTest, ADiamondPackIsDoubledOnlyTheFirstTime) {

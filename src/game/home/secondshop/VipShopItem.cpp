@@ -1,6 +1,7 @@
 #include "game/home/secondshop/VipShopItem.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/framework/buying/RefusalAnswers.h"
 #include "game/framework/core/GameUtils.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -64,11 +65,18 @@ PlayerVipData& VipShopItem::Record() const {
 }
 
 void VipShopItem::Buy() {
+    // A running card is not sold again, and its buy button is hidden meanwhile.
+    const game::Terms card{.isOpen = Record().RemianDay() < 0};
+    if (const auto why = Take(card, [this] { Deliver(); }))
+        return ShowRefusal(*why, RefusalAnswers::Silent());
+    Refresh();
+}
+
+void VipShopItem::Deliver() {
     Pay(terms->atOnce, View("LvUpButton2").Position());
     Record() = {GameUtils::ZeroTimeLong(), {}};
     GameDataMgr::Instance().SavePlayerData();
     terms->reportMember();
-    Refresh();
 }
 
 void VipShopItem::Claim() {

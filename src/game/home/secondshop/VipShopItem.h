@@ -17,7 +17,9 @@ private:
     struct Terms;
 
     PlayerVipData& Record() const;
+    /// Starts the card, which costs nothing here, unless it runs already.
     void Buy();
+    void Deliver();
     void Claim();
     void Refresh();
 
