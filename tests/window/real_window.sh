@@ -192,12 +192,33 @@ printf 'store PLAYER_DATA {"guideData": {"isStart": true}}\nstore DIAMOND 41\nla
     fail "no save to start from"
 saved_at() { printf 'load PLAYER_DATA\n' | "$build/forecourt-drive" --data "$kills" - | grep -o '"lastOffTime":"[^"]*"'; }
 before=$(saved_at)
-# The display may refuse a connection for a moment while it cleans up after a killed program.
 find_window() { window=$(xdotool search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+# launch_until_window DESCRIPTION: the display may refuse a connection for a moment while it cleans up
+# after a killed program. The game then ends at once, saying so, and is started again; ending for any
+# other reason fails.
+launch_until_window() {
+    local attempt deadline
+    for attempt in 1 2 3 4 5; do
+        "$build/forecourt" --data "$kills" --lang en 2>>"$work/kills.log" &
+        game=$!
+        deadline=$((SECONDS + 120))
+        until find_window; do
+            if ! kill -0 "$game" 2>/dev/null; then
+                wait "$game" 2>/dev/null || true
+                game=
+                tail -n 1 "$work/kills.log" | grep -q "no display" || fail "$1: the game ended before its window"
+                sleep 1
+                continue 2
+            fi
+            ((SECONDS < deadline)) || fail "$1"
+            sleep 0.2
+        done
+        return
+    done
+    fail "$1: the display refused every start"
+}
 for round in 1 2 3 4 5 6; do
-    "$build/forecourt" --data "$kills" --lang en 2>>"$work/kills.log" &
-    game=$!
-    await "a window after $((round - 1)) kills" find_window
+    launch_until_window "a window after $((round - 1)) kills"
     # Every other round after loading, which takes about 2 s, when a lost focus starts the full save that
     # the kill may cut into.
     sleep "$((round % 2 * 3 + RANDOM % 2)).$((RANDOM % 10))"
