@@ -182,9 +182,10 @@ struct Appraiser {
         } else if (!workers->empty()) {
             least = kBunching * JobsPerSecond(*workers->front()) * double(workers->front()->JobRevenue());
         }
+        const Terms terms = BuildOffer::For(PlaceKind::Of(type).space).Ask();
         Add({.what = fmt::format("build {}", PlaceBox(type, index)),
-             .price = MoneyOf(BuildOffer::For(PlaceKind::Of(type).space).Ask()),
-             .level = next->Level,
+             .price = MoneyOf(terms),
+             .level = terms.needLevel,
              .taps = {PlaceBox(type, index), "UnlockSpaceUI/Content/UnlockButton"}},
             [&](WorkshopData& changed) {
                 if (type == SERVICE_TYPE::TEST) {

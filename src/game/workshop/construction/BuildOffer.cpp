@@ -25,7 +25,10 @@ BuildOffer Place(SERVICE_TYPE type, int index) {
     const WorkerUnlockConfig* row = WorkerUnlockConfig::Find(type, index);
     BuildOffer offer;
     offer.index = index;
-    offer.price = row != nullptr ? row->Money : 0;
+    if (row != nullptr) {
+        offer.price = row->Money;
+        offer.needLevel = row->Level;
+    }
     return offer;
 }
 

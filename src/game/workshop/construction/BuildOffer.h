@@ -21,8 +21,8 @@ struct BuildOffer : Offer {
     WORK_SPACE space = WORK_SPACE::NONE;
     int index = 0;  ///< Of the place, from 0.
     std::int64_t price = 0;
-    /// The player level needed, where the dialog checks it: for the car show. The tap on any other site
-    /// has done that already.
+    /// The player level needed. A tap on a site says so before the dialog opens; the dialog and `Buy`
+    /// hold it again.
     int needLevel = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/framework/windows/Window.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/services/analytics/AttributionEvent.h"
+#include "game/workshop/construction/BuildOffer.h"
 #include "game/workshop/construction/UnlockCD.h"
 #include "game/workshop/construction/UnlockCD_UICtrl.h"
 #include "game/workshop/construction/UnlockSpace_UICtrl.h"
@@ -40,8 +41,8 @@ void OpenBuildWindow(WORK_SPACE space, int totalSeconds) {
 }  // namespace
 
 void WorkSpaceBase::UnlockParking(WORK_SPACE space) {
-    const int levelNeeded = GameDataMgr::Instance().workshopData->LevelUnlockWorker(TYPE);
-    if (levelNeeded > 0 && !IsUnderConstruction(space)) {
+    const int levelNeeded = BuildOffer::For(space).needLevel;
+    if (GameDataMgr::Instance().Level() < levelNeeded && !IsUnderConstruction(space)) {
         return UIMgr::Instance().ShowTips(LanMgr::GetStr("解锁条件：需要等级{0}", levelNeeded));
     }
     OpenBuildWindow(space, WorkerUnlockConfig::TimeUnlockWorker(TYPE, UnlockCount()));

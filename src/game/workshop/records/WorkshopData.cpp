@@ -124,11 +124,6 @@ int WorkshopData::MoneyUnlockWorker(SERVICE_TYPE type) const {
     return place != nullptr ? place->Money : 0;
 }
 
-int WorkshopData::LevelUnlockWorker(SERVICE_TYPE type) const {
-    const WorkerUnlockConfig* place = NextPlace(type);
-    return place != nullptr && GameDataMgr::Instance().Level() < place->Level ? place->Level : 0;
-}
-
 int WorkshopData::LevelUnlockWorker2(SERVICE_TYPE type) const {
     const WorkerUnlockConfig* place = NextPlace(type);
     return place != nullptr ? place->Level : 1;

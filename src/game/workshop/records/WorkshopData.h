@@ -53,8 +53,6 @@ struct WorkshopData {
     /// Null when all are built.
     const WorkerUnlockConfig* NextPlace(SERVICE_TYPE type) const;
     int MoneyUnlockWorker(SERVICE_TYPE type) const;
-    /// The player level that it needs, or 0 when the player has that.
-    int LevelUnlockWorker(SERVICE_TYPE type) const;
     /// The player level that it needs.
     int LevelUnlockWorker2(SERVICE_TYPE type) const;
 

@@ -118,6 +118,17 @@ TEST_F(Building, TheCarShowsLevelGateHoldsAlsoForAPressFromCode) {
     EXPECT_TRUE(IsShown("UnlockSpaceUI/Content"));
 }
 
+TEST_F(Building, ABaysLevelNeedIsPartOfItsOfferAndHoldsForAPressFromCode) {
+    const BuildOffer offer = BuildOffer::For(WORK_SPACE::REPAIR);
+    EXPECT_EQ(offer.needLevel, Data().workshopData->LevelUnlockWorker2(SERVICE_TYPE::REPAIR));
+    ASSERT_GT(offer.needLevel, Data().Level());
+    Data().SetMoney(NumToList(1'000'000));
+
+    EXPECT_EQ(offer.Buy(), Refusal::NeedsLevel);
+    EXPECT_EQ(Cash(), 1'000'000);
+    EXPECT_LE(Data().GetUnlockCD(WORK_SPACE::REPAIR), 0) << "nothing is ordered";
+}
+
 TEST_F(Building, DiamondsFinishABuildingOnceAndOnlyWhileItRuns) {
     EXPECT_EQ(BuildOffer::SkipPrice(61), 6);
     EXPECT_EQ(BuildOffer::SkipPrice(60), 4);
