@@ -217,11 +217,21 @@ launch_until_window() {
     done
     fail "$1: the display refused every start"
 }
+# Loading ends with this report, however long a busy machine makes it take.
+printf '[analytics]\nlog_file = events.log\n' >"$kills/settings.ini"
+entries() {
+    local count
+    count=$(grep -c enter_main "$kills/events.log" 2>/dev/null) || true
+    echo "${count:-0}"
+}
+entered_since() { (($(entries) > $1)); }
 for round in 1 2 3 4 5 6; do
+    entered=$(entries)
     launch_until_window "a window after $((round - 1)) kills"
-    # Every other round after loading, which takes about 2 s, when a lost focus starts the full save that
+    # Every other round during loading; the others after it, when a lost focus starts the full save that
     # the kill may cut into.
-    sleep "$((round % 2 * 3 + RANDOM % 2)).$((RANDOM % 10))"
+    ((round % 2 == 0)) || await "loading after $((round - 1)) kills" entered_since "$entered"
+    sleep "$((RANDOM % 2)).$((RANDOM % 10))"
     xdotool windowunmap "$window" || kill -0 "$xvfb" || fail "the display ended"
     sleep "0.0$((RANDOM % 10))"
     kill -KILL "$game"
