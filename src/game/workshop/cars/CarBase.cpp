@@ -54,6 +54,7 @@ void CarBase::OnRecovery() {
 
 void CarBase::SetServiceType() {
     serviceDatas = ServiceRules::DrawServices();
+    allServices.clear();
 }
 
 void CarBase::SetCarEffect() {

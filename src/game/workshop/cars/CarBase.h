@@ -20,7 +20,9 @@ public:
     void RemoveCarEffect(SERVICE_TYPE type);
     void OnRecovery() override;
 
-    ServiceList serviceDatas;          ///< Still to be done, in working order.
+    ServiceList serviceDatas;  ///< Still to be done, in working order.
+    /// Every service that its test chose, each with how it ended; empty until the test is over.
+    ServiceList allServices;
     Ref<ServiceTypeUI> serviceTypeUI;  ///< From the end of its test.
     bool isReadyLeave = false;         ///< It waits at the gate, and will give up.
 

@@ -188,7 +188,8 @@ void CarCtrl::SetWaiting(bool waiting) {
 void CarCtrl::SetService() {
     SetWaiting(true);
     serviceTypeUI = GamePool::Instance().GetUIItem("ServiceTypeUI").GetOrAdd<ServiceTypeUI>();
-    serviceTypeUI->Init(GetNode(), serviceDatas);
+    allServices = serviceDatas;
+    serviceTypeUI->Init(GetNode(), allServices);
 }
 
 void CarCtrl::WaitForService() {
@@ -202,7 +203,11 @@ void CarCtrl::HideServiceType() {
 
 void CarCtrl::ServiceResult(bool isDone) {
     if (!isDone) isPerfect = false;
-    if (serviceTypeUI) serviceTypeUI->ServiceResult(isDone);
+    // The one being worked on is the first that has not ended: they are done in their order.
+    const auto current = std::ranges::find(allServices, SERVICE_STATE::NOMAL, &ServiceData::state);
+    if (current == allServices.end()) return;
+    (*current)->state = isDone ? SERVICE_STATE::SUCCESS : SERVICE_STATE::FAIL;
+    if (serviceTypeUI) serviceTypeUI->ServiceResult();
 }
 
 std::shared_ptr<ServiceData> CarCtrl::GetFirstService() const {
@@ -214,7 +219,7 @@ void CarCtrl::RemoveFirstService() {
 }
 
 const ServiceList& CarCtrl::AllServices() const {
-    return serviceTypeUI ? serviceTypeUI->Services() : serviceDatas;
+    return allServices.empty() ? serviceDatas : allServices;
 }
 
 void CarCtrl::ResetService(const ServiceList& saved) {
@@ -227,7 +232,8 @@ void CarCtrl::ResetService(const ServiceList& saved) {
                       [](const auto& service) { return service->state != SERVICE_STATE::NOMAL; });
         isPerfect = std::ranges::count(saved, SERVICE_STATE::FAIL, &ServiceData::state) == 0;
         serviceTypeUI = GamePool::Instance().GetUIItemBy3DCanvas("ServiceTypeUI").GetOrAdd<ServiceTypeUI>();
-        serviceTypeUI->Init(GetNode(), saved);
+        allServices = saved;
+        serviceTypeUI->Init(GetNode(), allServices);
     }
 
     const bool isDoneHere =

@@ -61,9 +61,8 @@ void ServiceTypeUI::SetCurrent() {
         GamePool::GetSprite(ServiceRules::IconOf(*serviceDatas[currentIndex]));
 }
 
-void ServiceTypeUI::ServiceResult(bool isDone) {
+void ServiceTypeUI::ServiceResult() {
     if (currentIndex >= std::ssize(serviceDatas)) return;
-    serviceDatas[currentIndex]->state = isDone ? SERVICE_STATE::SUCCESS : SERVICE_STATE::FAIL;
     ShowSlot(currentIndex++);
     SetCurrent();
 }

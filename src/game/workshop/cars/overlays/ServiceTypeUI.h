@@ -14,14 +14,13 @@ public:
 
     /// For a customer of the workshop or of a business alike: the pictures go by each service's kind.
     void Init(Node& target, ServiceList services);
-    const ServiceList& Services() const { return serviceDatas; }
 
     void ShowServiceType();
     void HideType();
     /// Shows the row once during a job; `callBack` runs when it has closed.
     void ProgressShow(Action callBack);
-    /// Marks the current service, in the record that the car and its place share, and moves on.
-    void ServiceResult(bool isDone);
+    /// Shows how the current service ended, as its car has marked it, and moves on to the next.
+    void ServiceResult();
 
 private:
     void OnCreate() override;

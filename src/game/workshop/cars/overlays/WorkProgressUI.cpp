@@ -112,7 +112,7 @@ void WorkProgressUI::OnFull() {
 }
 
 void WorkProgressUI::Pay(BaseCar& car) {
-    if (strip) strip->ServiceResult(true);
+    if (auto* customer = dynamic_cast<CarCtrl*>(&car)) customer->ServiceResult(true);
     if (type != WORK_SPACE::NONE) {
         ServiceCheckout::PayBusinessJob(*workerData, *serviceData, car.carId, type, targetIndex);
     } else if (auto* customer = dynamic_cast<CarCtrl*>(&car)) {
