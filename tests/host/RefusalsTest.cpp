@@ -17,6 +17,7 @@ TEST(Refusals, ArePutIntoThePlayersLanguageWithWhatTheyName) {
          "游戏的数据文件缺失或已损坏。请重新安装游戏。"},
         {"OpenGL ES 3 is not available (no context)", "OpenGL ES 3 不可用（no context）"},
         {"Forecourt cannot start", "Forecourt 无法启动"},
+        {"the last progress could not be saved, and is lost", "最后的进度无法保存，已经丢失"},
         {"no row says this", "no row says this"},
     };
     for (const auto& [english, chinese] : cases) {
