@@ -17,6 +17,7 @@ namespace {
 constexpr Seconds kPartsPeriod = 60;
 constexpr int kPartsDeliveries = 100000;
 
+// TODO(feature): the parts warehouse's own model delivers these, and this clock only calls it.
 void DeliverParts() {
     GameDataMgr& data = GameDataMgr::Instance();
     const int level = data.workshopData->partLv;

@@ -7,9 +7,7 @@
 #include "game/framework/windows/Window.h"
 #include "game/home/levels/InfoLevelUp_UICtrl.h"
 #include "game/home/levels/LevelFeatures.h"
-#include "game/missions/records/TaskScheduleData.h"
-#include "game/workshop/places/CarStopCtrl.h"
-#include "game/workshop/places/WorkSpaceMgr.h"
+#include "game/home/levels/LevelUps.h"
 
 namespace game {
 
@@ -139,19 +137,10 @@ void HomeUIBase::ShowLevel() {
 }
 
 void HomeUIBase::OnLevelUp(int level) {
-    if (level == GameDataMgr::levelTwoTester) {
-        CarStopCtrl& stops = *WorkSpaceMgr::Instance().carStopCtrl;
-        if (!stops.HasTwoWorker()) stops.SetStopWorker(1);
-    }
+    LevelUps::SeatTesters(level);
     isNewLevel = true;
     if (!Tutorials::IsGuiding()) ShowLevel2();
-    GameDataMgr::Instance().taskScheduleData->CheckFinish(TASK_TYPE::wanjiadengji);
-
-    EventMgr& events = EventMgr::Instance();
-    events.DispatchEvent(EventName::UPDATE_MIANPOLT);
-    events.DispatchEvent(EventName::CHECKLOGINTIP, true);
-    events.DispatchEvent(EventName::UODATE_OPERATIONCENTERUNLOCKSTATE);
-    events.DispatchEvent(EventName::UPDATA_UNLOCKLIGHT);
+    LevelUps::Announce();
 }
 
 void HomeUIBase::ShowLevel2() {
