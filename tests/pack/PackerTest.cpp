@@ -126,6 +126,25 @@ TEST_F(PackerTest, SpritesSharePagesWithoutTouchingAndFollowTheirSources) {
     EXPECT_GT(apple[0], 2 * apple[2]);
 }
 
+TEST_F(PackerTest, EachWindowHasPagesOfItsOwnBesideThoseThatWindowsShare) {
+    for (const char* name : {"A", "B"}) {
+        WriteSquare(fmt::format("Sprite/New/{}.svg", name), "#ff0000");
+        Write(fmt::format("templates/GUI/{}.xml", name),
+              fmt::format(R"(<template><node><Image sprite="Sprite/New/{}.png"/><node name="dot">
+                  <Image sprite="Sprite/New/Dot.png"/></node></node></template>)",
+                          name));
+    }
+    WriteSquare("Sprite/Icon/ByName.svg", "#ff0000");
+    ASSERT_THAT(Pack(), IsEmpty());
+    Load("atlas.assetbundle");
+
+    const auto page = [&](const char* folder, const char* name) {
+        return Get<SpriteAtlas>(fmt::format("Atlas/{}.spriteatlas", folder)).sprites.at(name)->texture;
+    };
+    const std::set pages{page("New", "A"), page("New", "B"), page("New", "Dot"), page("Icon", "ByName")};
+    EXPECT_EQ(pages.size(), 4);
+}
+
 TEST_F(PackerTest, TheBuiltInBundleNeedsNoOther) {
     WriteSquare("Sprite/New/Unused.svg", "red");
     Write("templates/Launch/Screen.xml", R"(<template><node Image.sprite="Sprite/New/Dot.png"/></template>)");

@@ -30,6 +30,36 @@ void Reach(const std::string& path, const Package& package, std::set<std::string
     for (const std::string& reference : references->second) Reach(reference, package, reached);
 }
 
+/// Each sprite's group of pages, so that a window that shows first needs few new ones: the template that
+/// shows it, with all that template holds; or else, for a sprite that the code finds by name, its atlas; or
+/// else the pages that several windows share.
+std::map<std::string, std::string> SpriteGroups(const Package& package) {
+    std::map<std::string, std::set<std::string>> reached;
+    for (const auto& [path, references] : package.references) Reach(path, package, reached[path]);
+    const auto reaches = [&](const std::string& user, const std::string& path) {
+        return user != path && reached.at(user).contains(path);
+    };
+    std::map<std::string, std::string> groups;
+    for (const auto& [sprite, art] : package.sprites) {
+        std::vector<std::string> users;
+        for (const auto& [user, paths] : reached) {
+            if (reaches(user, sprite)) users.push_back(user);
+        }
+        // What shows a sprite inside another template counts as that template.
+        std::vector<std::string> outermost;
+        std::ranges::copy_if(users, std::back_inserter(outermost), [&](const std::string& user) {
+            return std::ranges::none_of(users,
+                                        [&](const std::string& other) { return reaches(other, user); });
+        });
+        if (users.empty()) {
+            groups[sprite] = "atlas " + std::filesystem::path(sprite).parent_path().filename().string();
+        } else if (outermost.size() == 1) {
+            groups[sprite] = outermost.front();
+        }
+    }
+    return groups;
+}
+
 /// The built-in bundle is shown before any other has loaded, so it has its own copy of all it refers to.
 Entries BuiltInEntries(const Package& package) {
     std::set<std::string> paths;
@@ -44,7 +74,7 @@ Entries BuiltInEntries(const Package& package) {
     for (const auto& [path, sprite] : package.sprites) {
         if (IsBuiltIn(path) || paths.contains(path)) art.emplace(path, sprite);
     }
-    SpritePages pages(art, kBuiltInPagePrefix);
+    SpritePages pages(art, kBuiltInPagePrefix, SpriteGroups(package));
     entries.merge(pages.pages);
     entries.merge(pages.sprites);
     return entries;
@@ -58,7 +88,7 @@ Entries LoadedEntries(const Package& package) {
     }
     std::map<std::string, SpriteArt> art = package.sprites;
     std::erase_if(art, [](const auto& sprite) { return IsBuiltIn(sprite.first); });
-    SpritePages pages(art, kPagePrefix);
+    SpritePages pages(art, kPagePrefix, SpriteGroups(package));
     entries.merge(pages.pages);
     entries.merge(pages.sprites);
     entries.merge(pages.atlases);

@@ -53,37 +53,42 @@ Element Record(const Entry& entry, const std::string& page, glm::ivec2 from) {
 
 }  // namespace
 
-SpritePages::SpritePages(const std::map<std::string, SpriteArt>& art, const std::string& pagePrefix) {
+SpritePages::SpritePages(const std::map<std::string, SpriteArt>& art, const std::string& pagePrefix,
+                         const std::map<std::string, std::string>& groups) {
     std::vector<Entry> entries;
-    std::vector<stbrp_rect> waiting;
+    std::map<std::string, std::vector<stbrp_rect>> waitingByGroup;
     for (const auto& [path, sprite] : art) {
         Entry& entry = entries.emplace_back(Entry{path, &sprite});
         stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(sprite.png.data()),
                               static_cast<int>(sprite.png.size()), &entry.width, &entry.height, nullptr);
-        waiting.push_back({static_cast<int>(waiting.size()), CellsFor(entry.width), CellsFor(entry.height)});
+        const auto group = groups.find(path);
+        waitingByGroup[group != groups.end() ? group->second : ""].push_back(
+            {static_cast<int>(entries.size() - 1), CellsFor(entry.width), CellsFor(entry.height)});
     }
 
-    // The small pieces that every window is made of then share one page, and so one draw call.
-    std::ranges::stable_sort(waiting, {}, &stbrp_rect::h);
-
     std::map<std::string, Element> folders;
-    while (!waiting.empty()) {
-        const std::string pagePath = fmt::format("{}{}{}", pagePrefix, pages.size(), SpritePage::kEnding);
-        SpritePage page;
-        for (const stbrp_rect& place : FillPage(waiting)) {
-            const Entry& entry = entries[place.id];
-            const glm::ivec2 corner = glm::ivec2(place.x, place.y) * kCell;
-            const glm::ivec2 size = glm::ivec2(place.w, place.h) * kCell;
-            page.pictures.push_back({corner, size, entry.art->png});
-            page.width = std::max(page.width, corner.x + size.x);
-            page.height = std::max(page.height, corner.y + size.y);
+    for (auto& [group, waiting] : waitingByGroup) {
+        // The small pieces that the group's windows are made of then share one page, and so one draw call.
+        std::ranges::stable_sort(waiting, {}, &stbrp_rect::h);
+        while (!waiting.empty()) {
+            const std::string pagePath = fmt::format("{}{}{}", pagePrefix, pages.size(), SpritePage::kEnding);
+            SpritePage page;
+            for (const stbrp_rect& place : FillPage(waiting)) {
+                const Entry& entry = entries[place.id];
+                const glm::ivec2 corner = glm::ivec2(place.x, place.y) * kCell;
+                const glm::ivec2 size = glm::ivec2(place.w, place.h) * kCell;
+                page.pictures.push_back({corner, size, entry.art->png});
+                page.width = std::max(page.width, corner.x + size.x);
+                page.height = std::max(page.height, corner.y + size.y);
 
-            Element record = Record(entry, pagePath, corner + SpritePage::kPadding);
-            sprites[entry.path] = WriteXml(record);
-            folders[entry.path.parent_path().filename()].children.push_back(std::move(record));
+                Element record = Record(entry, pagePath, corner + SpritePage::kPadding);
+                sprites[entry.path] = WriteXml(record);
+                folders[entry.path.parent_path().filename()].children.push_back(std::move(record));
+            }
+            if (page.pictures.empty())
+                throw SourceError(entries[waiting.front().id].path, "larger than a page");
+            pages[pagePath] = page.Encode();
         }
-        if (page.pictures.empty()) throw SourceError(entries[waiting.front().id].path, "larger than a page");
-        pages[pagePath] = page.Encode();
     }
     for (auto& [folder, atlas] : folders) {
         atlas.name = "atlas";
