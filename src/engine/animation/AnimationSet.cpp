@@ -86,6 +86,11 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
         track.keys.push_back(key);
     }
     if (track.keys.empty()) attributes.Fail("no keys");
+    if (property == Property::Turn) {
+        for (const AnimationSet::Key& key : track.keys) {
+            track.turns.push_back(set.channels[track.channel].Turned(key.value));
+        }
+    }
     return track;
 }
 
@@ -111,6 +116,12 @@ void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
         }
     }
     std::ranges::stable_sort(clip.events, {}, &AnimationSet::Event::time);
+    for (const AnimationSet::Track& track : clip.tracks) clip.channels.push_back(track.channel);
+    std::ranges::sort(clip.channels);
+    const auto [end, last] = std::ranges::unique(clip.channels);
+    clip.channels.erase(end, last);
+    clip.holdsStill =
+        clip.loop && clip.events.empty() && std::ranges::all_of(clip.tracks, &AnimationSet::Track::Holds);
     set.clips[static_cast<std::size_t>(set.FindClip(clip.name))] = std::move(clip);
 }
 
@@ -155,13 +166,27 @@ Vec3 AnimationSet::Channel::Neutral() const {
     return Vec3(property == Property::Scale || property == Property::Fade ? 1 : 0);
 }
 
-Vec3 AnimationSet::Track::At(Seconds time) const {
-    const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (to == keys.begin()) return to->value;
-    const auto from = to - 1;
-    if (to == keys.end() || stepped) return from->value;
-    return glm::mix(from->value, to->value,
-                    Evaluate(to->ease, (time - from->time) / (to->time - from->time)));
+Vec3 AnimationSet::Track::At(Seconds time, std::size_t& cursor, const Quat*& turn) const {
+    // The first key later than `time`, found from where the last call left it.
+    std::size_t to = std::min(cursor, keys.size());
+    while (to > 0 && keys[to - 1].time > time) --to;
+    while (to < keys.size() && keys[to].time <= time) ++to;
+    cursor = to;
+
+    const auto onKey = [&](std::size_t key) {
+        turn = turns.empty() ? nullptr : &turns[key];
+        return keys[key].value;
+    };
+    if (to == 0) return onKey(0);
+    const std::size_t from = to - 1;
+    if (to == keys.size() || stepped || keys[from].value == keys[to].value) return onKey(from);
+    turn = nullptr;
+    return glm::mix(keys[from].value, keys[to].value,
+                    Evaluate(keys[to].ease, (time - keys[from].time) / (keys[to].time - keys[from].time)));
+}
+
+bool AnimationSet::Track::Holds() const {
+    return std::ranges::all_of(keys, [&](const Key& key) { return key.value == keys.front().value; });
 }
 
 void AnimationSet::Read(const Element& animator, const Node& holder) {

@@ -21,6 +21,9 @@ struct AnimationSet {
         Vec3 rest;  ///< As the template has it.
         Quat restRotation = kNoRotation;
 
+        /// The rotation that `value` turns the node to; only for a turn.
+        Quat Turned(Vec3 value) const { return restRotation * FromEuler(value); }
+
         /// The value that leaves the node as the template has it.
         Vec3 Neutral() const;
     };
@@ -35,8 +38,14 @@ struct AnimationSet {
         std::size_t channel;
         bool stepped;
         std::vector<Key> keys;
+        /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
+        std::vector<Quat> turns;
 
-        Vec3 At(Seconds time) const;
+        /// The value at `time`. `cursor` is the key after the last one reached, kept between calls so
+        /// that playing on costs no search; `turn` is the key's rotation when the value is a key's.
+        Vec3 At(Seconds time, std::size_t& cursor, const Quat*& turn) const;
+        /// Every key has the same value.
+        bool Holds() const;
     };
 
     struct Event {
@@ -51,6 +60,10 @@ struct AnimationSet {
         int next = kNone;
         std::vector<Track> tracks;
         std::vector<Event> events;  ///< By time.
+        /// Those that the tracks drive, in order.
+        std::vector<std::size_t> channels;
+        /// It shows one pose for ever: a loop whose tracks hold still and which tells no events.
+        bool holdsStill = false;
     };
 
     struct Condition {

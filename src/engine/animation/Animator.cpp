@@ -15,10 +15,11 @@ using Property = AnimationSet::Property;
 constexpr Seconds kBeforeStart = -1;  // So that an event at 0 fires.
 constexpr Seconds kRounding = 1e-5f;
 
-void Write(const AnimationSet::Channel& channel, Node& node, Vec3 value) {
+/// `turn` is the rotation that `value` gives, when it is known.
+void Write(const AnimationSet::Channel& channel, Node& node, Vec3 value, const Quat* turn) {
     switch (channel.property) {
         case Property::Move: return node.SetAnchoredPosition3D(channel.rest + value);
-        case Property::Turn: return node.SetLocalRotation(channel.restRotation * FromEuler(value));
+        case Property::Turn: return node.SetLocalRotation(turn != nullptr ? *turn : channel.Turned(value));
         case Property::Scale: return node.SetLocalScale(channel.rest * value);
         case Property::Switch: return node.SetActive(value.x != 0);
         case Property::Fade:
@@ -35,9 +36,11 @@ struct Animator::Playback {
         Vec3 shown;
         Vec3 fadeFrom;
         Vec3 wanted;
+        const Quat* wantedTurn = nullptr;  ///< The rotation of `wanted`, when a key gives it.
     };
 
     std::vector<Binding> bindings;
+    std::vector<std::size_t> cursors;  ///< One for each track of the clip.
     int clip = AnimationSet::kNone;
     int entries = 0;  ///< Counts changes of state, so that a hook's change is noticed.
     Seconds time = 0;
@@ -47,6 +50,8 @@ struct Animator::Playback {
     bool shown = false;     ///< The state has written its first pose.
     bool settled = false;   ///< It holds its end pose, which is not written again.
     bool undecided = true;  ///< A transition may have become possible.
+    /// Every channel that the clip leaves alone shows its neutral value, which stays.
+    bool othersAtRest = false;
 };
 
 Animator::Animator() : playback(std::make_unique<Playback>()) {}
@@ -121,13 +126,16 @@ void Animator::OnDisable() {
 void Animator::Enter(int clip, Seconds fade) {
     Playback& state = *playback;
     state = {.bindings = std::move(state.bindings),
+             .cursors = std::move(state.cursors),
              .clip = clip,
              .entries = state.entries + 1,
              .fadeLength = fade};
+    state.cursors.assign(animations->clips[clip].tracks.size(), 0);
     for (std::size_t i = 0; i < state.bindings.size(); ++i) {
         Playback::Binding& binding = state.bindings[i];
         binding.fadeFrom = binding.shown;
         binding.wanted = animations->channels[i].Neutral();
+        binding.wantedTurn = nullptr;
     }
 }
 
@@ -165,27 +173,35 @@ void Animator::Advance(Seconds delta) {
     ShowPose();
     if (entry != state.entries || !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
-    state.settled = atEnd && state.fadeTime >= state.fadeLength;
+    state.settled = (atEnd || clip.holdsStill) && state.fadeTime >= state.fadeLength;
 }
 
 void Animator::ShowPose() {
     Playback& state = *playback;
     const bool first = !std::exchange(state.shown, true);
     const float weight = state.fadeTime < state.fadeLength ? state.fadeTime / state.fadeLength : 1;
-    for (const AnimationSet::Track& track : animations->clips[state.clip].tracks) {
-        state.bindings[track.channel].wanted = track.At(state.time);
+    const AnimationSet::Clip& clip = animations->clips[state.clip];
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        Playback::Binding& binding = state.bindings[clip.tracks[i].channel];
+        binding.wanted = clip.tracks[i].At(state.time, state.cursors[i], binding.wantedTurn);
     }
 
+    // Once the others show their neutral values, only the clip's own channels can change.
     const int entry = state.entries;
-    for (std::size_t i = 0; i < state.bindings.size() && entry == state.entries; ++i) {
+    const bool onlyOwn = state.othersAtRest;
+    const std::size_t count = onlyOwn ? clip.channels.size() : state.bindings.size();
+    std::size_t done = 0;
+    for (; done < count && entry == state.entries; ++done) {
+        const std::size_t i = onlyOwn ? clip.channels[done] : done;
         const AnimationSet::Channel& channel = animations->channels[i];
         Playback::Binding& binding = state.bindings[i];
         const bool blends = weight < 1 && channel.property != Property::Switch;
         const Vec3 value = blends ? glm::mix(binding.fadeFrom, binding.wanted, weight) : binding.wanted;
         if ((std::exchange(binding.shown, value) != value || first) && binding.node) {
-            Write(channel, *binding.node, value);
+            Write(channel, *binding.node, value, blends ? nullptr : binding.wantedTurn);
         }
     }
+    if (entry == state.entries && done == count && weight >= 1) state.othersAtRest = true;
 }
 
 bool Animator::FireEvents(Seconds from, Seconds to) {

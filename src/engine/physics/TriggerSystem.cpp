@@ -7,45 +7,11 @@
 namespace engine {
 namespace {
 
-/// A box in the world. Its axes are not normalised, so a scale of 0 needs no special case.
-struct Volume {
-    explicit Volume(const BoxCollider& box) : center(box.GetNode().ToWorld(box.center)), reach(0) {
-        const Mat4& pose = box.GetNode().WorldMatrix();
-        for (int i = 0; i < 3; ++i) {
-            halfAxes[i] = Vec3(pose[i]) * (box.size[i] / 2);
-            reach += glm::abs(halfAxes[i]);
-        }
-    }
-
-    float ReachAlong(Vec3 direction) const {
-        const Vec3 parts = glm::abs(direction * halfAxes);
-        return parts.x + parts.y + parts.z;
-    }
-
-    Vec3 center;
+Volume VolumeOf(const BoxCollider& box) {
+    const Mat4& pose = box.GetNode().WorldMatrix();
     glm::mat3 halfAxes;
-    Vec3 reach;  ///< Along the world's axes.
-};
-
-bool Touch(const Volume& a, const Volume& b) {
-    const Vec3 offset = b.center - a.center;
-    if (std::abs(offset.x) > a.reach.x + b.reach.x || std::abs(offset.z) > a.reach.z + b.reach.z)
-        return false;
-
-    const auto separates = [&](Vec3 edge, Vec3 otherEdge) {
-        const Vec3 normal = glm::cross(edge, otherEdge);
-        if (glm::dot(normal, normal) < 1e-9f) return false;
-        return std::abs(glm::dot(offset, normal)) > a.ReachAlong(normal) + b.ReachAlong(normal);
-    };
-    for (int i = 0; i < 3; ++i) {
-        const int next = (i + 1) % 3;
-        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
-            return false;
-        for (int j = 0; j < 3; ++j) {
-            if (separates(a.halfAxes[i], b.halfAxes[j])) return false;
-        }
-    }
-    return true;
+    for (int i = 0; i < 3; ++i) halfAxes[i] = Vec3(pose[i]) * (box.size[i] / 2);
+    return {box.GetNode().ToWorld(box.center), halfAxes};
 }
 
 }  // namespace
@@ -88,21 +54,19 @@ void TriggerSystem::UpdateContacts() {
     }
 }
 
-std::vector<TriggerSystem::Contact> TriggerSystem::FindContacts() const {
-    std::vector<std::pair<Member, Volume>> triggers;
-    triggers.reserve(members.size());
+std::vector<TriggerSystem::Contact> TriggerSystem::FindContacts() {
+    triggers.clear();
+    volumes.clear();
+    bodies.clear();
     for (const Member& member : members) {
-        if (member.box->isTrigger) triggers.emplace_back(member, *member.box);
+        if (!member.box->isTrigger) continue;
+        triggers.push_back(member.box);
+        volumes.push_back(VolumeOf(*member.box));
+        bodies.push_back(member.body);
     }
 
     std::vector<Contact> found;
-    for (auto a = triggers.begin(); a != triggers.end(); ++a) {
-        for (auto b = a + 1; b != triggers.end(); ++b) {
-            if (a->first.body != b->first.body && Touch(a->second, b->second)) {
-                found.emplace_back(a->first.box, b->first.box);
-            }
-        }
-    }
+    for (const auto& [a, b] : TouchingPairs(volumes, bodies)) found.emplace_back(triggers[a], triggers[b]);
     return found;
 }
 

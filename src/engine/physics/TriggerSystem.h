@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Volume.h"
 
 namespace engine {
 
@@ -22,11 +23,15 @@ private:
     };
     using Contact = std::pair<Ref<BoxCollider>, Ref<BoxCollider>>;
 
-    std::vector<Contact> FindContacts() const;
+    std::vector<Contact> FindContacts();
     void End(Contact contact);
 
     std::vector<Member> members;
     std::vector<Contact> contacts;
+    // The running triggers of the last search, kept so that no frame allocates them again.
+    std::vector<BoxCollider*> triggers;
+    std::vector<Volume> volumes;
+    std::vector<const void*> bodies;
 };
 
 }  // namespace engine

@@ -77,6 +77,25 @@ TEST_F(AnimatorTest, NumbersChooseStatesWhoseClipsTurnAndScale) {
     EXPECT_EQ(spinner.CurrentState(), "Stop");
 }
 
+TEST_F(AnimatorTest, ALoopThatHoldsOnePoseSettlesAndIsLeftFromThatPose) {
+    Node& arm = Build(R"(<node><node name="tip"/>
+        <Animator defaultState="Hold">
+          <clip name="Hold" length="1" loop="true"><move path="tip" keys="0: 0 1 0; 0.5: 0 1 0"/></clip>
+          <clip name="Rest" length="1"/>
+          <transition from="Hold" to="Rest" when="REST == 1" fade="1"/>
+        </Animator></node>)");
+    Node& tip = arm.At("tip");
+    Run(0.5f);
+    EXPECT_EQ(tip.LocalPosition().y, 1);
+    tip.SetLocalPosition({0, 5, 0});  // Settled, it writes nothing more.
+    Run(2);
+    EXPECT_EQ(tip.LocalPosition().y, 5);
+
+    arm.Get<Animator>()->SetBool("REST", true);
+    Run(0.5f);
+    EXPECT_NEAR(tip.LocalPosition().y, 0.5f, 0.05f);
+}
+
 TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {
     Probe& probe = AddProbe(lift);
     animator.Play("Shake");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// A box in the world. Its axes are not normalised, so a scale of 0 needs no special case.
+struct Volume {
+    Volume(Vec3 center, const glm::mat3& halfAxes);
+
+    float ReachAlong(Vec3 direction) const;
+
+    Vec3 center;
+    glm::mat3 halfAxes;
+    Vec3 reach{0};  ///< Along the world's axes.
+};
+
+/// Whether no axis separates them: neither's face normals, nor the crossings of their edges.
+bool Touch(const Volume& a, const Volume& b);
+
+/// The pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j. It
+/// sweeps along x, so that volumes far apart along it are never compared.
+std::vector<std::pair<std::size_t, std::size_t>> TouchingPairs(std::span<const Volume> volumes,
+                                                               std::span<const void* const> groups);
+
+}  // namespace engine

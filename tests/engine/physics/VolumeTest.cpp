@@ -1,0 +1,87 @@
+#include "engine/physics/Volume.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <random>
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Volume Box(Vec3 center, Vec3 size, float yaw = 0) {
+    const Quat turn = FromEuler({0, yaw, 0});
+    glm::mat3 halfAxes;
+    for (int i = 0; i < 3; ++i) halfAxes[i] = turn * (Vec3(i == 0, i == 1, i == 2) * size[i] / 2.0f);
+    return {center, halfAxes};
+}
+
+/// What comparing every pair finds.
+Pairs AllPairs(const std::vector<Volume>& volumes, const std::vector<const void*>& groups) {
+    Pairs pairs;
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        for (std::size_t j = i + 1; j < volumes.size(); ++j) {
+            if (groups[i] != groups[j] && Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
+        }
+    }
+    return pairs;
+}
+
+TEST(VolumeTest, TheSweepFindsThePairsThatTouchInTheOrderOfAllPairs) {
+    const int car = 0, van = 0;
+    const void* const none = nullptr;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::vector<Volume> volumes;
+        std::vector<const void*> groups;
+        Pairs expected;
+    };
+    const Case cases[] = {
+        // Listed against the order along x, and meeting at a face: each pair in the order of the list.
+        {{Box({4, 0, 0}, Vec3(2)), Box({2, 0, 0}, Vec3(2)), Box({0, 0, 0}, Vec3(2))},
+         {&car, &van, none},
+         {{0, 1}, {1, 2}}},
+        // Static boxes never touch each other, nor the boxes of one body.
+        {{Box({0, 0, 0}, Vec3(2)), Box({0.5f, 0, 0}, Vec3(2)), Box({0, 0, 0.5f}, Vec3(1))},
+         {none, none, &car},
+         {{0, 2}, {1, 2}}},
+        {{Box({0, 0, 0}, Vec3(2)), Box({0.5f, 0, 0}, Vec3(2))}, {&car, &car}, {}},
+        // Overlapping along x, apart along z; within each other's bounds but beside a turned box.
+        {{Box({0, 0, 0}, Vec3(2)), Box({0, 0, 5}, Vec3(2)), Box({2.5f, 0, 0.9f}, Vec3(0.5f))},
+         {none, &car, &van},
+         {}},
+        {{Box({0, 0, 0}, {1, 1, 4}, 45), Box({1.2f, 0, 1.2f}, Vec3(0.5f))}, {none, &car}, {{0, 1}}},
+        // A box scaled to nothing still touches what holds it; one that is not finite is still asked.
+        {{Box({0, 0, 0}, Vec3(0)), Box({0, 0, 0}, Vec3(1)), Box({nan, 0, 0}, Vec3(1))},
+         {&car, none, &van},
+         AllPairs({Box({0, 0, 0}, Vec3(0)), Box({0, 0, 0}, Vec3(1)), Box({nan, 0, 0}, Vec3(1))},
+                  {&car, none, &van})},
+        {{}, {}, {}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(TouchingPairs(test.volumes, test.groups), test.expected);
+        EXPECT_EQ(TouchingPairs(test.volumes, test.groups), AllPairs(test.volumes, test.groups));
+    }
+}
+
+TEST(VolumeTest, CrowdsGiveTheSamePairsAsComparingAll) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-20, 20), size(0, 4), yaw(0, 360);
+    const int groups[4] = {};
+    for (int crowd = 0; crowd < 50; ++crowd) {
+        std::vector<Volume> volumes;
+        std::vector<const void*> owners;
+        for (int i = 0; i < 60; ++i) {
+            volumes.push_back(
+                Box({place(random), 0, place(random) / 4}, {size(random), 1, size(random)}, yaw(random)));
+            owners.push_back(i % 5 == 0 ? nullptr : &groups[random() % 4]);
+        }
+        const Pairs all = AllPairs(volumes, owners);
+        EXPECT_EQ(TouchingPairs(volumes, owners), all);
+    }
+}
+
+}  // namespace
+}  // namespace engine
