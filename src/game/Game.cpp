@@ -11,6 +11,7 @@
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/services/ServicesComponents.h"
+#include "game/usedcar/check/CheckComponents.h"
 #include "game/workshop/workers/WorkerComponents.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterServicesComponents(registry);
     RegisterWorkerComponents(registry);
+    RegisterCheckComponents(registry);
 }
 
 void Launch() {

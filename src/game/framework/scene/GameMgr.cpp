@@ -12,6 +12,7 @@
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/launch/MainScene.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/resources/AssetBundleUtility.h"
 #include "game/framework/resources/ResMgr.h"
 #include "game/framework/scene/SceneMgr.h"
@@ -26,6 +27,10 @@ namespace {
 
 /// The one map stage that is built.
 constexpr int kStage = 3;
+
+/// Stands in the same world, far beyond what the workshop's camera reaches.
+constexpr std::string_view kCheckStage = "GamePrefabs/CheckUsedCar.prefab";
+constexpr std::string_view kCheckStageName = "CheckUsedCar";
 
 double SecondsUntil(DateTime end) {
     return (end - Time::Now()).TotalSeconds();
@@ -172,7 +177,13 @@ Task GameMgr::LoadCheckScene() {
     UIMgr::Instance().CloseAllUI();
     Task load = ResMgr::IE_LoadAssetBundleAsync(std::string(AssetPath::USEDCAR_ASSET));
     co_await load;
-    // TODO(usedcar): ResMgr::Instantiate("GamePrefabs/CheckUsedCar.prefab");
+    // The stage runs the scene and opens its window. Without it there is nothing to do there.
+    const auto stage = ResMgr::GetAssetCache<Template>(kCheckStage);
+    if (!stage) {
+        EnterRepair();
+        co_return;
+    }
+    stage->Instantiate().name = kCheckStageName;
     SoundMgr::ResumeMusic();
 }
 
@@ -183,6 +194,9 @@ void GameMgr::EnterRepair(Action call) {
         ShowWorkshop(true);
         GameDataMgr::Instance().gameState = GameState::MAIN;
         DelayCall(0, [this] {
+            AssetBundleManager& bundles = AssetBundleManager::Instance();
+            bundles.TryUnloadAssetBundle(std::string(AssetPath::RACING_ASSET));
+            bundles.TryUnloadAssetBundle(std::string(AssetPath::USEDCAR_ASSET));
             CheckGuide();
             SoundMgr::ResumeMusic();
         });

@@ -1,0 +1,189 @@
+#include "game/data/save/AllRecords.h"
+#include "game/data/save/SavePath.h"
+#include "game/data/tables/CarTables.h"
+#include "game/data/tables/UsedCarTables.h"
+#include "game/framework/scene/GameMgr.h"
+#include "game/support/GameTest.h"
+#include "game/usedcar/check/CheckPark_OnClick.h"
+#include "game/usedcar/check/CheckUsedCar.h"
+#include "game/usedcar/check/CheckUsedCarUI_UICtrl.h"
+
+namespace game {
+
+namespace {
+
+class CheckSceneTest : public GameTest {
+protected:
+    static std::string MoneyJson(std::int64_t money) {
+        std::string groups;
+        for (const int group : GameUtils::NumToList(money).groups) {
+            groups += (groups.empty() ? "" : ",") + std::to_string(group);
+        }
+        return "[" + groups + "]";
+    }
+
+    /// Enters the check scene for catalogue car `carId` of task `taskId`, with this much money.
+    void Enter(int carId, std::string taskId, std::int64_t money = 10'000'000) {
+        Store(SavePath::MONEY, MoneyJson(money));
+        LaunchToHomeScreen();
+        GameMgr::Instance().EnterCheckUsedCar({carId, 2, std::move(taskId)});
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/ShowCarName/Price_3"));
+        Run(1);
+    }
+
+    static CheckUsedCar& Scene() { return CheckUsedCar::Instance(); }
+    static CheckUsedCarUI_UICtrl& Window() { return *Scene().Window(); }
+    static AutomarketData& Market() { return *Data().automarketData; }
+    static TaskData& Plot() { return *Data().taskData; }
+
+    /// Looks at spot `index` and inspects its car.
+    void Inspect(int spot) {
+        Tap("CheckUsedCar/Parks/Park_" + std::to_string(spot + 1));
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/checkBtn"));
+        Tap("CheckUsedCarUI/Buttons/checkBtn");
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
+    }
+};
+
+TEST_F(CheckSceneTest, FitsInBothLanguages) {
+    for (const char* language : {"en", "zh"}) {
+        machine.application->language = language;
+        Enter(20, "999");
+        Shot("check-overview");
+        Inspect(0);
+        Shot("check-report");
+        Tap("CheckUsedCarUI/Buttons/rightBtn");
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/ShowCarName/Name"));
+        Shot("check-look");
+        Tap("CheckUsedCarUI/Buttons/recycleBtn");
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/sureBtn"));
+        Shot("check-bought");
+    }
+}
+
+TEST_F(CheckSceneTest, AnInspectedCarCostsItsFullPriceAndIsSavedWithTheMoneyAndThePlot) {
+    Enter(1, "1");
+    ASSERT_EQ(Scene().Candidates().size(), 3u);
+    EXPECT_EQ(TextOf("CheckUsedCarUI/ShowCarName/Price_2/Text"),
+              std::to_string(Scene().Candidates()[1].config->orginPrice));
+    Inspect(1);
+    EXPECT_FALSE(Window().IsFreeCheck());
+
+    const RecycleCarData& candidate = Scene().Candidates()[1];
+    const auto bought = candidate.data;
+    const std::int64_t price = candidate.config->orginPrice;
+    const std::int64_t before = Cash();
+    Tap("CheckUsedCarUI/Buttons/recycleBtn");
+    Window().OnBuy();  // a second tap before the curtain comes
+    Step();
+    EXPECT_EQ(Cash(), before - price);
+    ASSERT_EQ(Market().recycleCarDatas.size(), 1u);
+    EXPECT_EQ(Market().recycleCarDatas[0], bought);
+    EXPECT_EQ(bought->carIndex, 0);
+    EXPECT_EQ(bought->recyclePrice, price);
+    EXPECT_EQ(Market().todayBuyNum, 1);
+    EXPECT_EQ(Market().recycleCarNum, 1);
+    EXPECT_EQ(GameUtils::ListToNum(Market().todayUsedMoney), price);
+    ASSERT_EQ(Plot().tasks.size(), 1u);
+    EXPECT_EQ(Plot().tasks[0]->carId, 1);
+    EXPECT_EQ(Plot().tasks[0]->TaskId, "1");
+    EXPECT_EQ(Plot().taskId, 2);
+
+    // What the frame that took the money committed holds all of the purchase.
+    EXPECT_EQ(Stored(SavePath::MONEY).ToString(), MoneyJson(before - price));
+    EXPECT_EQ(Stored(SavePath::AUTOMARKET).At("recycleCarDatas").AsArray().size(), 1u);
+    EXPECT_EQ(Stored(SavePath::TASK_DATA).At("taskId").AsInteger(), 2);
+
+    // An inspected car takes the player straight back to the workshop.
+    ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+    EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN && !CheckUsedCar::Existing(); }));
+    EXPECT_EQ(Market().recycleCarDatas.size(), 1u);
+    EXPECT_EQ(Plot().taskId, 2);
+}
+
+TEST_F(CheckSceneTest, AnUninspectedCarCostsLessAndWaitsForTheConfirmation) {
+    Enter(2, "1");
+    Tap("CheckUsedCar/Parks/Park_3");
+    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
+    const std::int64_t before = Cash();
+    const std::int64_t price = Scene().Candidates()[2].config->currentPrice;
+    Tap("CheckUsedCarUI/Buttons/recycleBtn");
+    EXPECT_EQ(Cash(), before - price);
+    EXPECT_EQ(Market().recycleCarDatas.at(0)->recyclePrice, price);
+    EXPECT_EQ(Plot().tasks.at(0)->carId, 2);
+    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/sureBtn"));
+    for (const char* hidden : {"recycleBtn", "CloseButton", "leftBtn", "rightBtn", "checkBtn", "backBtn"}) {
+        EXPECT_FALSE(IsShown(std::string("CheckUsedCarUI/Buttons/") + hidden)) << hidden;
+    }
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/ShowCarInfo"));
+
+    // A spot tapped now leaves the way out as it is.
+    Scene().GetNode().At("Parks/Park_1").Get<CheckPark_OnClick>()->OnClick();
+    Run(1);
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/sureBtn"));
+    Tap("CheckUsedCarUI/Buttons/sureBtn");
+    Window().OnSure();
+    ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+    EXPECT_EQ(Market().recycleCarDatas.size(), 1u);
+}
+
+TEST_F(CheckSceneTest, OnlyThePlotsCurrentTaskMovesThePlotOn) {
+    for (const std::string task : {"999", "", "5"}) {
+        Enter(3, task);
+        Tap("CheckUsedCar/Parks/Park_1");
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
+        Tap("CheckUsedCarUI/Buttons/recycleBtn");
+        EXPECT_EQ(Plot().taskId, 1) << task;
+        EXPECT_EQ(Plot().tasks.back()->TaskId, task);
+        EXPECT_EQ(Plot().tasks.back()->carId, 3);
+        Tap("CheckUsedCarUI/Buttons/sureBtn");
+        ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+    }
+    EXPECT_EQ(Plot().tasks.size(), 3u);
+}
+
+TEST_F(CheckSceneTest, APlayerShortOfMoneyBuysNothing) {
+    Enter(4, "1", 100);
+    Tap("CheckUsedCar/Parks/Park_1");
+    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
+    Tap("CheckUsedCarUI/Buttons/recycleBtn");
+    EXPECT_EQ(Cash(), 100);
+    EXPECT_TRUE(Market().recycleCarDatas.empty());
+    EXPECT_TRUE(Plot().tasks.empty());
+    EXPECT_FALSE(Window().HasBought());
+}
+
+TEST_F(CheckSceneTest, TheLastCatalogueCarIsOfferedAsItself) {
+    const int last = 20;
+    Enter(last, "999");
+    ASSERT_EQ(Data().autoGuideConfigs.size(), 20u);
+    const AutoGuideConfig& row = *Data().autoGuideConfigs.back();
+    for (const RecycleCarData& candidate : Scene().Candidates()) {
+        EXPECT_EQ(candidate.data->carIndex, last - 1);
+        EXPECT_EQ(candidate.config->TaskId, std::to_string(last));
+    }
+    EXPECT_EQ(Scene().CarName(0), row.Name);
+    EXPECT_TRUE(Node::FindInScene(row.ModelName));
+}
+
+TEST_F(CheckSceneTest, TapsWaitForTheOverviewAndTheSecondInspectionNeedsAVideo) {
+    Enter(5, "1");
+    Inspect(0);
+    EXPECT_FALSE(Window().IsFreeCheck());
+    // While a car is looked at, the dimmed yard takes the taps.
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/BG"));
+    Scene().GetNode().At("Parks/Park_3").Get<CheckPark_OnClick>()->OnClick();
+    EXPECT_EQ(Scene().CurrentIndex(), 0);
+
+    Tap("CheckUsedCarUI/Buttons/rightBtn");
+    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/checkBtn"));
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/checkBtn/Image"));
+    EXPECT_FALSE(Scene().Candidates()[1].isCheck);
+    Tap("CheckUsedCarUI/Buttons/checkBtn");
+    Run(1);
+    EXPECT_FALSE(Scene().Candidates()[1].isCheck);  // the video has not been watched
+}
+
+}  // namespace
+
+}  // namespace game
