@@ -95,6 +95,9 @@ Ref<Node> FindAnyCloser(const Node& root) {
 /// The best button of the newest window that has one.
 Ref<Node> NextButton() {
     for (const Ref<Node>& window : OpenWindows()) {
+        // A phone chat asks before the player leaves it, and there the cancel button is the way out.
+        const Ref<Node> leave = window->Find("Content/TipsChooseUI/Content/CancelButton");
+        if (leave && leave->IsActive()) return leave;
         if (const Ref<Node> taker = FindButton(*window, kTakers)) return taker;
         if (const Ref<Node> closer = FindButton(*window, kClosers)) return closer;
         if (const Ref<Node> closer = FindAnyCloser(*window)) return closer;

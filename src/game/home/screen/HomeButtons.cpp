@@ -20,6 +20,7 @@
 #include "game/home/upgrades/DiamondShop_UICtrl.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
 #include "game/missions/signin/TaskRewardUI_UICtrl.h"
+#include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 #include "game/usedcar/story/TaskData.h"
 #include "game/workshop/places/WorkSpaceBase.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
@@ -218,8 +219,7 @@ void HomeButtons::OnMianSlot() {
         return Windows().ShowTips(LanMgr::GetStr("{0}级解锁下一个任务", task->NeedLevel));
     }
     if (!HomeRules::HasCarOnOffer(*task)) return Windows().ShowTips(LanMgr::GetStr("All tasks completed!"));
-    // TODO(usedcar): open "BusinessBuyChatUI" instead, with the task's CarId, MainPlot and Before
-    Windows().ShowNotOpenYet();
+    Windows().Open<BusinessBuyChatUI_UICtrl>().Init(task->CarId, TaskTypeEnum::MainPlot, DealState::Before);
 }
 
 void HomeButtons::OnDiamondHunt() {
