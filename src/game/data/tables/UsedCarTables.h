@@ -6,6 +6,10 @@ namespace game {
 
 /// A slot of the used-car market.
 struct UsedCarConfig : GameConfigDataBase {
+    static constexpr int kBuySlot = 1;
+    static constexpr int kWarehousePosition = 2;
+    static constexpr int kSaleSlot = 3;
+
     int type = 0;  ///< 1 buy slot, 2 warehouse position, 3 sale slot.
     int parking = 0;
     int sell = 0;           ///< Cars sold that it needs.

@@ -1,6 +1,7 @@
 #include "game/workshop/construction/Construction.h"
 
 #include "game/data/GameDataMgr.h"
+#include "game/usedcar/building/UsedCarRoom.h"
 #include "game/workshop/places/WorkSpaceBase.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
 #include "game/workshop/records/UnlockCdData.h"
@@ -21,7 +22,10 @@ Ref<Node> Site(WORK_SPACE space, int index) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
     // TODO(business): the supermarket's addBuildGo, CarshowTrans(index), the centre's bluidTrans, the
     // warehouse
-    // TODO(usedcar): the trading room's build sign
+    if (space == WORK_SPACE::USEDCARROOM) {
+        if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom)
+            return room->addBuildGo;
+    }
     return {};
 }
 
@@ -30,7 +34,9 @@ void Begin(WORK_SPACE space) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->CreateUnLockCD();
     // TODO(business): CreateUnLockCD of the car show, the centre and the warehouse; the supermarket's
     // OnUnlock
-    // TODO(usedcar): the trading room's OnUnlock
+    if (space == WORK_SPACE::USEDCARROOM) {
+        if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom) room->OnUnlock();
+    }
 }
 
 void DoUnLock(WORK_SPACE space) {

@@ -8,6 +8,7 @@
 #include "game/framework/input/MouseController.h"
 #include "game/framework/scene/ObjOnClick.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/usedcar/building/UsedCarRoom.h"
 #include "game/workshop/places/CarRepairCtrl.h"
 #include "game/workshop/places/CarStopCtrl.h"
 #include "game/workshop/places/CarWashCtrl.h"
@@ -83,7 +84,7 @@ void WorkSpaceMgr::InitWorkSpace() {
     // "Parts"
     // TODO(business): ChangeBillBoradName_OnClick on "3DText/OnClick"
     // TODO(business): canteenCtrl on "Canteen", gasStationCtrl on "Gastations", marketCtrl on "Market"
-    // TODO(usedcar): usedCarmarketCarroom on "UsedCarmarketCarRoom"
+    usedCarmarketCarroom = Attach<UsedCarRoom>("UsedCarmarketCarRoom");
 }
 
 void WorkSpaceMgr::CopyParkedCars() const {

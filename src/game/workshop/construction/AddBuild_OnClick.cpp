@@ -1,0 +1,29 @@
+#include "game/workshop/construction/AddBuild_OnClick.h"
+
+#include "game/data/GameDataMgr.h"
+#include "game/framework/sound/SoundMgr.h"
+#include "game/framework/text/LanMgr.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/workshop/construction/UnlockSpace_UICtrl.h"
+
+namespace game {
+
+std::uint64_t AddBuild_OnClick::NeedPopularity(WORK_SPACE type) {
+    // TODO(business): the gates of the supermarket and the gas station
+    if (type != WORK_SPACE::USEDCARROOM) return 0;
+    const auto& gates = GameDataMgr::Instance().unlockSpecialNeedPopularity;
+    const auto gate = gates.find(GUIDE_NEED_POPULARITY::USEDCAR_MARKET);
+    return gate != gates.end() ? static_cast<std::uint64_t>(std::max(gate->second, 0)) : 0;
+}
+
+void AddBuild_OnClick::OnClick() {
+    const std::uint64_t need = NeedPopularity(workSpace);
+    if (GameDataMgr::Instance().Popularity() < need) {
+        UIMgr::Instance().ShowTips(LanMgr::GetStr("需要声望") + ":" + std::to_string(need));
+        SoundMgr::PlaySound(Sound::NotUnlocked);
+        return;
+    }
+    UIMgr::Instance().Open<UnlockSpace_UICtrl>("UnlockSpaceUI").Init(workSpace);
+}
+
+}  // namespace game
