@@ -234,8 +234,10 @@ TEST_F(Warehouse, AnyLockedPositionOpensForItsPriceAndIsSaved) {
     Open();
     const std::string price = Row(3).NeedMoney();
     const auto button = [] { return Row(3).unlockBtn->GetNode().Get<Image>()->sprite; };
-    EXPECT_EQ(button(), GamePool::GetSprite("Sprite/New/ButtonGrey.png"));
     // It follows the money while the window is open.
+    Data().SetMoney(GameUtils::Sub(GameUtils::StrToList(price), 1));
+    Run(0.1f);
+    EXPECT_EQ(button(), GamePool::GetSprite("Sprite/New/ButtonGrey.png"));
     Data().SetMoney(GameUtils::StrToList(price));
     Run(0.1f);
     EXPECT_EQ(button(), GamePool::GetSprite("Sprite/New/ButtonGreen.png"));
