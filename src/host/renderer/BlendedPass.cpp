@@ -75,7 +75,7 @@ unsigned Has(bool condition, unsigned feature) {
 
 }  // namespace
 
-void BlendedPass::BindPages(const auto& list, const UiRun& run, TextureCache::Scale scale) {
+void BlendedPass::BindPages(const auto& list, const UiRun& run) {
     if (run.glyphs) textures.Bind(1, run.glyphs);
     if (!run.picture) return;
 
@@ -84,7 +84,7 @@ void BlendedPass::BindPages(const auto& list, const UiRun& run, TextureCache::Sc
         const auto& corner = list.vertices[list.indices[i]];
         if (corner.shading != UiShading::Glyph) spots.push_back(corner.uv);
     }
-    textures.Bind(0, run.picture, spots, scale);
+    textures.Bind(0, run.picture, spots);
 }
 
 void BlendedPass::Draw(const engine::BlendedList& list) {
@@ -92,7 +92,7 @@ void BlendedPass::Draw(const engine::BlendedList& list) {
     BlendPremultiplied();
     stream.Upload(list);
     for (const UiRun& run : list.runs) {
-        BindPages(list, run, TextureCache::Scale::Any);
+        BindPages(list, run);
         Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
         stream.Draw(run.firstIndex, run.indexCount);
     }
@@ -112,7 +112,7 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
         if (to.x <= from.x || to.y <= from.y) continue;
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
-        BindPages(batch, run, TextureCache::Scale::AboutOne);
+        BindPages(batch, run);
         for (const Stretch& stretch : Divide(batch, run)) {
             const Program& program = Use(stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
             if (run.hole) {

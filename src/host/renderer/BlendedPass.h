@@ -32,8 +32,8 @@ private:
 
     /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader.
     static std::vector<Stretch> Divide(const engine::UiBatch& batch, const engine::UiRun& run);
-    /// Binds the pages of one of the runs of `list`, which shrinks them by `scale`.
-    void BindPages(const auto& list, const engine::UiRun& run, TextureCache::Scale scale);
+    /// Binds the pages of one of the runs of `list`.
+    void BindPages(const auto& list, const engine::UiRun& run);
     const Program& Use(unsigned features);
 
     VertexStream& stream;

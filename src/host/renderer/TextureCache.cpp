@@ -17,18 +17,18 @@ bool IsPicture(const engine::Texture& texture) {
     return texture.channels == 4;
 }
 
-int LevelCount(const engine::Texture& texture, TextureCache::Scale scale) {
-    if (!IsPicture(texture) || scale == TextureCache::Scale::AboutOne) return 1;
+int LevelCount(const engine::Texture& texture) {
     const int possible = std::bit_width(static_cast<unsigned>(std::min(texture.width, texture.height)));
-    return std::min(kPictureLevels, possible);
+    return IsPicture(texture) ? std::min(kPictureLevels, possible) : 1;
 }
 
-void Allocate(const engine::Texture& texture, int levels) {
-    glTexStorage2D(GL_TEXTURE_2D, levels, IsPicture(texture) ? GL_RGBA8 : GL_R8, texture.width,
+void Allocate(const engine::Texture& texture) {
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), IsPicture(texture) ? GL_RGBA8 : GL_R8, texture.width,
                    texture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    IsPicture(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 /// Averages each two by two RGBA pixels, in place. A software rasteriser takes far longer to do this.
@@ -44,12 +44,12 @@ void Halve(std::uint8_t* pixels, glm::ivec2 size) {
     }
 }
 
-/// Replaces a rectangle of the bound texture, on each of its `levels`.
-void Upload(const engine::Texture& texture, int levels, glm::ivec2 corner, glm::ivec2 size,
+/// Replaces a rectangle of the bound texture, on every level.
+void Upload(const engine::Texture& texture, glm::ivec2 corner, glm::ivec2 size,
             std::vector<std::uint8_t> pixels) {
     pixels.resize(static_cast<std::size_t>(size.x) * size.y * texture.channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int level = 0; level < levels; ++level) {
+    for (int level = 0; level < LevelCount(texture); ++level) {
         if (level > 0) Halve(pixels.data(), std::exchange(size, size / 2));
         glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, size.x, size.y,
                         IsPicture(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
@@ -69,32 +69,25 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
-                        std::span<const Vec2> spots, Scale scale) {
-    Copy& copy = copies[texture];
-    const int levels = LevelCount(*texture, scale);
-    // A page that the interface showed first is made again, with all levels, once the scene shows it.
-    const bool isNew = copy.levels < levels;
-    if (isNew) {
-        glDeleteTextures(1, &copy.id);
-        copy = {};
-        glGenTextures(1, &copy.id);
-        copy.levels = levels;
-    }
+                        std::span<const Vec2> spots) {
+    const auto [entry, isNew] = copies.try_emplace(texture);
+    Copy& copy = entry->second;
+    if (isNew) glGenTextures(1, &copy.id);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (isNew) Allocate(*texture, copy.levels);
+    if (isNew) Allocate(*texture);
 
     const auto* page = dynamic_cast<const SpritePage*>(texture.get());
     if (page == nullptr) {
         if (std::exchange(copy.revision, texture->revision) == texture->revision) return;
-        return Upload(*texture, copy.levels, {0, 0}, {texture->width, texture->height}, texture->Pixels());
+        return Upload(*texture, {0, 0}, {texture->width, texture->height}, texture->Pixels());
     }
     if (isNew) {
         for (const SpritePage::Picture& picture : page->pictures) copy.missing.push_back(&picture);
     }
     std::erase_if(copy.missing, [&](const SpritePage::Picture* picture) {
         const bool isNeeded = IsAtAny(*page, *picture, spots);
-        if (isNeeded) Upload(*page, copy.levels, picture->corner, picture->size, picture->Pixels());
+        if (isNeeded) Upload(*page, picture->corner, picture->size, picture->Pixels());
         return isNeeded;
     });
 }

@@ -20,22 +20,15 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// How far a texture may be shrunk where it is drawn.
-    enum class Scale {
-        AboutOne,  ///< The interface: its pages are drawn at about one texel to a pixel.
-        Any,       ///< The scene: its pictures are given smaller levels too.
-    };
-
     /// `spots` has a texture coordinate within each picture of a sprite page that is about to be drawn.
     void Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
-              std::span<const engine::Vec2> spots = {}, Scale scale = Scale::AboutOne);
+              std::span<const engine::Vec2> spots = {});
     /// Frees the copies of textures that no longer exist.
     void Sweep();
 
 private:
     struct Copy {
         GLuint id = 0;
-        int levels = 0;
         std::optional<int> revision;
         std::vector<const engine::SpritePage::Picture*> missing;
     };
