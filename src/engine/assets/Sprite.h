@@ -18,9 +18,23 @@ public:
     int channels = 4;  ///< 4: RGBA with premultiplied alpha. 1: a glyph distance field.
     int revision = 0;
 
+    /// A rectangle of pixels, top row first.
+    struct Patch {
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        std::vector<std::uint8_t> pixels;
+    };
+
     /// A packed picture is decoded only now, so a run that draws nothing never pays for it.
     virtual std::vector<std::uint8_t> Pixels() const = 0;
+    /// What changed after `since`, a revision that was current, so that a copy is brought up to date
+    /// without the whole texture; by default all of it.
+    virtual std::vector<Patch> PatchesSince(int since) const;
 };
+
+inline std::vector<Texture::Patch> Texture::PatchesSince(int) const {
+    return {{{0, 0}, {width, height}, Pixels()}};
+}
 
 /// A picture on a page that it shares with many others.
 struct Sprite : Asset {

@@ -16,16 +16,29 @@ constexpr int kMargin = GlyphAtlas::kReachInPixels * kOversampling;
 
 }  // namespace
 
-/// Filled in shelves from the top.
+/// Filled in shelves from the top. It holds only its glyphs' fields, which are all that ever changes.
 class GlyphAtlas::Page : public Texture {
 public:
-    Page() : texels(static_cast<std::size_t>(kPageSize) * kPageSize) {
+    Page() {
         width = height = kPageSize;
         channels = 1;
     }
 
-    std::vector<std::uint8_t> Pixels() const override { return texels; }
-    std::uint8_t& At(glm::ivec2 texel) { return texels[texel.y * kPageSize + texel.x]; }
+    std::vector<std::uint8_t> Pixels() const override {
+        std::vector<std::uint8_t> texels(static_cast<std::size_t>(kPageSize) * kPageSize);
+        for (const Patch& glyph : glyphs) {
+            for (int y = 0; y < glyph.size.y; ++y) {
+                std::copy_n(glyph.pixels.begin() + y * glyph.size.x, glyph.size.x,
+                            texels.begin() + (glyph.corner.y + y) * kPageSize + glyph.corner.x);
+            }
+        }
+        return texels;
+    }
+
+    /// Each glyph is a revision.
+    std::vector<Patch> PatchesSince(int since) const override {
+        return {glyphs.begin() + std::clamp(since, 0, revision), glyphs.end()};
+    }
 
     /// The top left of a free place; nothing when the page is full.
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
@@ -35,8 +48,13 @@ public:
         return std::exchange(next, {next.x + size.x, next.y});
     }
 
+    void Add(Patch glyph) {
+        glyphs.push_back(std::move(glyph));
+        ++revision;
+    }
+
 private:
-    std::vector<std::uint8_t> texels;
+    std::vector<Patch> glyphs;
     glm::ivec2 next{0};
     int shelfBottom = 0;
 };
@@ -65,12 +83,10 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
         openPage = std::make_shared<Page>();
         corner = openPage->Reserve(size);
     }
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            openPage->At(*corner + glm::ivec2(x, y)) = EdgeAt(distances[y * size.x + x] / kSamplesPerEm);
-        }
-    }
-    ++openPage->revision;
+    Texture::Patch glyph{*corner, size, std::vector<std::uint8_t>(distances.size())};
+    std::ranges::transform(distances, glyph.pixels.begin(),
+                           [](float distance) { return EdgeAt(distance / kSamplesPerEm); });
+    openPage->Add(std::move(glyph));
 
     const Vec2 bottomLeft(bitmap.left - kMargin, bitmap.top + kMargin - samples.y);
     return {openPage,

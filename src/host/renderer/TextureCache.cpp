@@ -79,8 +79,17 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
 
     const auto* page = dynamic_cast<const SpritePage*>(texture.get());
     if (page == nullptr) {
-        if (std::exchange(copy.revision, texture->revision) == texture->revision) return;
-        return Upload(*texture, {0, 0}, {texture->width, texture->height}, texture->Pixels());
+        const std::optional<int> had = std::exchange(copy.revision, texture->revision);
+        if (had == texture->revision) return;
+        // A new copy is filled in whole, so that filtering finds nothing undefined beside a change.
+        std::vector<engine::Texture::Patch> patches =
+            had ? texture->PatchesSince(*had)
+                : std::vector{
+                      engine::Texture::Patch{{0, 0}, {texture->width, texture->height}, texture->Pixels()}};
+        for (engine::Texture::Patch& patch : patches) {
+            Upload(*texture, patch.corner, patch.size, std::move(patch.pixels));
+        }
+        return;
     }
     if (isNew) {
         for (const SpritePage::Picture& picture : page->pictures) copy.missing.push_back(&picture);

@@ -125,6 +125,31 @@ TEST_F(TextTest, AGlyphsFieldIsInsideOnItsStrokeAndFallsOffAroundItOnAnyPage) {
     }
 }
 
+TEST_F(TextTest, AGlyphPageGivesOnlyTheNewGlyphsToACopyThatWasUpToDate) {
+    LoadFonts();
+    FontSet& fonts = *FontSet::Current();
+    const GlyphPicture& first = fonts.Picture(fonts.Find(U'A', true));
+    const int had = first.page->revision;
+    EXPECT_THAT(first.page->PatchesSince(had), testing::IsEmpty());
+
+    const GlyphPicture& added = fonts.Picture(fonts.Find(U'字', false));
+    ASSERT_EQ(added.page, first.page);
+    const std::vector<Texture::Patch> patches = first.page->PatchesSince(had);
+    ASSERT_EQ(patches.size(), 1);
+    const Texture::Patch& patch = patches.front();
+    const float side = static_cast<float>(GlyphAtlas::kPageSize);
+    EXPECT_EQ(Vec2(patch.corner) / side, added.uv.min);
+    EXPECT_EQ(Vec2(patch.corner + patch.size) / side, added.uv.max);
+    // The whole page, for a new copy, holds the same texels.
+    const std::vector<std::uint8_t> texels = first.page->Pixels();
+    for (int y = 0; y < patch.size.y; ++y) {
+        for (int x = 0; x < patch.size.x; ++x) {
+            const glm::ivec2 texel = patch.corner + glm::ivec2(x, y);
+            ASSERT_EQ(texels[texel.y * GlyphAtlas::kPageSize + texel.x], patch.pixels[y * patch.size.x + x]);
+        }
+    }
+}
+
 TEST_F(TextTest, TypingNeverShowsHalfATagOrHalfACharacter) {
     const std::string full = "你<color=#ff0000>好a</color>!";
     std::vector<std::string> seen;
