@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/data/save/AllRecords.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/CarTables.h"
@@ -151,6 +152,7 @@ TEST_F(CheckSceneTest, APlayerShortOfMoneyBuysNothing) {
     EXPECT_TRUE(Market().recycleCarDatas.empty());
     EXPECT_TRUE(Plot().tasks.empty());
     EXPECT_FALSE(Window().HasBought());
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/recycleBtn"));
 }
 
 TEST_F(CheckSceneTest, TheLastCatalogueCarIsOfferedAsItself) {
@@ -166,22 +168,67 @@ TEST_F(CheckSceneTest, TheLastCatalogueCarIsOfferedAsItself) {
     EXPECT_TRUE(Node::FindInScene(row.ModelName));
 }
 
-TEST_F(CheckSceneTest, TapsWaitForTheOverviewAndTheSecondInspectionNeedsAVideo) {
+TEST_F(CheckSceneTest, AfterTheFreeInspectionEachFurtherOneAndANewBatchTakeAVideo) {
     Enter(5, "1");
     Inspect(0);
     EXPECT_FALSE(Window().IsFreeCheck());
+    EXPECT_EQ(Scene().virtualCamera->fieldOfView, CheckUsedCar::kRestFieldOfView);
     // While a car is looked at, the dimmed yard takes the taps.
     EXPECT_TRUE(IsShown("CheckUsedCarUI/BG"));
     Scene().GetNode().At("Parks/Park_3").Get<CheckPark_OnClick>()->OnClick();
     EXPECT_EQ(Scene().CurrentIndex(), 0);
 
-    Tap("CheckUsedCarUI/Buttons/rightBtn");
-    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/checkBtn"));
-    EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/checkBtn/Image"));
-    EXPECT_FALSE(Scene().Candidates()[1].isCheck);
-    Tap("CheckUsedCarUI/Buttons/checkBtn");
-    Run(1);
-    EXPECT_FALSE(Scene().Candidates()[1].isCheck);  // the video has not been watched
+    for (const int spot : {1, 2}) {
+        Tap("CheckUsedCarUI/Buttons/rightBtn");
+        ASSERT_TRUE(RunUntil(
+            [&] { return Scene().CurrentIndex() == spot && IsShown("CheckUsedCarUI/Buttons/checkBtn"); }));
+        EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/checkBtn/Image"));
+        Tap("CheckUsedCarUI/Buttons/checkBtn");
+        ASSERT_TRUE(RunUntilShown("AdCard", 2));
+        EXPECT_FALSE(Scene().Candidates()[static_cast<std::size_t>(spot)].isCheck);
+        ASSERT_TRUE(RunUntilGone("AdCard"));
+        ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
+        EXPECT_TRUE(Scene().Candidates()[static_cast<std::size_t>(spot)].isCheck);
+    }
+    // All three seen: no more inspections, and a new batch can be asked for.
+    EXPECT_FALSE(IsShown("CheckUsedCarUI/Buttons/checkBtn"));
+    EXPECT_TRUE(IsShown("CheckUsedCarUI/Buttons/backBtn"));
+    Tap("CheckUsedCarUI/Buttons/changeBtn");
+    ASSERT_TRUE(RunUntilShown("AdCard", 2));
+    ASSERT_TRUE(RunUntilGone("AdCard"));
+    ASSERT_TRUE(RunUntil([] { return Scene().IsIdle() && IsShown("CheckUsedCarUI/ShowCarName"); }));
+    EXPECT_TRUE(Window().IsFreeCheck());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const RecycleCarData& candidate = Scene().Candidates()[i];
+        EXPECT_FALSE(candidate.isCheck);
+        EXPECT_EQ(TextOf("CheckUsedCarUI/ShowCarName/Price_" + std::to_string(i + 1) + "/Text"),
+                  std::to_string(candidate.config->currentPrice));
+    }
+    Inspect(2);
+    EXPECT_FALSE(IsShown("AdCard"));
+}
+
+TEST_F(CheckSceneTest, LeavingWithoutACarBuysNothing) {
+    Enter(6, "1");
+    Tap("CheckUsedCar/Parks/Park_2");
+    ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/CloseButton"));
+    Tap("CheckUsedCarUI/Buttons/CloseButton");
+    ASSERT_TRUE(RunUntilShown("TipsUI"));
+    Tap("TipsUI/Content/Button");
+    ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+    EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN; }));
+    EXPECT_TRUE(Market().recycleCarDatas.empty());
+    EXPECT_TRUE(Plot().tasks.empty());
+    EXPECT_EQ(Plot().taskId, 1);
+}
+
+TEST_F(CheckSceneTest, ClosingEveryWindowLeavesTheScene) {
+    Enter(7, "1");
+    Windows().CloseAllUI();
+    Windows().CloseAllUI();
+    ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+    EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN && !CheckUsedCar::Existing(); }));
+    EXPECT_TRUE(RunUntilShown("HomeUI/Down/Mission", 5));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     enum class ButtonState { uncheck, checking, checkall, recycle };
 
     void Init(CheckUsedCar& scene);
+    /// Whoever closes the window leaves the scene with it, so that no one is left on the yard.
+    void Close() override { OnClose(); }
 
     // What the scene tells
     void OnLookTarget(int index);
