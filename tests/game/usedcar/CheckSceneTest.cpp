@@ -5,6 +5,7 @@
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/support/GameTest.h"
+#include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 #include "game/usedcar/check/CheckPark_OnClick.h"
 #include "game/usedcar/check/CheckUsedCar.h"
 #include "game/usedcar/check/CheckUsedCarUI_UICtrl.h"
@@ -72,6 +73,7 @@ TEST_F(CheckSceneTest, AnInspectedCarCostsItsFullPriceAndIsSavedWithTheMoneyAndT
 
     const RecycleCarData& candidate = Scene().Candidates()[1];
     const auto bought = candidate.data;
+    const int stars = candidate.star;
     const std::int64_t price = candidate.config->orginPrice;
     const std::int64_t before = Cash();
     Tap("CheckUsedCarUI/Buttons/recycleBtn");
@@ -100,6 +102,12 @@ TEST_F(CheckSceneTest, AnInspectedCarCostsItsFullPriceAndIsSavedWithTheMoneyAndT
     EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN && !CheckUsedCar::Existing(); }));
     EXPECT_EQ(Market().recycleCarDatas.size(), 1u);
     EXPECT_EQ(Plot().taskId, 2);
+
+    // The owner says goodbye over the stars of the car bought.
+    ASSERT_TRUE(RunUntilShown("BusinessBuyChatUI"));
+    const auto& chat = *Node::FindInScene("BusinessBuyChatUI")->Get<BusinessBuyChatUI_UICtrl>();
+    EXPECT_EQ(chat.State(), DealState::After);
+    EXPECT_EQ(chat.Stars(), stars);
 }
 
 TEST_F(CheckSceneTest, AnUninspectedCarCostsLessAndWaitsForTheConfirmation) {
@@ -139,6 +147,7 @@ TEST_F(CheckSceneTest, OnlyThePlotsCurrentTaskMovesThePlotOn) {
         EXPECT_EQ(Plot().tasks.back()->carId, 3);
         Tap("CheckUsedCarUI/Buttons/sureBtn");
         ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
+        EXPECT_FALSE(RunUntilShown("BusinessBuyChatUI", 2)) << task;
     }
     EXPECT_EQ(Plot().tasks.size(), 3u);
 }

@@ -13,6 +13,7 @@
 #include "game/missions/records/TaskScheduleData.h"
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/services/analytics/AttributionEvent.h"
+#include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 #include "game/usedcar/check/CheckUsedCar.h"
 #include "game/usedcar/story/TaskData.h"
 
@@ -396,14 +397,17 @@ void CheckUsedCarUI_UICtrl::OnClose() {
     if (std::exchange(isLeaving, true)) return;
     SoundMgr::PlaySound(Sound::Button);
     const Ref<Node> stage = checkUsedCar ? Ref<Node>(checkUsedCar->GetNode()) : Ref<Node>();
+    // The owner's closing lines belong to the plot's task; another purchase has none to say.
     const std::string carId = successIsPlot ? successCarId : std::string();
-    GameMgr::Instance().EnterRepair({this, [this, stage, carId] {
+    const int stars = successCarIdStar;
+    GameMgr::Instance().EnterRepair({this, [this, stage, carId, stars] {
                                          if (stage) stage->Destroy();
                                          GetNode().Destroy();
                                          if (carId.empty()) return;
-                                         // TODO(usedcar): open "BusinessBuyChatUI" with
-                                         // BusinessBuyChatUI_UICtrl::Init(carId, MainPlot, After), then
-                                         // GetStar(successCarIdStar)
+                                         BusinessBuyChatUI_UICtrl& chat =
+                                             UIMgr::Instance().Open<BusinessBuyChatUI_UICtrl>();
+                                         chat.Init(carId, TaskTypeEnum::MainPlot, DealState::After);
+                                         chat.GetStar(stars);
                                      }});
 }
 
