@@ -1,11 +1,16 @@
 #!/bin/bash
-# Speed in a fully built, busy workshop: frames with and without drawing, the full save, start, rest.
-# Usage: bench/run speed [SECONDS]; each measurement prints one line of JSON, also kept in $OUT.
+# The figures of a busy workshop beside reference programs run alongside, each checked against its goal.
+# Usage: bench/run speed [SECONDS]; each measurement prints one line of JSON, also kept in $OUT, and then
+# the table of figures and goals. It exits non-zero when a goal does not hold.
 set -euo pipefail
 seconds=${1:-300}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=none # No sound device is needed to measure.
+source tools/setup.sh
+# The instruction counter, and the finished game of another kind that the figures are set beside.
+install_packages valgrind openttd openttd-opengfx
+display() { xvfb-run -a -s "-screen 0 1000x1200x24" "$@"; }
 
 # worker KIND ID ITEMS: one worker who has learned every item of the kind's place to level 3.
 worker() {
@@ -46,12 +51,121 @@ tap repair_1
 wait 1
 EOF
 
-run() { "$BUILD/forecourt-bench" "$@" | tee -a "$OUT/results.jsonl"; }
+record() { tee -a "$OUT/results.jsonl"; }
+run() { "$BUILD/forecourt-bench" "$@" | record; }
 : >"$OUT/results.jsonl"
+
+# The same workshop as a save of the real program's, played into a folder by the driver.
+busy=$work/busy
+mkdir "$busy"
+printf '[analytics]\nlog_file = events.log\n' >"$busy/settings.ini"
+"$DRIVE" --data "$busy" "$setup" >"$work/busy.log"
+rm -f "$busy/events.log"
+
+# The other game, in a home of its own, on a generated map of 256 x 256 with a fixed seed.
+ottd_home=$work/ottd
+mkdir -p "$ottd_home"
+printf '[game_creation]\nmap_x = 8\nmap_y = 8\n' >"$ottd_home/openttd.cfg"
+ottd=$work/ottd.sh
+cat >"$ottd" <<EOF2
+export HOME=$ottd_home XDG_CONFIG_HOME=$ottd_home/config XDG_DATA_HOME=$ottd_home/data
+exec \${COUNTER:-} /usr/games/openttd -x -c $ottd_home/openttd.cfg -m null -s null "\$@"
+EOF2
+ottd_window="OpenTTD $(dpkg-query -W -f='${Version}' openttd | cut -d- -f1)"
+
+# What a program holds after two minutes in a window: NAME PROGRAM ARG..., on a display of its own.
+cat >"$work/memory.sh" <<'EOF2'
+set -euo pipefail
+name=$1
+shift
+"$@" >/dev/null 2>&1 &
+program=$!
+sleep 120
+rss_mb=$(($(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status") / 1024))
+kill -TERM "$program"
+# A game in play may ask whether to quit.
+for _ in $(seq 50); do kill -0 "$program" 2>/dev/null && sleep 0.1; done
+kill -KILL "$program" 2>/dev/null || true
+wait "$program" || true
+printf '{"bench":"memory","program":"%s","rss_mb":%d}\n' "$name" "$rss_mb"
+EOF2
+
+# Instructions a frame, which a busy machine does not change: ours are counted inside the frames only;
+# a tick of the other game is the difference between two runs that differ only in their ticks.
+counter() { echo "valgrind --tool=callgrind --callgrind-out-file=$work/$1.callgrind"; }
+instructions() { awk '/^totals:/ { print $2 }' "$work/$1.callgrind"; }
+logic_frames=300
+ottd_ticks=(100 1100)
+
+# Memory and instructions, which the load of the machine does not change either, side by side.
+mkdir "$work/memory"
+cp -a "$busy" "$work/memory/game"
+pids=()
+display bash "$work/memory.sh" game "$BUILD/forecourt" --data "$work/memory/game" --lang en \
+    >"$work/memory/game.json" &
+pids+=($!)
+display bash "$work/memory.sh" bare_window "$BUILD/forecourt-bare" window --seconds 130 \
+    >"$work/memory/bare.json" &
+pids+=($!)
+display bash "$work/memory.sh" ottd_title bash "$ottd" -v sdl -r 540x960 >"$work/memory/title.json" &
+pids+=($!)
+display bash "$work/memory.sh" ottd_map bash "$ottd" -v sdl -r 540x960 -g -G 1 >"$work/memory/map.json" &
+pids+=($!)
+$(counter logic) --collect-atstart=no --toggle-collect='*CountedFrames*' \
+    "$BUILD/forecourt-bench" logic "$setup" --frames $logic_frames >"$work/logic.log" 2>&1 &
+pids+=($!)
+for ticks in "${ottd_ticks[@]}"; do
+    COUNTER=$(counter "ottd_$ticks") bash "$ottd" -v "null:ticks=$ticks" -g -G 1 >"$work/ottd_$ticks.log" 2>&1 &
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+cat "$work"/memory/{game,bare,title,map}.json | record
+printf '{"bench":"logic","frames":%d,"instructions_per_frame":%d}\n' "$logic_frames" \
+    $(($(instructions logic) / logic_frames)) | record
+printf '{"bench":"ottd_tick","ticks":%d,"instructions_per_tick":%d}\n' $((ottd_ticks[1] - ottd_ticks[0])) \
+    $((($(instructions "ottd_${ottd_ticks[1]}") - $(instructions "ottd_${ottd_ticks[0]}")) / (ottd_ticks[1] - ottd_ticks[0]))) |
+    record
+
+# Times, one at a time.
 run headless "$setup" --seconds "$seconds"
 run save "$setup"
-xvfb-run -a -s "-screen 0 1000x1200x24" "$BUILD/forecourt-bench" window "$panel" --seconds 30 |
-    tee -a "$OUT/results.jsonl"
+display "$BUILD/forecourt-bench" window "$panel" --seconds 30 | record
+display "$BUILD/forecourt-bare" triangles --seconds 30 | record
+
+# From the start of a program to its first frame drawn, and ours to the home screen from the busy save;
+# the middle of three runs each.
+cat >"$work/start.sh" <<'EOF2'
+set -euo pipefail
+kind=$1
+shift
+started=$(date +%s%N)
+if [[ $kind == game ]]; then
+    "$BUILD/forecourt" --data "$1" --lang en 2>"$1/game.log" &
+    window=Forecourt
+else
+    bash "$2" -v sdl -r 540x960 >/dev/null 2>&1 &
+    window=$1
+fi
+program=$!
+first=$(("$(forecourt-firstframe "$window")" - started))
+home=0
+if [[ $kind == game ]]; then
+    until grep -qs enter_main "$1/events.log"; do sleep 0.005; done
+    home=$(($(date +%s%N) - started))
+fi
+kill -TERM "$program"
+wait "$program" || true
+printf '%d %d\n' $((first / 1000000)) $((home / 1000000))
+EOF2
+middle() { sort -n -k"$1" | sed -n 2p | cut -d' ' -f"$1"; }
+for round in 1 2 3; do
+    rm -rf "$work/start"
+    cp -a "$busy" "$work/start"
+    PATH=$BUILD:$PATH display bash "$work/start.sh" game "$work/start"
+done >"$work/starts"
+for round in 1 2 3; do PATH=$BUILD:$PATH display bash "$work/start.sh" ottd "$ottd_window" "$ottd"; done >"$work/ottd_starts"
+printf '{"bench":"start_busy","start_to_home_ms":%d,"first_frame_ms":%d,"ottd_title_ms":%d}\n' \
+    "$(middle 2 <"$work/starts")" "$(middle 1 <"$work/starts")" "$(middle 1 <"$work/ottd_starts")" | record
 
 # The real program on a virtual display: from its start to the home screen, which takes taps, and then
 # what it uses while it plays and while it is minimised.
@@ -83,4 +197,6 @@ printf '{"bench":"start_and_rest","start_to_home_ms":%d,"rss_mb_playing":%d,"cpu
 EOF
 mkdir "$work/game"
 printf '[analytics]\nlog_file = events.log\n' >"$work/game/settings.ini"
-xvfb-run -a -s "-screen 0 1000x1200x24" bash "$work/rest.sh" "$work/game" | tee -a "$OUT/results.jsonl"
+display bash "$work/rest.sh" "$work/game" | record
+
+python3 bench/speed/table.py "$OUT/results.jsonl"

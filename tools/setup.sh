@@ -2,15 +2,21 @@
 
 # Installs those of packages.txt that this machine lacks.
 install_missing_packages() {
+    # shellcheck disable=SC2046
+    install_packages $(grep -Ev '^\s*(#|$)' packages.txt)
+}
+
+# install_packages PACKAGE...: the Debian packages among them that are not installed yet.
+install_packages() {
     local package missing=() as_root=()
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
+        echo "This is not a Debian system: install the equivalents of $* yourself." >&2
         return
     fi
-    while read -r package; do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
             missing+=("$package")
-    done < <(grep -Ev '^\s*(#|$)' packages.txt)
+    done
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing: ${missing[*]}"

@@ -7,10 +7,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <thread>
 
+#include "BareTriangles.h"
 #include "drive/Reports.h"
 #include "drive/Script.h"
 #include "engine/platform/Platform.h"
@@ -28,13 +30,17 @@ double MicrosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+double Mean(const std::vector<double>& times) {
+    return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+}
+
 /// The spread of many timings of one thing, in microseconds.
 Json Spread(std::vector<double> times) {
     std::ranges::sort(times);
     const auto at = [&](double share) {
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
-    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    const double mean = Mean(times);
     return Json::Members{{"count", static_cast<std::int64_t>(times.size())},
                          {"mean_us", std::round(mean)},
                          {"median_us", std::round(at(0.5))},
@@ -45,6 +51,14 @@ Json Spread(std::vector<double> times) {
 /// How many of them miss a frame's share of a second.
 std::int64_t Late(const std::vector<double>& times) {
     return std::ranges::count_if(times, [](double time) { return time > 1e6 / engine::kFramesPerSecond; });
+}
+
+std::int64_t ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoi(line.substr(6)) / 1024;
+    }
+    return 0;
 }
 
 void Print(std::string_view name, Json::Members members) {
@@ -82,6 +96,19 @@ void Headless(const std::string& script, double seconds) {
         if (key == "nodes" || key == "tasks" || key == "rss_mb") result.emplace_back(key, value);
     }
     Print("headless", std::move(result));
+}
+
+/// Plays the frames whose instructions are counted: callgrind collects inside this function only.
+[[gnu::noinline]] void CountedFrames(drive::DrivenGame& game, int frames) {
+    for (int frame = 0; frame < frames; ++frame) game.Step();
+}
+
+/// Frames without drawing, for an instruction counter: a few frames to settle, then the counted ones.
+void Logic(const std::string& script, int frames) {
+    Setup setup(script);
+    for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) setup.game.Step();
+    CountedFrames(setup.game, frames);
+    Print("logic", {{"frames", static_cast<std::int64_t>(frames)}});
 }
 
 /// The full save that ends every frame in which a section was saved: the game's sections, then the commit.
@@ -134,7 +161,8 @@ private:
 };
 
 /// Frames in a real window of the given size, played and drawn as fast as they go, beside frames that
-/// only fill the screen, in the same run.
+/// only fill the screen and frames of the bare triangles, in the same run and context, one of each in
+/// turn. Then the memory that the program holds.
 void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
     host::Window window;
     SDL_Window* const shown = SDL_GL_GetCurrentWindow();
@@ -142,6 +170,8 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
     SDL_GL_SetSwapInterval(0);  // The frame's own cost, not the display's pace.
     host::Renderer renderer;
     const Fill fill;
+    const glm::ivec2 laidOut = window.SizeInPixels();
+    const bench::BareTriangles triangles(laidOut.x, laidOut.y);
     Setup setup(script);
 
     const auto pump = [] {
@@ -151,6 +181,7 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
     const int frames = static_cast<int>(seconds * engine::kFramesPerSecond);
     std::vector<double> played;
     std::vector<double> filled;
+    std::vector<double> bare;
     host::FrameStats stats;
     for (int frame = 0; frame < frames; ++frame) {
         pump();
@@ -167,6 +198,12 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
         window.Present();
         glFinish();
         filled.push_back(MicrosecondsSince(before));
+
+        before = Clock::now();
+        triangles.Draw(pixels.x, pixels.y);
+        window.Present();
+        glFinish();
+        bare.push_back(MicrosecondsSince(before));
     }
     const glm::ivec2 pixels = window.SizeInPixels();
     Print("window", {{"size", fmt::format("{}x{}", pixels.x, pixels.y)},
@@ -174,8 +211,11 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
                      {"frame", Spread(played)},
                      {"late_frames", Late(played)},
                      {"fill_only", Spread(filled)},
+                     {"bare_triangles", Spread(bare)},
+                     {"to_bare_triangles", std::round(Mean(played) / Mean(bare) * 1000) / 1000},
                      {"draw_calls", stats.drawCalls},
-                     {"triangles", stats.triangles}});
+                     {"triangles", stats.triangles},
+                     {"rss_mb", ResidentMegabytes()}});
 }
 
 }  // namespace
@@ -186,12 +226,14 @@ int main(int argc, char** argv) {
     std::string script;
     double seconds = 60;
     int count = 900;
+    int frames = 300;
     glm::ivec2 size{540, 960};
 
     CLI::App& headless = *app.add_subcommand("headless", "Frames without drawing");
     CLI::App& save = *app.add_subcommand("save", "The automatic full save");
     CLI::App& windowed = *app.add_subcommand("window", "Frames drawn in a real window");
-    for (CLI::App* command : {&headless, &save, &windowed}) {
+    CLI::App& logic = *app.add_subcommand("logic", "Frames without drawing, for an instruction counter");
+    for (CLI::App* command : {&headless, &save, &windowed, &logic}) {
         command->add_option("SETUP", script, "A driver script that launches the game and sets the scene")
             ->required();
     }
@@ -199,6 +241,7 @@ int main(int argc, char** argv) {
         command->add_option("--seconds", seconds, "Game time to play")->capture_default_str();
     }
     save.add_option("--count", count, "Saves to time")->capture_default_str();
+    logic.add_option("--frames", frames, "Frames to count")->capture_default_str();
     windowed.add_option("--width", size.x)->capture_default_str();
     windowed.add_option("--height", size.y)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
@@ -207,6 +250,7 @@ int main(int argc, char** argv) {
         if (headless) Headless(script, seconds);
         if (save) Save(script, count);
         if (windowed) Windowed(script, seconds, size);
+        if (logic) Logic(script, frames);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
