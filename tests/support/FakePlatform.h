@@ -31,6 +31,12 @@ private:
 class FakeApplication : public Application {
 public:
     DateTime Now() const override { return now; }
+    /// Every reading moves the clock on by `readingCost`, as though each step between two readings took
+    /// that long. Untimed, as in most tests, unless `uptime` is set.
+    std::optional<double> Uptime() const override {
+        if (uptime) *uptime += readingCost;
+        return uptime;
+    }
     DateTime ToLocalTime(DateTime utc) const override { return utc + utcOffset; }
     std::string SystemLanguage() const override { return language; }
     std::filesystem::path ReadOnlyFolder() const override { return readOnlyFolder; }
@@ -45,6 +51,8 @@ public:
     void Fail(std::string_view reason) override { failure = reason; }
 
     DateTime now{2026, 5, 1, 10};
+    mutable std::optional<double> uptime;
+    double readingCost = 0;
     TimeSpan utcOffset;
     std::string language = "en";
     std::filesystem::path readOnlyFolder;

@@ -15,11 +15,13 @@ namespace {
 
 constexpr double kLongestLoading = 120;
 
-/// Lives in UTC and leaves the real desktop alone.
+/// Lives in UTC and leaves the real desktop alone. Its frames are not timed, so that work spread over
+/// frames takes the same frames on every machine.
 class DrivenApplication final : public host::DesktopApplication {
 public:
     using DesktopApplication::DesktopApplication;
 
+    std::optional<double> Uptime() const override { return std::nullopt; }
     DateTime ToLocalTime(DateTime utc) const override { return utc; }
     void KeepScreenAwake() override {}
     void OpenUrl(const std::string& url) override { fmt::print(stderr, "the game opens {}\n", url); }

@@ -107,6 +107,9 @@ public:
     virtual ~Application() = default;
 
     virtual DateTime Now() const = 0;
+    /// Monotonic seconds, for work that fits itself into a frame's time; none where frames are not
+    /// timed, and such work then takes one step a frame.
+    virtual std::optional<double> Uptime() const { return std::nullopt; }
     /// The local reading of an instant given in UTC.
     virtual DateTime ToLocalTime(DateTime utc) const = 0;
     /// A language tag such as "en" or "zh_TW".

@@ -162,7 +162,8 @@ public:
     void SetUnlockCD(WORK_SPACE space, int seconds);
 
     // Loading
-    /// Reads the tables, about one a frame, then the save. A bad table ends the program with an error.
+    /// Reads the tables, as many a frame as `kLoadingShare` of it allows, then the save. A bad table ends
+    /// the program with an error.
     Task LoadConfigs();
     /// The same within this call; it throws what goes wrong.
     void LoadAtOnce();
@@ -211,6 +212,8 @@ public:
     BuyCarData usedCarBuyData;
     int configCount = 0;  ///< Loading has finished when this reaches `configTotal`.
     static constexpr int configTotal = 22;
+    /// Of each frame's time, what loading may take; the rest draws the loading screen.
+    static constexpr Seconds kLoadingShare = kFrameTime * 3 / 4;
 
     // Saved records
     Saved<PlayerData> playerData;

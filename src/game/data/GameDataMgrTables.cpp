@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/platform/Platform.h"
+#include "engine/task/FrameShare.h"
 #include "game/data/Buffs.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
@@ -17,7 +18,7 @@ namespace game {
 
 // The loading sequence of `GameDataMgr`.
 
-/// One frame's work, and what it adds to `configCount`.
+/// One step of work, and what it adds to `configCount`.
 struct GameDataMgr::LoadStep {
     int count;
     std::function<void()> work;
@@ -121,6 +122,7 @@ std::vector<GameDataMgr::LoadStep> GameDataMgr::LoadSteps() {
 
 Task GameDataMgr::LoadConfigs() {
     const std::vector<LoadStep> steps = LoadSteps();
+    FrameShare share(kLoadingShare);
     for (const LoadStep& step : steps) {
         try {
             step.work();
@@ -130,7 +132,7 @@ Task GameDataMgr::LoadConfigs() {
             co_return;
         }
         configCount += step.count;
-        co_await NextFrame();
+        co_await share.NextStep();
     }
 }
 

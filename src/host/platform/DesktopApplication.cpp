@@ -61,6 +61,12 @@ DateTime DesktopApplication::MachineTime() {
     return InLocalZone(UnixEpoch() + TimeSpan{sinceEpoch.count()});
 }
 
+double DesktopApplication::MachineUptime() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 DateTime DesktopApplication::ToLocalTime(DateTime utc) const {
     return InLocalZone(utc);
 }

@@ -17,9 +17,12 @@ public:
     DesktopApplication(Folders folders, std::string language);
 
     static engine::DateTime MachineTime();
+    /// Seconds of a monotonic clock that goes on while the machine sleeps.
+    static double MachineUptime();
     void SetNow(engine::DateTime value) { now = value; }
 
     engine::DateTime Now() const override { return now; }
+    std::optional<double> Uptime() const override { return MachineUptime(); }
     engine::DateTime ToLocalTime(engine::DateTime utc) const override;
     std::string SystemLanguage() const override { return language; }
     std::filesystem::path ReadOnlyFolder() const override { return folders.content; }

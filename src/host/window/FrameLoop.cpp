@@ -17,14 +17,8 @@ constexpr int kRestMilliseconds = 250;
 
 std::atomic<bool> endSignalled = false;
 
-double Uptime() {
-    timespec time{};
-    clock_gettime(CLOCK_BOOTTIME, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 Lifecycle::Moment ReadClocks() {
-    return {Uptime(), DesktopApplication::MachineTime()};
+    return {DesktopApplication::MachineUptime(), DesktopApplication::MachineTime()};
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void FrameLoop::SetMinimised(bool value) {
 
 void FrameLoop::WaitForNextFrame() {
     // A late frame is not made up for.
-    const double now = Uptime();
+    const double now = DesktopApplication::MachineUptime();
     nextFrame = std::max(nextFrame + 1.0 / std::max(application.FrameRate(), 1), now);
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
 }

@@ -1,4 +1,5 @@
 #include "engine/Probe.h"
+#include "engine/task/FrameShare.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
@@ -22,6 +23,15 @@ protected:
     Task Nested(std::function<void()> call) {
         co_await CallTwice(call);
         log->push_back("returned");
+    }
+
+    /// Notes the frame of each of `steps` steps, taken as a share of 25 ms of each frame allows.
+    Task Steps(int steps) {
+        FrameShare share(0.025f);
+        for (int step = 0; step < steps; ++step) {
+            log->push_back(std::to_string(Time::Frame()));
+            co_await share.NextStep();
+        }
     }
 
     Node& parent = Node::Create("parent");
@@ -108,6 +118,29 @@ TEST_F(TaskTest, ALongFrameIsCappedInGameTimeOnly) {
     owner.StartTask(NoteAfter(WaitRealTime(1), "real"));
     world->Step(60);
     EXPECT_THAT(Noted(), ElementsAre("real"));
+}
+
+TEST_F(TaskTest, StepsTakeAsMuchOfEachFrameAsTheirShareAllows) {
+    // By the clock's cost of each step: the frames in which eight steps are taken, in their order.
+    const std::pair<std::optional<double>, std::vector<std::string>> cases[] = {
+        {std::nullopt, {"1", "2", "3", "4", "5", "6", "7", "8"}},  // Frames that are not timed.
+        {0.010, {"1", "1", "1", "2", "2", "2", "3", "3"}},
+        {0.004, {"1", "1", "1", "1", "1", "1", "1", "2"}},
+        {0.030, {"1", "2", "3", "4", "5", "6", "7", "8"}},  // A step longer than the share is still taken.
+    };
+    for (const auto& [cost, frames] : cases) {
+        Restart();
+        machine.application->uptime = cost ? std::optional(100.0) : std::nullopt;
+        machine.application->readingCost = cost.value_or(0);
+        Component& steps = Node::Create("steps").Add<Component>();
+        const TaskHandle task = steps.StartTask(Steps(8));
+        for (int frame = 0; frame < 8; ++frame) Step();
+        EXPECT_FALSE(task.IsRunning());
+        std::vector<std::string> seen = Noted();
+        const int first = std::stoi(seen.at(0));
+        for (std::string& frame : seen) frame = std::to_string(std::stoi(frame) - first + 1);
+        EXPECT_EQ(seen, frames) << "at a cost of " << cost.value_or(0);
+    }
 }
 
 }  // namespace

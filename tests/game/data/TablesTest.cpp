@@ -113,6 +113,27 @@ TEST_F(TablesTest, ThePackedTablesLoadOneStepAFrame) {
     EXPECT_NO_THROW(Tables::GetLength<CityRacingBattleConfig>());
 }
 
+TEST_F(TablesTest, TimedFramesTakeSeveralStepsEachInTheSameOrder) {
+    const auto countsByFrame = [this](std::optional<double> stepCost) {
+        Restart();
+        machine.application->uptime = stepCost ? std::optional(0.0) : std::nullopt;
+        machine.application->readingCost = stepCost.value_or(0);
+        const TaskHandle loading = StartLoading();
+        std::vector<int> counts{Data().configCount};  // The first frame's steps run at the start.
+        while (loading.IsRunning() && counts.size() < 100) {
+            Step();
+            counts.push_back(Data().configCount);
+        }
+        return counts;
+    };
+    const std::vector<int> untimed = countsByFrame(std::nullopt);
+    const std::vector<int> timed = countsByFrame(0.010);  // Three steps in the share of a frame.
+    EXPECT_TRUE(Data().IsLoaded());
+    ASSERT_LT(timed.size() * 2, untimed.size());
+    for (std::size_t frame = 0; frame < timed.size(); ++frame)
+        EXPECT_EQ(timed[frame], untimed[std::min(frame * 3 + 2, untimed.size() - 1)]) << "frame " << frame;
+}
+
 TEST_F(TablesTest, ABadTableEndsTheProgramWithItsReason) {
     UseTable("WashConfig", "id,Chance\n1,often");
     const TaskHandle loading = StartLoading();

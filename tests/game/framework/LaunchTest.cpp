@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/framework/launch/GameApp.h"
 #include "game/framework/launch/GameLaunch.h"
@@ -29,6 +30,26 @@ TEST_F(LaunchTest, LoadingEndsInTheWorkshopWithinThreeSeconds) {
         EXPECT_TRUE(GameMgr::Instance().FindCarPath("start"));
         EXPECT_FALSE(GameMgr::Instance().FindWorkerPath("no such path"));
     }
+}
+
+TEST_F(LaunchTest, TimedFramesTakeSeveralLoadingStepsEachAndTheBarStillMoves) {
+    const auto load = [this](std::optional<double> stepCost) {
+        machine.application->uptime = stepCost ? std::optional(0.0) : std::nullopt;
+        machine.application->readingCost = stepCost.value_or(0);
+        BeginLaunch();
+        std::vector<float> bar;
+        EXPECT_TRUE(RunUntil([&] {
+            if (IsShown("Loading")) bar.push_back(Find("Loading/Progress/Bar").Get<Image>()->fillAmount);
+            return HasLoaded();
+        }));
+        EXPECT_TRUE(std::ranges::is_sorted(bar));
+        return std::pair(Time::Frame(), std::ranges::unique(bar).begin() - bar.begin());
+    };
+    const auto [untimedFrames, untimedBar] = load(std::nullopt);
+    const auto [frames, bar] = load(0.002);  // A dozen steps in the share of a frame.
+    EXPECT_LT(frames * 3, untimedFrames);
+    EXPECT_GT(bar, 3);
+    EXPECT_EQ(Data().gameState, GameState::MAIN);
 }
 
 TEST_F(LaunchTest, LeavingOrQuittingWhileLoadingTouchesNoSave) {

@@ -1,6 +1,7 @@
 #include "game/framework/launch/GameApp.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/task/FrameShare.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/launch/Ads.h"
 #include "game/framework/launch/GameLaunch.h"
@@ -79,9 +80,18 @@ Task GameApp::Enter() {
     ReportLoading("start_load");
     LoadingScreen().SetLoadingText(LoadingUI::kLoading);
     if (!IsInstalled(std::string(kBuiltInBundle))) co_return;
+    AssetBundleManager& bundles = AssetBundleManager::Instance();
+    FrameShare share(GameDataMgr::kLoadingShare);
     for (const char* bundle : kBundles) {
-        Task load = ResMgr::IE_LoadAssetBundleAsync(bundle);
-        co_await load;
+        // The bundles come one after another, as many in a frame as its time allows.
+        const AssetBundleManager::Loader loader = bundles.LoadAssetBundleAsync(bundle);
+        while (!loader->IsDone()) {
+            if (share.HasRoom()) {
+                bundles.Pump();
+            } else {
+                co_await share.NextFrame();
+            }
+        }
         if (!IsInstalled(bundle)) co_return;
         AddLoadingStep();
     }

@@ -125,6 +125,10 @@ bool AssetBundleManager::TryUnloadAssetBundle(const std::string& name) {
 }
 
 void AssetBundleManager::Tick() {
+    Pump();
+}
+
+void AssetBundleManager::Pump() {
     FinishRequests();
     StartRequests();
     FinishLoaders();

@@ -27,6 +27,9 @@ public:
     Task Initialize();
 
     Loader LoadAssetBundleAsync(const std::string& name);
+    /// Advances the requests and loaders as each frame does; loading with time to spare in a frame
+    /// calls it again.
+    void Pump();
     /// A plain file of the bundle folder: as shipped, or else the downloaded copy when there is one.
     Requester RequestAssetFileAsync(const std::string& file, bool readOnlyOnly);
     /// A file of the patch server; null when the settings name none.
