@@ -233,11 +233,13 @@ TEST_F(CheckSceneTest, LeavingWithoutACarBuysNothing) {
 
 TEST_F(CheckSceneTest, ClosingEveryWindowLeavesTheScene) {
     Enter(7, "1");
+    EXPECT_EQ(Windows().UIItemContent->LocalScale(), Vec3(0)) << "the workshop's bubbles are hidden";
     Windows().CloseAllUI();
     Windows().CloseAllUI();
     ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
     EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN && !CheckUsedCar::Existing(); }));
     EXPECT_TRUE(RunUntilShown("HomeUI/Down/Mission", 5));
+    EXPECT_EQ(Windows().UIItemContent->LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -207,6 +207,9 @@ void GameMgr::EnterRepair(Action call) {
 void GameMgr::ShowWorkshop(bool shown) {
     mainCamera->SetActive(shown);
     HomeScreen::OnOtherScene(!shown);
+    // The bubbles and bars over the workshop cannot follow it from another scene's camera.
+    UIMgr& windows = UIMgr::Instance();
+    shown ? windows.OnRaceEnd() : windows.OnRaceStart();
 }
 
 }  // namespace game
