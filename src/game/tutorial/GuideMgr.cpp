@@ -8,6 +8,7 @@
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/tutorial/scripts/NewNightGuide.h"
+#include "game/tutorial/scripts/NewStartGuide.h"
 #include "game/tutorial/scripts/NewTaskGuides.h"
 #include "game/tutorial/scripts/StartGameGuide.h"
 
@@ -35,7 +36,8 @@ constexpr Lesson kLessons[] = {
     {NEW_TASK_GUIDE2, &GuideData::isNewTask2, &Attach<NewTaskGuide2>},
     {NEW_TASK_GUIDE3, nullptr, &Attach<NewTaskGuide3>},
     {NEW_NIGHT_GUIDE, &GuideData::isNewNight, &Attach<NewNightGuide>},
-    // TODO(business): attach the scripts of these six, and of the prologue, NEW_START_GUIDE
+    {NEW_START_GUIDE, nullptr, &Attach<NewStartGuide>},
+    // TODO(business): attach the scripts of these six
     {NEW_VISIT_GUIDE, &GuideData::isNewVisit},
     {NEW_PARTS_GUIDE1, &GuideData::isNewParts1},
     {NEW_PARTS_GUIDE2, &GuideData::isNewParts2},
