@@ -28,7 +28,7 @@ struct UiHole {
     bool operator==(const UiHole&) const = default;
 };
 
-/// Consecutive triangles that share their pages, clip and hole: one draw call.
+/// Consecutive triangles that share their pages, clip, hole and opacity: one draw call.
 struct UiRun {
     AssetPtr<Texture> picture;  ///< Null where the run holds only glyphs and plain colour.
     AssetPtr<Texture> glyphs;
@@ -36,6 +36,15 @@ struct UiRun {
     std::optional<UiHole> hole;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// Every pixel that it covers it paints fully opaque, so it needs no blending.
+    bool opaque = false;
+};
+
+/// A rectangle of the screen that the triangles from `firstIndex` on paint fully opaque, whatever
+/// lies below: nothing drawn there before them can be seen.
+struct UiCover {
+    Rect rect;
+    std::uint32_t firstIndex = 0;
 };
 
 /// The whole interface of one frame, back to front. A picture vertex with a negative `uv.x` is plain
@@ -44,6 +53,16 @@ struct UiBatch {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UiRun> runs;
+    /// Only the large ones, each as large as its cells make it, in the order of painting.
+    std::vector<UiCover> covers;
 };
+
+/// Leaves out of `batch` what a later cover hides: triangles wholly under it, and the parts under it of
+/// upright rectangles in plain colour, such as a dimmed backdrop. Each pixel is drawn as before.
+void LeaveOutCovered(UiBatch& batch);
+
+/// The runs of `batch` in fewer draw calls, with their triangles in `indices`. A run joins an earlier
+/// one of the same kind when nothing drawn between them overlaps it, so each pixel is drawn as before.
+std::vector<UiRun> MergedRuns(const UiBatch& batch, std::vector<std::uint32_t>& indices);
 
 }  // namespace engine

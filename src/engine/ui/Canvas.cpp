@@ -114,7 +114,9 @@ void Canvas::Draw(UiBatch& batch) {
     batch.vertices.clear();
     batch.indices.clear();
     batch.runs.clear();
+    batch.covers.clear();
     for (const Canvas* canvas : All()) DrawSubtree(canvas->GetNode(), {}, batch);
+    LeaveOutCovered(batch);
 }
 
 void Canvas::OnCreate() {

@@ -27,9 +27,14 @@ public:
     Fill fill = Fill::None;
     float fillAmount = 1;
     std::optional<UiHole> hole;  ///< Left undrawn; in the node's own space.
+    /// The sprite has no pixel that is not fully opaque in its middle row of nine-slice cells, or
+    /// anywhere when it has no borders, so that row may hide what lies below it. Plain colour needs no
+    /// such word.
+    bool opaque = false;
 
     BOOST_DESCRIBE_CLASS(Image, (Graphic),
-                         (sprite, overrideSprite, keepAspect, grey, borderScale, fill, fillAmount), (), ())
+                         (sprite, overrideSprite, keepAspect, grey, borderScale, fill, fillAmount, opaque),
+                         (), ())
 };
 
 }  // namespace engine

@@ -26,13 +26,18 @@ public:
     /// Left undrawn in all that follows.
     void SetHole(const UiHole& localHole);
 
-    /// A convex polygon of a picture, or of plain colour without a page.
-    void Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color, bool grey);
+    /// A convex polygon of a picture, or of plain colour without a page. `opaque` says that the page
+    /// is fully opaque where the polygon shows it; a large upright rectangle in an opaque colour is then
+    /// drawn without blending and hides what lies below.
+    void Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color, bool grey,
+                 bool opaque = false);
     void Letter(const GlyphQuad& quad, Vec2 offset);
 
 private:
     void Add(std::span<const Corner> corners, UiVertex look, AssetPtr<Texture> UiRun::*slot,
-             const AssetPtr<Texture>& page);
+             const AssetPtr<Texture>& page, bool opaque = false);
+    /// The rectangle on the screen that these corners make, if they make an upright one.
+    std::optional<Rect> UprightBounds(std::span<const Corner> corners) const;
     glm::u8vec4 Pack(Color color) const;
 
     UiBatch& batch;

@@ -87,24 +87,55 @@ void BlendedPass::BindPages(const auto& list, const UiRun& run) {
     textures.Bind(0, run.picture, spots);
 }
 
+void BlendedPass::DrawRun(const engine::BlendedList& list, const UiRun& run, std::size_t firstIndex,
+                          std::size_t indexCount) {
+    BindPages(list, run);
+    Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+    stream.Draw(firstIndex, indexCount);
+}
+
 void BlendedPass::Draw(const engine::BlendedList& list) {
     if (list.runs.empty()) return;
     BlendPremultiplied();
     stream.Upload(list);
-    for (const UiRun& run : list.runs) {
-        BindPages(list, run);
-        Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
-        stream.Draw(run.firstIndex, run.indexCount);
+    for (const UiRun& run : list.runs) DrawRun(list, run, run.firstIndex, run.indexCount);
+}
+
+void BlendedPass::Draw(const engine::BlendedList& list, std::span<const PixelRect> open, glm::ivec2 corner,
+                       glm::ivec2 size) {
+    if (list.runs.empty()) return;
+    BlendPremultiplied();
+    // Each run's triangles that may touch the first rectangle, then the second...
+    culled.clear();
+    std::vector<std::size_t> ends;
+    for (const PixelRect& rect : open) {
+        for (const UiRun& run : list.runs) {
+            KeepTouching<engine::BlendedList::Vertex>(
+                list.vertices, std::span(list.indices).subspan(run.firstIndex, run.indexCount), size, rect,
+                culled);
+            ends.push_back(culled.size());
+        }
+    }
+    stream.Upload(list, culled);
+    std::size_t from = 0;
+    auto end = ends.begin();
+    for (const PixelRect& rect : open) {
+        ScissorTo(corner, rect);
+        for (const UiRun& run : list.runs) {
+            if (*end > from) DrawRun(list, run, from, *end - from);
+            from = *end++;
+        }
     }
 }
 
 void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
     textures.Sweep();
     BlendPremultiplied();
-    stream.Upload(batch);
+    const std::vector<UiRun> runs = engine::MergedRuns(batch, merged);
+    stream.Upload(batch, merged);
     const Vec2 pixelsPerUnit = Vec2(box.size) / engine::kScreenSize;
     glEnable(GL_SCISSOR_TEST);
-    for (const UiRun& run : batch.runs) {
+    for (const UiRun& run : runs) {
         const engine::Rect clip = run.clip.value_or(engine::Rect{Vec2(0), engine::kScreenSize});
         const glm::ivec2 from =
             glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
@@ -112,8 +143,10 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
         if (to.x <= from.x || to.y <= from.y) continue;
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
-        BindPages(batch, run);
-        for (const Stretch& stretch : Divide(batch, run)) {
+        const Triangles<engine::UiVertex> triangles{batch.vertices, merged};
+        BindPages(triangles, run);
+        if (run.opaque) glDisable(GL_BLEND);
+        for (const Stretch& stretch : Divide(triangles, run)) {
             const Program& program = Use(stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
             if (run.hole) {
                 const auto [center, halfSize, radius] = *run.hole;
@@ -123,11 +156,13 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
             }
             stream.Draw(stretch.firstIndex, stretch.indexCount);
         }
+        if (run.opaque) glEnable(GL_BLEND);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::vector<BlendedPass::Stretch> BlendedPass::Divide(const engine::UiBatch& batch, const UiRun& run) {
+std::vector<BlendedPass::Stretch> BlendedPass::Divide(const Triangles<engine::UiVertex>& batch,
+                                                      const UiRun& run) {
     // The area, in square screen units, on which sampling a page in vain costs as much as a draw call.
     constexpr float kWorthADrawCall = 20000;
     std::vector<Stretch> stretches{{.firstIndex = run.firstIndex}};

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "host/renderer/Letterbox.h"
+#include "host/renderer/OpenArea.h"
 #include "host/renderer/Program.h"
 #include "host/renderer/TextureCache.h"
 #include "host/renderer/VertexStream.h"
@@ -17,6 +18,10 @@ public:
     explicit BlendedPass(VertexStream& stream) : stream(stream) {}
 
     void Draw(const engine::BlendedList& list);
+    /// Only in the rectangles `open` of a viewport of `size` pixels at `corner`, with the scissor test on.
+    void Draw(const engine::BlendedList& list, std::span<const PixelRect> open, glm::ivec2 corner,
+              glm::ivec2 size);
+    /// Opaque runs without blending.
     void Draw(const engine::UiBatch& batch, const Letterbox& box);
 
 private:
@@ -30,13 +35,25 @@ private:
         unsigned features = 0;
     };
 
+    /// The vertices of a list with the indices that are drawn.
+    template <class Vertex>
+    struct Triangles {
+        const std::vector<Vertex>& vertices;
+        const std::vector<std::uint32_t>& indices;
+    };
+
     /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader.
-    static std::vector<Stretch> Divide(const engine::UiBatch& batch, const engine::UiRun& run);
+    static std::vector<Stretch> Divide(const Triangles<engine::UiVertex>& batch, const engine::UiRun& run);
     /// Binds the pages of one of the runs of `list`.
     void BindPages(const auto& list, const engine::UiRun& run);
     const Program& Use(unsigned features);
+    void DrawRun(const engine::BlendedList& list, const engine::UiRun& run, std::size_t firstIndex,
+                 std::size_t indexCount);
 
     VertexStream& stream;
+    // Kept from frame to frame only for their memory.
+    std::vector<std::uint32_t> culled;
+    std::vector<std::uint32_t> merged;
     TextureCache textures;
     std::map<unsigned, Program> programs;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "host/renderer/BlendedPass.h"
 #include "host/renderer/Framebuffer.h"
+#include "host/renderer/OpenArea.h"
 
 namespace host {
 namespace {
@@ -52,6 +53,7 @@ public:
         Collect();
         stream.stats = {};
         const Letterbox box(window.x, window.y);
+        open = OpenArea(box.size, interface.covers);
         if (multisamples) {
             DrawSceneSmoothly(box);
         } else {
@@ -85,14 +87,17 @@ private:
         resolved->CopyTo(target, box.corner);
     }
 
+    /// Only where the interface leaves the scene to be seen.
     void DrawScene(glm::ivec2 corner, glm::ivec2 size) {
         glViewport(corner.x, corner.y, size.x, size.y);
         glDepthMask(GL_TRUE);
+        // Clearing all is quicker than clearing a part, which draws.
         Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        DrawPlain(scene.opaque);
+        DrawPlain(scene.opaque, corner, size);
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
@@ -101,21 +106,33 @@ private:
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_NOTEQUAL, 1, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        DrawPlain(scene.shadows);
+        DrawPlain(scene.shadows, corner, size);
         glDisable(GL_STENCIL_TEST);
 
         // Lamplight multiplies the ground's own colour; added to it, it would look like mist.
         glBlendFunc(GL_DST_COLOR, GL_ONE);
-        DrawPlain(scene.pools);
-        blended.Draw(scene.blended);
+        DrawPlain(scene.pools, corner, size);
+        blended.Draw(scene.blended, open, corner, size);
         glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
     }
 
-    void DrawPlain(const engine::TriangleList& list) {
+    /// Each open rectangle is a draw call of the triangles that may touch it.
+    void DrawPlain(const engine::TriangleList& list, glm::ivec2 corner, glm::ivec2 size) {
         if (list.indices.empty()) return;
+        std::vector<std::size_t> ends;
+        culled.clear();
+        for (const PixelRect& rect : open) {
+            KeepTouching<engine::TriangleList::Vertex>(list.vertices, list.indices, size, rect, culled);
+            ends.push_back(culled.size());
+        }
         plain.Use();
-        stream.Upload(list);
-        stream.Draw(0, list.indices.size());
+        stream.Upload(list, culled);
+        for (std::size_t i = 0, from = 0; i < open.size(); from = ends[i++]) {
+            if (ends[i] == from) continue;
+            ScissorTo(corner, open[i]);
+            stream.Draw(from, ends[i] - from);
+        }
     }
 
     static void DrawBars(glm::ivec2 window, const Letterbox& box) {
@@ -142,6 +159,8 @@ private:
     // Kept from frame to frame only for their memory.
     engine::DrawList scene;
     engine::UiBatch interface;
+    std::vector<PixelRect> open;
+    std::vector<std::uint32_t> culled;
 };
 
 Renderer::Renderer(Multisampling multisampling)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "host/renderer/Renderer.h"
 
@@ -21,9 +22,15 @@ public:
     /// Takes any of the engine's lists of `vertices` and `indices`.
     template <class List>
     void Upload(const List& list) {
+        Upload(list, list.indices);
+    }
+
+    /// The vertices of `list` with other indices.
+    template <class List>
+    void Upload(const List& list, const std::vector<std::uint32_t>& indices) {
         using Vertex = typename decltype(list.vertices)::value_type;
         Fill(GL_ARRAY_BUFFER, buffers[0], list.vertices);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], list.indices);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices);
 
         const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(location);

@@ -134,10 +134,11 @@ TEST_F(CanvasTest, PicturesPlainColourAndTextShareARunUntilAHole) {
     LoadFonts();
     for (int i = 0; i < 3; ++i) {
         Add(R"(<node size="200 100"><Image/></node>)").Get<Image>()->sprite = MakeSprite(10);
-        Add(R"(<node size="200 100"><Image grey="true"/></node>)");
+        // Plain colour as large as a cover would be drawn on its own, without blending.
+        Add(R"(<node size="150 100"><Image grey="true"/></node>)");
         Add(R"(<node size="200 100"><Text text="Go 出发" outline="2"/></node>)");
     }
-    Image& mask = *Add(R"(<node size="750 1334"><Image/></node>)").Get<Image>();
+    Image& mask = *Add(R"(<node size="750 1334"><Image color="#00000080"/></node>)").Get<Image>();
     mask.hole = UiHole{{100, 0}, Vec2(0), 0};
     EXPECT_EQ(Draw().runs.size(), 1u);
 

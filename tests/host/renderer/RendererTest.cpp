@@ -179,5 +179,30 @@ TEST_F(RendererTest, EachPictureOfAPageIsThereFromItsFirstFrameWhoeverDrawsIt) {
     EXPECT_THAT(At({2, 2, 0}), IsAbout(255, 255, 255));
 }
 
+TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereAnOpaqueSheetLeavesItOpen) {
+    const FrameStats bare = Draw();
+    Build(R"(<node><Canvas/><node at="0 -222" size="726 890"><Image color="#3060a0"/></node></node>)");
+    const FrameStats covered = Draw();
+    EXPECT_EQ(covered.triangles, bare.triangles * 3 + 2)
+        << "the ground in each of the three open rectangles, above and beside, and the sheet";
+
+    // Tiles beside the sheet, above it, and behind it. The camera looks straight down, so a level
+    // plane lies evenly on the screen.
+    const Camera& camera = *Camera::Main();
+    const Vec2 middle(camera.WorldToScreen({0, 1, 0}));
+    const Vec2 perUnit = Vec2(camera.WorldToScreen({1, 1, 1})) - middle;
+    const Vec2 screens[] = {{4, 300}, {375, 1100}, {375, 300}};
+    for (const Vec2 screen : screens) {
+        const Vec2 place = (screen - middle) / perUnit;
+        MeshRenderer& tile = AddTile({place.x, 1, place.y}, 0.2f);
+        tile.tint = {1, 0, 0};
+        tile.castsShadow = false;
+    }
+    EXPECT_EQ(Draw().triangles, covered.triangles + 2 * 2) << "the tile behind it is left out";
+    EXPECT_THAT(OnScreen(screens[0]), IsAbout(255, 0, 0));
+    EXPECT_THAT(OnScreen(screens[1]), IsAbout(255, 0, 0));
+    EXPECT_THAT(OnScreen(screens[2]), IsAbout(0x30, 0x60, 0xa0));
+}
+
 }  // namespace
 }  // namespace host
