@@ -1,11 +1,17 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/animation/Fadeable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldGraphic.h"
 #include "engine/scene/RunningList.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -27,7 +33,69 @@ void Write(const AnimationSet::Channel& channel, Node& node, Vec3 value, const Q
     }
 }
 
+/// How far from its node the parts below an animator reach, in its own units: its meshes, boxes and
+/// world graphics as they stand now.
+float ReachOf(const Node& holder) {
+    const Mat4 toHolder = glm::inverse(holder.WorldMatrix());
+    float reach = 0;
+    const auto add = [&](const Node& part, Vec3 min, Vec3 max) {
+        const Mat4 toPart = toHolder * part.WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                             corner & 4 ? max.z : min.z};
+            reach = std::max(reach, glm::length(Vec3(toPart * Vec4(point, 1))));
+        }
+    };
+    for (const Ref<MeshRenderer>& renderer : holder.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (!renderer->mesh) continue;
+        for (const MeshChunk& chunk : renderer->mesh->chunks)
+            add(renderer->GetNode(), chunk.bounds.min, chunk.bounds.max);
+    }
+    for (const Ref<BoxCollider>& box : holder.GetAllInChildren<BoxCollider>(Search::IncludeInactive)) {
+        add(box->GetNode(), box->center - box->size / 2.0f, box->center + box->size / 2.0f);
+    }
+    for (const Ref<WorldGraphic>& graphic : holder.GetAllInChildren<WorldGraphic>(Search::IncludeInactive)) {
+        add(graphic->GetNode(), Vec3(-1), Vec3(1));
+    }
+    return reach;
+}
+
 }  // namespace
+
+/// The main camera's view, as planes that face inwards. An animator whose parts lie wholly outside it is
+/// not drawn, and poses only what the game may see: its switches and its own node. Whether it is seen
+/// is asked again every few frames, and in every frame in which the camera moves.
+struct AnimatorSystem::Sight {
+    static constexpr int kFramesBetweenLooks = 8;
+
+    /// Takes the main camera's view: at the start of a frame's poses, and again after the frame's moves.
+    void Update(bool newFrame) {
+        frame += newFrame ? 1 : 0;
+        const Ref<Camera> camera = Camera::Main();
+        any = static_cast<bool>(camera);
+        if (!any) return;
+        const Mat4 toClip =
+            glm::transpose(camera->ProjectionMatrix(kScreenSize.x / kScreenSize.y) * camera->ViewMatrix());
+        std::array<Vec4, 6> now;
+        for (int axis = 0; axis < 3; ++axis) {
+            now[2 * axis] = toClip[3] + toClip[axis];
+            now[2 * axis + 1] = toClip[3] - toClip[axis];
+        }
+        for (Vec4& plane : now) plane /= glm::length(Vec3(plane));
+        moved = now != planes;
+        planes = now;
+    }
+
+    bool Sees(Vec3 center, float radius) const {
+        return std::ranges::all_of(
+            planes, [&](Vec4 plane) { return glm::dot(Vec3(plane), center) + plane.w >= -radius; });
+    }
+
+    std::array<Vec4, 6> planes{};
+    int frame = 0;
+    bool any = false;
+    bool moved = true;
+};
 
 struct Animator::Playback {
     /// The state of one channel.
@@ -37,6 +105,9 @@ struct Animator::Playback {
         Vec3 fadeFrom;
         Vec3 wanted;
         const Quat* wantedTurn = nullptr;  ///< The rotation of `wanted`, when a key gives it.
+        /// Posed also while the animator is not drawn: a switch, which the game sees, or the animator's
+        /// own node, by which it is seen.
+        bool always = false;
     };
 
     std::vector<Binding> bindings;
@@ -47,11 +118,20 @@ struct Animator::Playback {
     Seconds firedUpTo = kBeforeStart;
     Seconds fadeLength = 0;
     Seconds fadeTime = 0;
+    Seconds posedTime = 0;  ///< `time` and `fadeTime` at the last pose.
+    Seconds posedFadeTime = 0;
     bool shown = false;     ///< The state has written its first pose.
     bool settled = false;   ///< It holds its end pose, which is not written again.
     bool undecided = true;  ///< A transition may have become possible.
     /// Every channel that the clip leaves alone shows its neutral value, which stays.
     bool othersAtRest = false;
+    /// Poses were left out while it was not drawn: its parts show what they showed then.
+    bool stale = false;
+    float reach = -1;      ///< Of its parts, found when first needed; 0 when it has nothing to draw.
+    bool inWorld = false;  ///< Below no canvas.
+    int lookedAt =
+        -AnimatorSystem::Sight::kFramesBetweenLooks;  ///< The frame of the last look, and what it saw.
+    bool seen = true;
 };
 
 Animator::Animator() : playback(std::make_unique<Playback>()) {}
@@ -106,30 +186,41 @@ void Animator::CopyChildren(const Animator& source) {
     if (!animations) return;
     // Bound now, while the subtree is as the template has it: the game may rename or move parts of it.
     for (const auto& channel : animations->channels) {
-        playback->bindings.push_back({GetNode().Find(channel.path), channel.Neutral()});
+        const Ref<Node> node = GetNode().Find(channel.path);
+        playback->bindings.push_back(
+            {.node = node,
+             .shown = channel.Neutral(),
+             .always = channel.property == Property::Switch || node.Get() == &GetNode()});
     }
 }
 
 void Animator::OnEnable() {
     RunningList<Animator>::Current().Add(*this);
+    playback->inWorld = !GetNode().GetInParents<Canvas>();
     if (playback->clip == AnimationSet::kNone) Play(defaultState);
 }
 
 void Animator::OnDisable() {
     RunningList<Animator>::Current().Remove(*this);
     if (GetNode().IsActive()) return;  // Merely disabled: it goes on from here.
+    CatchUp();
     playback->clip = AnimationSet::kNone;
     playback->undecided = true;
     ++playback->entries;
 }
 
 void Animator::Enter(int clip, Seconds fade) {
+    CatchUp();  // A fade starts from what a drawn animator would show.
     Playback& state = *playback;
     state = {.bindings = std::move(state.bindings),
              .cursors = std::move(state.cursors),
              .clip = clip,
              .entries = state.entries + 1,
-             .fadeLength = fade};
+             .fadeLength = fade,
+             .reach = state.reach,
+             .inWorld = state.inWorld,
+             .lookedAt = state.lookedAt,
+             .seen = state.seen};
     state.cursors.assign(animations->clips[clip].tracks.size(), 0);
     for (std::size_t i = 0; i < state.bindings.size(); ++i) {
         Playback::Binding& binding = state.bindings[i];
@@ -153,10 +244,11 @@ void Animator::TakeTransition() {
     }
 }
 
-void Animator::Advance(Seconds delta) {
+void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     TakeTransition();
     Playback& state = *playback;
-    if (state.clip == AnimationSet::kNone || state.settled || (speed == 0 && state.shown)) return;
+    if (state.clip == AnimationSet::kNone || state.settled || (speed == 0 && state.shown && !state.stale))
+        return;
     const AnimationSet::Clip& clip = animations->clips[state.clip];
 
     state.time += delta * speed;
@@ -170,20 +262,45 @@ void Animator::Advance(Seconds delta) {
     if (atEnd) state.time = clip.length;
 
     const int entry = state.entries;
-    ShowPose();
+    state.posedTime = state.time;
+    state.posedFadeTime = state.fadeTime;
+    ShowPose(IsSeen(sight));
     if (entry != state.entries || !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
     state.settled = (atEnd || clip.holdsStill) && state.fadeTime >= state.fadeLength;
+    if (state.settled) CatchUp();  // Its end pose is drawn whenever it is drawn again.
 }
 
-void Animator::ShowPose() {
+bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
+    Playback& state = *playback;
+    if (!sight.any || !state.inWorld || !state.shown) return true;
+    if (!sight.moved && sight.frame - state.lookedAt < AnimatorSystem::Sight::kFramesBetweenLooks)
+        return state.seen;
+    state.lookedAt = sight.frame;
+    if (state.reach < 0) state.reach = ReachOf(GetNode());
+    if (state.reach == 0) return state.seen = true;
+    const Mat4& pose = GetNode().WorldMatrix();
+    const float scale =
+        std::max({glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))});
+    // Twice as far, and a little more, for the parts' own movements and for the frames between looks.
+    return state.seen = sight.Sees(Vec3(pose[3]), state.reach * scale * 2 + 1);
+}
+
+void Animator::CatchUp() {
+    if (playback->stale && playback->clip != AnimationSet::kNone) ShowPose(true);
+}
+
+void Animator::ShowPose(bool seen) {
     Playback& state = *playback;
     const bool first = !std::exchange(state.shown, true);
-    const float weight = state.fadeTime < state.fadeLength ? state.fadeTime / state.fadeLength : 1;
+    state.stale = !seen;
+    const float weight = state.posedFadeTime < state.fadeLength ? state.posedFadeTime / state.fadeLength : 1;
     const AnimationSet::Clip& clip = animations->clips[state.clip];
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         Playback::Binding& binding = state.bindings[clip.tracks[i].channel];
-        binding.wanted = clip.tracks[i].At(state.time, state.cursors[i], binding.wantedTurn);
+        if (seen || binding.always) {
+            binding.wanted = clip.tracks[i].At(state.posedTime, state.cursors[i], binding.wantedTurn);
+        }
     }
 
     // Once the others show their neutral values, only the clip's own channels can change.
@@ -195,13 +312,14 @@ void Animator::ShowPose() {
         const std::size_t i = onlyOwn ? clip.channels[done] : done;
         const AnimationSet::Channel& channel = animations->channels[i];
         Playback::Binding& binding = state.bindings[i];
+        if (!seen && !binding.always) continue;
         const bool blends = weight < 1 && channel.property != Property::Switch;
         const Vec3 value = blends ? glm::mix(binding.fadeFrom, binding.wanted, weight) : binding.wanted;
         if ((std::exchange(binding.shown, value) != value || first) && binding.node) {
             Write(channel, *binding.node, value, blends ? nullptr : binding.wantedTurn);
         }
     }
-    if (entry == state.entries && done == count && weight >= 1) state.othersAtRest = true;
+    if (entry == state.entries && seen && done == count && weight >= 1) state.othersAtRest = true;
 }
 
 bool Animator::FireEvents(Seconds from, Seconds to) {
@@ -215,13 +333,23 @@ bool Animator::FireEvents(Seconds from, Seconds to) {
 }
 
 void AnimatorSystem::Advance(Seconds delta) {
-    RunningList<Animator>::Current().ForEach(
-        [&](Animator& animator) { animator.Advance(animator.realTime ? Time::RealDelta() : delta); });
+    Sight& sight = World::Current().Single<Sight>();
+    sight.Update(true);
+    RunningList<Animator>::Current().ForEach([&](Animator& animator) {
+        // One that holds its pose and has no transition to look for has nothing to do.
+        if (animator.playback->settled && !animator.playback->undecided) return;
+        animator.Advance(animator.realTime ? Time::RealDelta() : delta, sight);
+    });
 }
 
 void AnimatorSystem::ShowFirstPoses() {
-    RunningList<Animator>::Current().ForEach([](Animator& animator) {
-        if (animator.playback->clip != AnimationSet::kNone && !animator.playback->shown) animator.ShowPose();
+    // Also those that the camera has turned to since they were posed.
+    Sight& sight = World::Current().Single<Sight>();
+    sight.Update(false);
+    RunningList<Animator>::Current().ForEach([&](Animator& animator) {
+        const Animator::Playback& state = *animator.playback;
+        if (state.clip == AnimationSet::kNone) return;
+        if (!state.shown || (state.stale && sight.moved && animator.IsSeen(sight))) animator.ShowPose(true);
     });
 }
 

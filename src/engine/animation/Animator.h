@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -49,10 +50,14 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Advance(Seconds delta);
+    void Advance(Seconds delta, const AnimatorSystem::Sight& sight);
     void TakeTransition();
     void Enter(int clip, Seconds fade);
-    void ShowPose();
+    /// Unseen, it poses only what the game sees, and what it leaves out is posed once it is seen.
+    void ShowPose(bool seen);
+    bool IsSeen(const AnimatorSystem::Sight& sight);
+    /// Poses what was left out while it was not drawn.
+    void CatchUp();
     /// Those after `from` and up to `to`. False when one of them changed the state.
     bool FireEvents(Seconds from, Seconds to);
 

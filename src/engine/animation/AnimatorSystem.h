@@ -10,6 +10,8 @@ public:
     static void Advance(Seconds delta);
     /// Poses the clips that started after `Advance`, so that nothing is drawn once in its rest pose.
     static void ShowFirstPoses();
+
+    struct Sight;
 };
 
 }  // namespace engine

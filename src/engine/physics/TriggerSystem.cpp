@@ -66,7 +66,7 @@ std::vector<TriggerSystem::Contact> TriggerSystem::FindContacts() {
     }
 
     std::vector<Contact> found;
-    for (const auto& [a, b] : TouchingPairs(volumes, bodies)) found.emplace_back(triggers[a], triggers[b]);
+    for (const auto& [a, b] : pairs.Find(volumes, bodies)) found.emplace_back(triggers[a], triggers[b]);
     return found;
 }
 

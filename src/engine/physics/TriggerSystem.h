@@ -32,6 +32,7 @@ private:
     std::vector<BoxCollider*> triggers;
     std::vector<Volume> volumes;
     std::vector<const void*> bodies;
+    PairFinder pairs;
 };
 
 }  // namespace engine

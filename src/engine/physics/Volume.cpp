@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 
@@ -35,35 +36,44 @@ bool Touch(const Volume& a, const Volume& b) {
     return true;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> TouchingPairs(std::span<const Volume> volumes,
-                                                               std::span<const void* const> groups) {
+const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
+    std::span<const Volume> volumes, std::span<const void* const> groups) {
     // Each volume's extent along x, widened a little so that rounding never drops a pair that `Touch`
     // would keep. One that is not finite is compared with every other, as `Touch` may keep it.
-    struct Extent {
-        float low, high;
-        std::size_t index;
-    };
-    std::vector<Extent> extents;
-    std::vector<std::size_t> unbounded;
-    extents.reserve(volumes.size());
-    for (std::size_t i = 0; i < volumes.size(); ++i) {
+    if (order.size() != volumes.size()) {
+        order.resize(volumes.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    extents.clear();
+    unbounded.clear();
+    for (const std::size_t i : order) {
         const float center = volumes[i].center.x, reach = volumes[i].reach.x;
         const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
-        if (std::isfinite(center - reach - margin) && std::isfinite(center + reach + margin)) {
-            extents.push_back({center - reach - margin, center + reach + margin, i});
+        const float low = center - reach - margin, high = center + reach + margin;
+        if (std::isfinite(low) && std::isfinite(high)) {
+            extents.push_back({low, high, i});
         } else {
             unbounded.push_back(i);
         }
     }
-    std::ranges::sort(extents, {}, &Extent::low);
+    // By insertion, which is quick on the nearly sorted order of the last frame.
+    for (std::size_t i = 1; i < extents.size(); ++i) {
+        const Extent extent = extents[i];
+        std::size_t j = i;
+        for (; j > 0 && extents[j - 1].low > extent.low; --j) extents[j] = extents[j - 1];
+        extents[j] = extent;
+    }
+    order.clear();
+    for (const Extent& extent : extents) order.push_back(extent.index);
+    order.insert(order.end(), unbounded.begin(), unbounded.end());
+    std::ranges::sort(unbounded);
 
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    pairs.clear();
     const auto consider = [&](std::size_t i, std::size_t j) {
         if (i > j) std::swap(i, j);
         if (groups[i] != groups[j] && Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
     };
-    std::vector<const Extent*> open;
-    open.reserve(extents.size());
+    open.clear();
     for (const Extent& extent : extents) {
         std::erase_if(open, [&](const Extent* other) { return other->high < extent.low; });
         for (const Extent* other : open) consider(other->index, extent.index);

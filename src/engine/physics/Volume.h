@@ -22,9 +22,25 @@ struct Volume {
 /// Whether no axis separates them: neither's face normals, nor the crossings of their edges.
 bool Touch(const Volume& a, const Volume& b);
 
-/// The pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j. It
-/// sweeps along x, so that volumes far apart along it are never compared.
-std::vector<std::pair<std::size_t, std::size_t>> TouchingPairs(std::span<const Volume> volumes,
-                                                               std::span<const void* const> groups);
+/// Finds the pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j.
+/// It sweeps along x, so that volumes far apart along it are never compared, and keeps its order of
+/// the volumes from one search to the next, since they move little between frames.
+class PairFinder {
+public:
+    const std::vector<std::pair<std::size_t, std::size_t>>& Find(std::span<const Volume> volumes,
+                                                                 std::span<const void* const> groups);
+
+private:
+    struct Extent {
+        float low, high;
+        std::size_t index;
+    };
+
+    std::vector<Extent> extents;
+    std::vector<std::size_t> order;  ///< The volumes by `low` in the last search.
+    std::vector<std::size_t> unbounded;
+    std::vector<const Extent*> open;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/Probe.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,35 @@ TEST_F(AnimatorTest, ALoopThatHoldsOnePoseSettlesAndIsLeftFromThatPose) {
     arm.Get<Animator>()->SetBool("REST", true);
     Run(0.5f);
     EXPECT_NEAR(tip.LocalPosition().y, 0.5f, 0.05f);
+}
+
+TEST_F(AnimatorTest, OneThatIsNotDrawnPosesWhatTheGameSeesAndCatchesUpOnceDrawn) {
+    Build(R"(<node><Camera/></node>)");  // Looking along +z.
+    const auto swinger = [&](float z) -> Node& {
+        return Build(fmt::format(R"(<node at="0 0 {}"><node name="arm"><BoxCollider/></node>
+            <node name="lamp" active="false"/>
+            <Animator defaultState="Swing">
+              <clip name="Swing" length="1" loop="true">
+                <move path="arm" keys="0: 0 0 0; 1: 0 2 0"/>
+                <switch path="lamp" keys="0: false; 0.2: true"/>
+                <turn keys="0: 0 0 0; 1: 0 90 0"/>
+              </clip>
+            </Animator></node>)",
+                                 z));
+    };
+    Node& seen = swinger(20);
+    Node& behind = swinger(-20);
+    Step();  // Its first pose, which is always shown.
+    const Vec3 first = behind.At("arm").LocalPosition();
+    Run(0.5f);
+    EXPECT_GT(seen.At("arm").LocalPosition().y, 0.5f);
+    EXPECT_EQ(behind.At("arm").LocalPosition(), first);
+    EXPECT_TRUE(behind.At("lamp").IsActive());
+    EXPECT_EQ(behind.LocalRotation(), seen.LocalRotation());
+
+    behind.SetLocalPosition({0, 0, 21});
+    Step(8);  // It is looked at again within so many frames.
+    EXPECT_EQ(behind.At("arm").LocalPosition(), seen.At("arm").LocalPosition());
 }
 
 TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {

@@ -60,9 +60,10 @@ TEST(VolumeTest, TheSweepFindsThePairsThatTouchInTheOrderOfAllPairs) {
                   {&car, none, &van})},
         {{}, {}, {}},
     };
+    PairFinder finder;
     for (const Case& test : cases) {
-        EXPECT_EQ(TouchingPairs(test.volumes, test.groups), test.expected);
-        EXPECT_EQ(TouchingPairs(test.volumes, test.groups), AllPairs(test.volumes, test.groups));
+        EXPECT_EQ(finder.Find(test.volumes, test.groups), test.expected);
+        EXPECT_EQ(finder.Find(test.volumes, test.groups), AllPairs(test.volumes, test.groups));
     }
 }
 
@@ -70,16 +71,22 @@ TEST(VolumeTest, CrowdsGiveTheSamePairsAsComparingAll) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> place(-20, 20), size(0, 4), yaw(0, 360);
     const int groups[4] = {};
+    // One finder for all, as from frame to frame: the crowd moves a little, or is another crowd.
+    PairFinder finder;
+    std::vector<Volume> volumes;
+    std::vector<const void*> owners;
     for (int crowd = 0; crowd < 50; ++crowd) {
-        std::vector<Volume> volumes;
-        std::vector<const void*> owners;
-        for (int i = 0; i < 60; ++i) {
-            volumes.push_back(
-                Box({place(random), 0, place(random) / 4}, {size(random), 1, size(random)}, yaw(random)));
-            owners.push_back(i % 5 == 0 ? nullptr : &groups[random() % 4]);
+        if (crowd % 10 == 0) {
+            volumes.clear();
+            owners.clear();
+            for (int i = 0; i < 60 + crowd / 10; ++i) {
+                volumes.push_back(
+                    Box({place(random), 0, place(random) / 4}, {size(random), 1, size(random)}, yaw(random)));
+                owners.push_back(i % 5 == 0 ? nullptr : &groups[random() % 4]);
+            }
         }
-        const Pairs all = AllPairs(volumes, owners);
-        EXPECT_EQ(TouchingPairs(volumes, owners), all);
+        for (Volume& volume : volumes) volume.center.x += place(random) / 20;
+        EXPECT_EQ(finder.Find(volumes, owners), AllPairs(volumes, owners));
     }
 }
 
