@@ -327,6 +327,7 @@ void BusinessBuyChatUI_UICtrl::OnComfirm() {
 
 void BusinessBuyChatUI_UICtrl::OnClose() {
     tipsClose->SetActive(true);
+    if (const Ref<Animator> clips = tipsClose->Get<Animator>()) clips->Play("OpenUI_Item");
     SoundMgr::PlaySound(Sound::Button);
 }
 

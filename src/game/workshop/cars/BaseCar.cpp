@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/usedcar/chat/BuyUsedcarChatUI_UIctrl.h"
 #include "game/usedcar/orders/UsedCarBusinessData.h"
 #include "game/usedcar/story/TaskData.h"
 #include "game/workshop/cars/UsedcarBusinessCar_OnClick.h"
@@ -97,9 +99,13 @@ void BaseCar::ShowClick() {
     if (canMark && IsUsedcarBusiness()) {
         // TODO(usedcar): open "BusinessBuyChatUI" with BusinessBuyChatUI_UICtrl::Init(carId, Entrust, Trade)
     } else if (!canMark && canClick) {
-        // TODO(usedcar): ChooseEvent: open "BusinessPhoneChatUI" with BuyUsedcarChatUI_UIctrl::Init(carId)
+        ChooseEvent();
     }
     RecoveryMark();
+}
+
+void BaseCar::ChooseEvent() {
+    UIMgr::Instance().ShowUIViewNew<BuyUsedcarChatUI_UIctrl>("BusinessPhoneChatUI").Init(carId);
 }
 
 void BaseCar::RecoveryMark() {

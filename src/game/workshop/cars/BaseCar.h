@@ -25,6 +25,8 @@ public:
     bool IsUsedcarBusiness() const;
     /// The tap on the car.
     void ShowClick();
+    /// An owner offers the car: the chat that leads to the check scene outside the story.
+    void ChooseEvent();
     void RecoveryMark();
 
     Ref<PathMover> spMove;
