@@ -12,6 +12,10 @@
 #include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/save/SaveUtil.h"
+#include "game/data/tables/UsedCarTables.h"
+#include "game/framework/windows/UIMgr.h"
+#include "game/usedcar/market/AutomarketData.h"
+#include "game/usedcar/story/TaskData.h"
 #include "game/workshop/records/WorkshopData.h"
 #include "host/storage/SqliteStore.h"
 
@@ -208,6 +212,118 @@ TEST(CrashTest, KillsAtRandomFramesLoseNothingThatWasPaidFor) {
     if (Kills() >= 20) {
         EXPECT_GT(purchases, 0);
     }
+}
+
+/// Plays the frames that `WatchedGame` is given until the kill comes.
+class Doomed final : public drive::Stepper {
+public:
+    struct Killed {};
+
+    Doomed(WatchedGame& game, int frames) : game(game), left(frames) {}
+    void Step() override {
+        if (left-- <= 0) throw Killed();
+        game.Step();
+    }
+
+private:
+    WatchedGame& game;
+    int left;
+};
+
+/// The owners button, the chat, the check scene with an inspection and a purchase, and the closing chat
+/// with its reward, by taps.
+void BuyTheStoryCar(drive::Stepper& game) {
+    constexpr double kPatience = 60;
+    drive::Hand hand(game);
+    const auto until = [&](std::string_view path) {
+        if (!game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, kPatience))
+            throw drive::Failure(fmt::format("{} never shows", path));
+    };
+    hand.Tap("HomeUI/Down/Chat");
+    until("BusinessBuyChatUI/Content/Phone/Buttons/SelectOne");
+    hand.Tap("BusinessBuyChatUI/Content/Phone/Buttons/SelectOne");
+    until("Buttons/CollectBtn");
+    hand.Tap("Buttons/CollectBtn");
+    until("CheckUsedCarUI/ShowCarName/Price_3");
+    game.Wait(2);
+    hand.Tap("CheckUsedCar/Parks/Park_1");
+    until("CheckUsedCarUI/Buttons/checkBtn");
+    hand.Tap("CheckUsedCarUI/Buttons/checkBtn");
+    until("CheckUsedCarUI/Buttons/recycleBtn");
+    hand.Tap("CheckUsedCarUI/Buttons/recycleBtn");
+    until("AddUI/Content/ComfireButton");
+    hand.Tap("AddUI/Content/ComfireButton");
+    until("HandbookUnLookInfoUI/Content/OkButton");
+    hand.Tap("HandbookUnLookInfoUI/Content/OkButton");
+    game.Wait(1);
+}
+
+/// The game is killed at random frames of the owners' chats and the check scene. Each restart is in the
+/// workshop, a car paid for is in the warehouse and the story has moved on for it, and a task's reward is
+/// paid at most once, only for a car bought.
+TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 9});
+    RandomSource chance(13);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,0,0,5]"));
+
+    int bought = 0;
+    int paid = 0;
+    for (int kill = 0; kill < Kills() / 2 + 6; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        GameDataMgr& data = GameDataMgr::Instance();
+        // Whatever was lasting, the game starts again in the workshop.
+        ASSERT_EQ(data.gameState, GameState::MAIN);
+        ASSERT_FALSE(Node::FindInScene("CheckUsedCar"));
+        drive::Hand hand(watched);
+        if (watched.RunUntil(
+                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
+            hand.Tap("OfflineUI/Content/GetButton");
+        watched.RunUntil([] { return false; }, 1);
+        UIMgr::Instance().CloseAllUI();
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+
+        const std::int64_t money = GameUtils::ListToNum(data.Money());
+        const std::size_t cars = data.automarketData->recycleCarDatas.size();
+        const int task = data.taskData->taskId;
+        // A copy: the tables go with the game.
+        const TaskConfig row = GameConfigDataBase::Require<TaskConfig>(task);
+
+        Doomed doomed(watched, chance.Range(1, 1500));
+        try {
+            BuyTheStoryCar(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        AutomarketData& market = *GameDataMgr::Instance().automarketData;
+        TaskData& story = *GameDataMgr::Instance().taskData;
+        const std::int64_t after = GameUtils::ListToNum(GameDataMgr::Instance().Money());
+        ASSERT_LE(market.recycleCarDatas.size(), cars + 1);
+        const bool isBought = market.recycleCarDatas.size() == cars + 1;
+        // The car, its payment and the story's step are lasting together, or none of them is.
+        EXPECT_EQ(story.taskId, task + (isBought ? 1 : 0));
+        EXPECT_EQ(story.tasks.size(), market.recycleCarDatas.size());
+        EXPECT_EQ(market.recycleCarNum, static_cast<std::int64_t>(market.recycleCarDatas.size()));
+        const std::int64_t price = isBought ? market.recycleCarDatas.back()->recyclePrice : 0;
+        const std::int64_t reward = after - money + price;
+        EXPECT_TRUE(reward == 0 ||
+                    (isBought && (reward == row.Money || reward == row.Money + row.AdditionalMoney)))
+            << "a reward of " << reward << " for task " << task;
+        bought += isBought;
+        paid += reward != 0;
+        watched.game.Kill();
+    }
+    RecordProperty("cars_bought", bought);
+    RecordProperty("rewards_paid", paid);
+    // The kills fall before, during and after a purchase.
+    EXPECT_GT(bought, 0);
+    EXPECT_GT(paid, 0);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
