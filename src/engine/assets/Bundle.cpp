@@ -73,7 +73,12 @@ std::optional<std::string> Bundle::Read(std::string_view name) const {
     for (;;) {
         const zip_int64_t count = zip_fread(file.get(), block, sizeof block);
         if (count < 0) return std::nullopt;
-        if (count == 0) return content;
+        if (count == 0) {
+            // What was read in blocks may have room for nearly as much again, and assets such as fonts
+            // keep their bytes.
+            content.shrink_to_fit();
+            return content;
+        }
         content.append(block, count);
     }
 }

@@ -73,6 +73,15 @@ TEST_F(AssetBundleManagerTest, ALoadKeepsTheAssetsAndOnlySharedBundles) {
     EXPECT_TRUE(shared->IsDone() && lost->IsDone());
     EXPECT_EQ(TextAt("Shared.csv"), "shared");
     EXPECT_EQ(TextAt("Lost.csv"), "absent");
+
+    // Its assets all out, the resident bundle keeps no bytes, and still counts as loaded and sound.
+    EXPECT_FALSE(bundles.GetAssetBundleCache("shared"));
+    EXPECT_TRUE(bundles.IsAssetBundleLoaded("shared"));
+    EXPECT_FALSE(bundles.HasFailed("b"));
+    const auto again = bundles.LoadAssetBundleAsync("b");
+    Step(3);
+    EXPECT_TRUE(again->IsDone());
+    EXPECT_FALSE(bundles.HasFailed("b"));
 }
 
 TEST_F(AssetBundleManagerTest, ABundleThatIsNotAsPackedFailsAsAMissingOneDoes) {

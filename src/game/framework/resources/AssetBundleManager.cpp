@@ -99,12 +99,14 @@ std::shared_ptr<Bundle> AssetBundleManager::GetAssetBundleCache(const std::strin
     return cached != assetbundlesCaching.end() ? cached->second : nullptr;
 }
 
+bool AssetBundleManager::IsFailed(const std::string& name) const {
+    return IsAssetBundleLoaded(name) && !GetAssetBundleCache(name) && !inLibrary.contains(name);
+}
+
 bool AssetBundleManager::HasFailed(const std::string& name) const {
     std::vector<std::string> bundles = Dependencies(name);
     bundles.push_back(name);
-    return std::ranges::any_of(bundles, [this](const std::string& bundle) {
-        return IsAssetBundleLoaded(bundle) && !GetAssetBundleCache(bundle);
-    });
+    return std::ranges::any_of(bundles, [this](const std::string& bundle) { return IsFailed(bundle); });
 }
 
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
@@ -117,7 +119,8 @@ void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool re
 
 bool AssetBundleManager::TryUnloadAssetBundle(const std::string& name) {
     // The entry of a failed bundle stays, so that it is not asked for again.
-    if (assetbundleRefCount[name] > 0 || assetbundleResident.contains(name) || !GetAssetBundleCache(name)) {
+    if (assetbundleRefCount[name] > 0 || assetbundleResident.contains(name) || !IsAssetBundleLoaded(name) ||
+        IsFailed(name)) {
         return false;
     }
     assetbundlesCaching.erase(name);
@@ -167,6 +170,8 @@ void AssetBundleManager::FinishLoaders() {
         AddAssetsToLibrary(name);
         Release(name);
         for (const std::string& needed : Dependencies(name)) Release(needed);
+        // Whatever needs the bundle from now on finds its assets in the library.
+        if (inLibrary.contains(name) && IsAssetBundleLoaded(name)) assetbundlesCaching[name] = nullptr;
     }
 }
 
@@ -191,6 +196,7 @@ void AssetBundleManager::Release(const std::string& name) {
 }
 
 void AssetBundleManager::AddAssetsToLibrary(const std::string& name) {
+    if (inLibrary.contains(name)) return;
     const std::shared_ptr<Bundle> bundle = GetAssetBundleCache(name);
     if (!bundle) {
         Debug::LogError("Try to add assets cache from unloaded assetbundle : " + name);
@@ -201,6 +207,7 @@ void AssetBundleManager::AddAssetsToLibrary(const std::string& name) {
         if (!library.Find(path))
             library.Add(path, bundle->LoadAsset(std::string(kPackageRoot) + path, library));
     }
+    inLibrary.insert(name);
 }
 
 }  // namespace game

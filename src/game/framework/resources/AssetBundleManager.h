@@ -14,7 +14,8 @@
 namespace game {
 
 /// Fetches bundles with what they need, and puts their assets into the world's library. A bundle is
-/// let go as soon as its assets are out, unless it is resident. The game uses `ResMgr`.
+/// let go as soon as its assets are out, unless it is resident or in use: then it stays loaded, and only
+/// its bytes go. The game uses `ResMgr`.
 class AssetBundleManager : public ComponentSingleton<AssetBundleManager> {
 public:
     using Loader = std::shared_ptr<AssetBundleAsyncLoader>;
@@ -37,6 +38,7 @@ public:
 
     /// True also for a bundle that could not be read.
     bool IsAssetBundleLoaded(const std::string& name) const { return assetbundlesCaching.contains(name); }
+    /// Null also once the bundle's assets are all in the library.
     std::shared_ptr<Bundle> GetAssetBundleCache(const std::string& name) const;
     /// Whether the bundle, or one that it needs, was asked for and could not be read.
     bool HasFailed(const std::string& name) const;
@@ -49,6 +51,8 @@ public:
     std::string ManifestBundleName;
 
 private:
+    /// Asked for, and could not be read.
+    bool IsFailed(const std::string& name) const;
     void Tick() override;
     void FinishRequests();
     void StartRequests();
@@ -70,6 +74,7 @@ private:
 
     std::set<std::string> assetbundleResident;
     std::map<std::string, std::shared_ptr<Bundle>> assetbundlesCaching;  ///< Null after a failure.
+    std::set<std::string> inLibrary;                 ///< Loaded bundles whose assets are all in the library.
     std::map<std::string, int> assetbundleRefCount;  ///< The loads under way that need the bundle.
 
     std::set<std::string> webRequesting;  ///< Bundles that are queued or in flight.
