@@ -35,13 +35,37 @@ std::vector<T*> BackToFront(Vec3 eye) {
     return components;
 }
 
+/// Numbers the shapes and the light of the frames: a new number for each change.
+void NoteScene(DrawList& list, const View& view, const Lighting& lighting) {
+    const auto sunlit = [](const Lighting& light) {
+        return ToBytes({light.sunlight.r, light.sunlight.g, light.sunlight.b, 0}) != glm::u8vec4(0);
+    };
+    if (!list.lastScene || list.lastScene->first != view || list.lastScene->second.toSun != lighting.toSun ||
+        list.lastScene->second.lamps != lighting.lamps ||
+        sunlit(list.lastScene->second) != sunlit(lighting)) {
+        ++list.shape;
+        ++list.light;
+    } else if (list.lastScene->second != lighting) {
+        ++list.light;
+    }
+    list.lastScene.emplace(view, lighting);
+}
+
 void CollectMeshes(DrawList& list, const View& view) {
-    MeshPainter painter(view, Lighting::OfScene(), list);
+    Lighting lighting = Lighting::OfScene();
+    NoteScene(list, view, lighting);
+    MeshPainter painter(view, std::move(lighting), list);
+    std::size_t count = 0;
+    list.painted = 0;
     RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.opacity <= 0) return;
-        painter.Add(*renderer.mesh, {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
-                                     renderer.opacity, renderer.castsShadow});
+        if (count == list.memos.size()) list.memos.emplace_back();
+        list.painted += painter.Add(*renderer.mesh,
+                                    {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
+                                     renderer.opacity, renderer.castsShadow},
+                                    list.memos[count++], list.shape, list.light);
     });
+    list.memos.resize(count);
     painter.Finish();
 }
 

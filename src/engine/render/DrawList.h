@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/UiBatch.h"
+#include "engine/render/View.h"
 
 namespace engine {
 
@@ -46,6 +50,35 @@ struct BlendedList {
     std::vector<UiRun> runs;
 };
 
+/// What one mesh renderer added to the solids and shadows, kept so that an unchanged one is added again
+/// without being painted: as it was in the same view and light, and only lit again when the sun has
+/// changed.
+struct MeshMemo {
+    /// What lighting a vertex of a solid takes from the sun, the sky and the night.
+    struct Unlit {
+        Vec3 color;  ///< Its own colour, tinted.
+        Vec3 normal;
+        Vec3 lamps;  ///< The light of the lamps near it.
+        float alpha = 0;
+        bool lit = false;
+        bool nearLamps = false;
+        bool glows = false;
+        Vec3 glow{0};
+    };
+
+    const void* mesh = nullptr;
+    Mat4 pose{0};
+    Color color;
+    bool plain = false;
+    float opacity = -1;
+    bool castsShadow = false;
+    std::uint64_t shape = 0;  ///< The view, lamps and direction of the sun that it was painted in.
+    std::uint64_t light = 0;  ///< The light that it was lit in.
+    TriangleList opaque;
+    std::vector<Unlit> unlit;  ///< One for each vertex of `opaque`.
+    TriangleList shadows;
+};
+
 /// What a camera sees, culled, lit and merged, in the order of drawing. This needs no window, and it
 /// leaves the graphics device so little to do that a software rasteriser keeps up.
 struct DrawList {
@@ -62,6 +95,15 @@ struct DrawList {
     BlendedList blended;
     /// Particles below a canvas, which go over the interface.
     BlendedList overlay;
+
+    /// Of the mesh renderers in the last `Collect`, those painted anew rather than added as they were.
+    std::size_t painted = 0;
+    // From frame to frame: a memo for each mesh renderer in the order of the running list, and the view
+    // and light of the last frame with a number for them.
+    std::vector<MeshMemo> memos;
+    std::optional<std::pair<View, Lighting>> lastScene;
+    std::uint64_t shape = 0;
+    std::uint64_t light = 0;
 };
 
 }  // namespace engine

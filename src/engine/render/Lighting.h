@@ -15,6 +15,8 @@ struct Lighting {
         Vec3 position;
         Vec3 color;
         float range;
+
+        bool operator==(const Lamp&) const = default;
     };
 
     /// From the running lights; plain daylight when there is no sun.
@@ -30,6 +32,8 @@ struct Lighting {
     }
     /// What a shadow leaves of the light on the ground.
     Vec3 ShadowFactor() const { return ambient / glm::max(ambient + sunlight, 0.001f); }
+
+    bool operator==(const Lighting&) const = default;
 
     Vec3 toSun;  ///< Always well above the horizon.
     Vec3 ambient;

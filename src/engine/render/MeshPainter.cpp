@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -58,6 +59,74 @@ MeshPainter::MeshPainter(const View& view, Lighting light, DrawList& list)
 }
 
 void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
+    AddParts(mesh, instance, true);
+}
+
+bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
+                      std::uint64_t light) {
+    const Material& material = instance.material;
+    const bool same = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
+                      memo.color == material.color && memo.plain == material.plain &&
+                      memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
+    if (same) {
+        if (memo.light != light) Relight(memo);
+        memo.light = light;
+        AddParts(mesh, instance, false);
+        for (const auto& [kept, output] :
+             {std::pair{&memo.opaque, &list.opaque}, {&memo.shadows, &list.shadows}}) {
+            const auto offset = static_cast<std::uint32_t>(output->vertices.size());
+            output->vertices.insert(output->vertices.end(), kept->vertices.begin(), kept->vertices.end());
+            for (const std::uint32_t index : kept->indices) output->indices.push_back(offset + index);
+        }
+        return false;
+    }
+
+    const std::size_t opaqueFrom = list.opaque.vertices.size(),
+                      opaqueIndicesFrom = list.opaque.indices.size();
+    const std::size_t shadowsFrom = list.shadows.vertices.size(),
+                      shadowIndicesFrom = list.shadows.indices.size();
+    memo.unlit.clear();
+    unlit = &memo.unlit;
+    AddParts(mesh, instance, true);
+    unlit = nullptr;
+    memo.mesh = &mesh;
+    memo.pose = instance.pose;
+    memo.color = material.color;
+    memo.plain = material.plain;
+    memo.opacity = instance.opacity;
+    memo.castsShadow = instance.castsShadow;
+    memo.shape = shape;
+    memo.light = light;
+    for (const auto& [kept, output, vertices, indices] :
+         {std::tuple{&memo.opaque, &list.opaque, opaqueFrom, opaqueIndicesFrom},
+          {&memo.shadows, &list.shadows, shadowsFrom, shadowIndicesFrom}}) {
+        kept->vertices.assign(output->vertices.begin() + vertices, output->vertices.end());
+        kept->indices.clear();
+        for (auto index = output->indices.begin() + indices; index != output->indices.end(); ++index) {
+            kept->indices.push_back(*index - static_cast<std::uint32_t>(vertices));
+        }
+    }
+    return true;
+}
+
+void MeshPainter::Relight(MeshMemo& memo) const {
+    for (std::size_t i = 0; i < memo.unlit.size(); ++i) memo.opaque.vertices[i].color = Shade(memo.unlit[i]);
+    const Vec3 factor = lighting.ShadowFactor();
+    for (auto& vertex : memo.shadows.vertices) vertex.color = ToBytes({factor.r, factor.g, factor.b});
+}
+
+glm::u8vec4 MeshPainter::Shade(const MeshMemo::Unlit& vertex) const {
+    Vec3 color = vertex.color;
+    if (vertex.lit) {
+        Vec3 light = lighting.On(vertex.normal);
+        if (vertex.nearLamps) light += glm::min(vertex.lamps, 1.0f) * glm::max(1.0f - light, 0.0f);
+        color *= light;
+    }
+    if (vertex.glows) color = glm::mix(color, vertex.glow, lighting.darkness);
+    return glm::u8vec4(glm::clamp(color + 0.5f, 0.0f, 255.0f), vertex.alpha);
+}
+
+void MeshPainter::AddParts(const Mesh& mesh, const Instance& instance, bool solids) {
     const float handedness = Handedness(instance.pose);
     if (handedness == 0) return;
     const Mat4 toClip = view.toClip * instance.pose;
@@ -65,7 +134,7 @@ void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
     const Mat4 toShadow = hasShadow ? *shadowToClip * instance.pose : toClip;
 
     for (const MeshChunk& chunk : mesh.chunks) {
-        if (hasShadow && MayBeSeen(chunk.bounds, toShadow)) AddShadow(chunk, toShadow, handedness);
+        if (solids && hasShadow && MayBeSeen(chunk.bounds, toShadow)) AddShadow(chunk, toShadow, handedness);
         if (!MayBeSeen(chunk.bounds, toClip)) continue;
         const auto defer = [&](const std::vector<MeshTriangle>& triangles) {
             if (triangles.empty()) return;
@@ -73,7 +142,7 @@ void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
         };
         if (instance.opacity < 1) {
             defer(chunk.opaque);
-        } else {
+        } else if (solids) {
             AddSurface(chunk, chunk.opaque, instance, list.opaque);
         }
         defer(chunk.translucent);
@@ -130,19 +199,20 @@ void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTrian
     Project(chunk.vertices, view.toClip * instance.pose, [](const MeshVertex& v) { return v.position; });
     Emit(triangles, Handedness(instance.pose), output, [&](std::uint16_t corner) {
         const MeshVertex& vertex = chunk.vertices[corner];
-        Vec3 color = material.plain ? Vec3(255) : Vec3(vertex.color);
-        if (vertex.tinted || material.plain) color *= tint;
-        if (!vertex.unlit) {
-            const Vec3 normal = glm::normalize(turn * vertex.normal);
-            Vec3 light = lighting.On(normal);
-            if (!nearLamps.empty()) {
-                const Vec3 lamps = LampLight(instance.pose * Vec4(vertex.position, 1), normal);
-                light += glm::min(lamps, 1.0f) * glm::max(1.0f - light, 0.0f);
-            }
-            color *= light;
+        MeshMemo::Unlit shaded{.color = material.plain ? Vec3(255) : Vec3(vertex.color),
+                               .alpha = vertex.color.a * opacity,
+                               .lit = !vertex.unlit,
+                               .nearLamps = !nearLamps.empty(),
+                               .glows = vertex.glows != 0,
+                               .glow = Vec3(vertex.glow)};
+        if (vertex.tinted || material.plain) shaded.color *= tint;
+        if (shaded.lit) {
+            shaded.normal = glm::normalize(turn * vertex.normal);
+            if (shaded.nearLamps)
+                shaded.lamps = LampLight(instance.pose * Vec4(vertex.position, 1), shaded.normal);
         }
-        if (vertex.glows) color = glm::mix(color, Vec3(vertex.glow), lighting.darkness);
-        return glm::u8vec4(glm::clamp(color + 0.5f, 0.0f, 255.0f), vertex.color.a * opacity);
+        if (unlit != nullptr && &output == &list.opaque) unlit->push_back(shaded);
+        return Shade(shaded);
     });
 }
 

@@ -26,6 +26,12 @@ public:
 
     /// The mesh must last until `Finish`.
     void Add(const Mesh& mesh, const Instance& instance);
+    /// The same, but adds the solids and shadows that `memo` keeps if it was painted from the same mesh
+    /// and instance in `shape`, a number for this painter's view, lamps and direction of the sun, lit
+    /// again unless it was lit in `light`, a number for the rest of its light. Otherwise it paints them
+    /// and keeps them there, and answers true.
+    bool Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
+             std::uint64_t light);
     /// Adds what is translucent, back to front, and the lamps' pools.
     void Finish();
 
@@ -42,6 +48,8 @@ private:
         std::uint32_t index;    ///< In the output, once it is there.
     };
 
+    /// With `solids` false, only what is translucent, which `Finish` paints.
+    void AddParts(const Mesh& mesh, const Instance& instance, bool solids);
     void AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
                     const Instance& instance, TriangleList& output);
     void AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness);
@@ -51,6 +59,8 @@ private:
               auto colorOf);
     void FindLampsNear(const Bounds& bounds, const Mat4& pose);
     Vec3 LampLight(Vec3 point, Vec3 normal) const;
+    glm::u8vec4 Shade(const MeshMemo::Unlit& vertex) const;
+    void Relight(MeshMemo& memo) const;
 
     View view;
     Lighting lighting;
@@ -60,6 +70,8 @@ private:
     std::vector<Deferred> deferred;
     std::vector<Projected> projected;
     std::vector<const Lighting::Lamp*> nearLamps;
+    /// Where the solids being painted keep what lighting they take, when they are kept.
+    std::vector<MeshMemo::Unlit>* unlit = nullptr;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ struct View {
     Vec3 eye{0};
     Vec3 right = kRight;
     Vec3 up = kUp;
+
+    bool operator==(const View&) const = default;
 };
 
 }  // namespace engine

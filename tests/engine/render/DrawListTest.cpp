@@ -1,0 +1,129 @@
+#include "engine/render/DrawList.h"
+
+#include <functional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+/// A level square of side 2 that takes a tint and casts a shadow.
+AssetPtr<Mesh> Tile() {
+    auto mesh = std::make_shared<Mesh>();
+    MeshChunk& chunk = mesh->chunks.emplace_back();
+    chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
+    for (const Vec3 point : chunk.shadowPoints) {
+        chunk.vertices.push_back({.position = point, .normal = {0, 1, 0}, .tinted = true});
+        chunk.bounds.Add(point);
+    }
+    return mesh;
+}
+
+bool SameVertices(const auto& a, const auto& b) {
+    return std::ranges::equal(
+        a, b, [](const auto& p, const auto& q) { return p.position == q.position && p.color == q.color; });
+}
+
+void ExpectSame(const DrawList& kept, const DrawList& fresh) {
+    for (const auto& [a, b] : {std::pair{&kept.opaque, &fresh.opaque},
+                               {&kept.shadows, &fresh.shadows},
+                               {&kept.pools, &fresh.pools}}) {
+        EXPECT_TRUE(SameVertices(a->vertices, b->vertices));
+        EXPECT_EQ(a->indices, b->indices);
+    }
+    EXPECT_TRUE(SameVertices(kept.blended.vertices, fresh.blended.vertices));
+    EXPECT_EQ(kept.blended.indices, fresh.blended.indices);
+}
+
+class DrawListTest : public WorldTest {
+protected:
+    DrawListTest() {
+        for (int i = 0; i < 4; ++i) tiles.push_back(&AddTile({-6.0f + 4 * i, 1, 0}));
+    }
+
+    MeshRenderer& AddTile(Vec3 place) {
+        Node& node = Node::Create("Tile");
+        node.SetLocalPosition(place);
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = mesh;
+        return renderer;
+    }
+
+    /// Collects into the list that keeps its memos and into a new one, which must agree.
+    std::size_t Collect() {
+        Step();
+        kept.Collect(Camera::Main().Get(), 0.6f);
+        DrawList fresh;
+        fresh.Collect(Camera::Main().Get(), 0.6f);
+        EXPECT_FALSE(fresh.opaque.indices.empty());
+        ExpectSame(kept, fresh);
+        EXPECT_EQ(fresh.painted, fresh.memos.size());
+        return kept.painted;
+    }
+
+    AssetPtr<Mesh> mesh = Tile();
+    Node& camera = Build(R"(<node at="0 30 0" turn="90 0 0"><Camera/></node>)");
+    Light& sun = *Build(R"(<node turn="45 90 0"><Light/></node>)").Get<Light>();
+    std::vector<MeshRenderer*> tiles;
+    DrawList kept;
+};
+
+TEST_F(DrawListTest, AnUnchangedMeshInAnUnchangedViewAndLightIsNotPaintedAgain) {
+    EXPECT_EQ(Collect(), 4u);
+    EXPECT_FALSE(kept.shadows.indices.empty());
+    EXPECT_EQ(Collect(), 0u);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::size_t painted;
+    } cases[] = {
+        {"moved",
+         [&] {
+             tiles[1]->GetNode().SetLocalPosition({-2, 2, 0});
+         },
+         1},
+        {"tinted",
+         [&] {
+             tiles[2]->tint = {1, 0, 0, 1};
+         },
+         1},
+        {"fading", [&] { tiles[3]->opacity = 0.5f; }, 1},
+        {"without its shadow", [&] { tiles[0]->castsShadow = false; }, 1},
+        {"another mesh", [&] { tiles[0]->mesh = Tile(); }, 1},
+        {"one less, so that those after it change places", [&] { tiles[1]->GetNode().SetActive(false); }, 2},
+        {"one more",
+         [&] {
+             AddTile({0, 1, 6});
+         },
+         1},
+        {"dusk, which only lights them again",
+         [&] {
+             sun.color = {1, 0.6f, 0.3f};
+         },
+         0},
+        {"night",
+         [&] {
+             sun.color = {0, 0, 0};
+         },
+         4},
+        {"the camera moved",
+         [&] {
+             camera.SetLocalPosition({1, 30, 0});
+         },
+         4},
+    };
+    for (const auto& [what, change, painted] : cases) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_EQ(Collect(), painted);
+        EXPECT_EQ(Collect(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace engine
