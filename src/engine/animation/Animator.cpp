@@ -73,17 +73,19 @@ struct AnimatorSystem::Sight {
         frame += newFrame ? 1 : 0;
         const Ref<Camera> camera = Camera::Main();
         any = static_cast<bool>(camera);
+        moved = false;
         if (!any) return;
-        const Mat4 toClip =
-            glm::transpose(camera->ProjectionMatrix(kScreenSize.x / kScreenSize.y) * camera->ViewMatrix());
-        std::array<Vec4, 6> now;
+        // Mostly it stands still.
+        const Mat4 view = camera->ProjectionMatrix(kScreenSize.x / kScreenSize.y) * camera->ViewMatrix();
+        if (view == lastView) return;
+        lastView = view;
+        moved = true;
+        const Mat4 toClip = glm::transpose(view);
         for (int axis = 0; axis < 3; ++axis) {
-            now[2 * axis] = toClip[3] + toClip[axis];
-            now[2 * axis + 1] = toClip[3] - toClip[axis];
+            planes[2 * axis] = toClip[3] + toClip[axis];
+            planes[2 * axis + 1] = toClip[3] - toClip[axis];
         }
-        for (Vec4& plane : now) plane /= glm::length(Vec3(plane));
-        moved = now != planes;
-        planes = now;
+        for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
     }
 
     bool Sees(Vec3 center, float radius) const {
@@ -92,7 +94,9 @@ struct AnimatorSystem::Sight {
     }
 
     std::array<Vec4, 6> planes{};
+    Mat4 lastView{0};
     int frame = 0;
+    bool unshown = true;  ///< Some animator may not have shown its state's first pose.
     bool any = false;
     bool moved = true;
 };
@@ -211,6 +215,7 @@ void Animator::OnDisable() {
 
 void Animator::Enter(int clip, Seconds fade) {
     CatchUp();  // A fade starts from what a drawn animator would show.
+    World::Current().Single<AnimatorSystem::Sight>().unshown = true;
     Playback& state = *playback;
     state = {.bindings = std::move(state.bindings),
              .cursors = std::move(state.cursors),
@@ -346,6 +351,7 @@ void AnimatorSystem::ShowFirstPoses() {
     // Also those that the camera has turned to since they were posed.
     Sight& sight = World::Current().Single<Sight>();
     sight.Update(false);
+    if (!std::exchange(sight.unshown, false) && !sight.moved) return;
     RunningList<Animator>::Current().ForEach([&](Animator& animator) {
         const Animator::Playback& state = *animator.playback;
         if (state.clip == AnimationSet::kNone) return;
