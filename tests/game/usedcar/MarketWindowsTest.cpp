@@ -140,3 +140,40 @@ TEST_F(MarketWindows, TheMenuLeadsToTheBuyListAndTheWarehouse) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(MarketWindows, FitInBothLanguages) {
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        machine.application->language = language;
+        LaunchToHomeScreen();
+        Market().updateTime = Time::Now();
+        Slot(0).carIndex = 3;
+        Slot(1).buylistType = 1;
+        Market().recycleCarNum = 3;
+        OpenBuyList();
+        Shot("market-buy-list");
+        EventMgr::Instance().DispatchEvent(EventName::SHOW_BUYDETAIL, 0);
+        Shot("market-offer");
+        EventMgr::Instance().DispatchEvent(EventName::CLOSE_BUYDETAIL);
+        EventMgr::Instance().DispatchEvent(EventName::GIVEUPCARLIST, 0);
+        Shot("market-give-up");
+        Windows().CloseAllUI();
+        ASSERT_TRUE(RunUntilGone("AutomarketUI"));
+
+        Windows().ShowUIViewNew<AutomarketRecord_UICtrl>("AutomarketUI");
+        ASSERT_TRUE(RunUntilShown("Scroll View/NoRecord"));
+        Shot("market-no-records");
+        Windows().CloseAllUI();
+        ASSERT_TRUE(RunUntilGone("AutomarketUI"));
+
+        Windows().Open<AutomarketMain_UICtrl>("AutomarketMain");
+        ASSERT_TRUE(RunUntilShown("AutomarketMain/Content/CloseButton"));
+        Shot("market-menu");
+    }
+}
+
+}  // namespace
+}  // namespace game
