@@ -190,8 +190,9 @@ Task GameMgr::LoadCheckScene() {
 void GameMgr::EnterRepair(Action call) {
     SoundMgr::StopMuisc();
     const auto behindCurtain = [this, call] {
-        CallGuarded(call);
+        // The home screen is back before `call`, so that a window that it opens hides it.
         ShowWorkshop(true);
+        CallGuarded(call);
         GameDataMgr::Instance().gameState = GameState::MAIN;
         DelayCall(0, [this] {
             AssetBundleManager& bundles = AssetBundleManager::Instance();

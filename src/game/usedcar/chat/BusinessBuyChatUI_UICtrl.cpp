@@ -1,14 +1,12 @@
 #include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
 #include "game/business/carshow/CarShowData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/framework/core/EngineExtension.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/Tutorials.h"
-#include "game/framework/widgets/TweenCurve.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/analytics/AnalyticsEvent.h"
@@ -20,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float kOffScreen = 1400;
 constexpr int kFiveStars = 5;
 constexpr int kStoryCars = 2;  ///< `BuyCarData::buylistType` of a story purchase.
 
@@ -158,23 +155,7 @@ void BusinessBuyChatUI_UICtrl::InitMainPlot() {
 }
 
 Task BusinessBuyChatUI_UICtrl::DropIn() {
-    Node& panel = *rewardPanel;
-    panel.SetLocalPosition({panel.LocalPosition().x, kOffScreen, 0});
-    co_await Wait(0.4f);
-    panel.SetActive(true);
-    Tween drop = TweenLocalY(panel, 0, 0.5f);
-    if (const Ref<TweenCurve> curve = panel.Get<TweenCurve>()) {
-        drop.SetEase(curve->animationCurve);
-    } else {
-        drop.SetEase(Ease::OutBack);
-    }
-    co_await Wait(0.5f + 2);
-    TweenPosition(panel, Reward1->Position(), 0.3f);
-    TweenScale(panel, 0.0f, 0.3f);
-    co_await Wait(0.3f);
-    panel.SetActive(false);
-    TweenAlpha(*rewardGroup, 1, 0.3f);
-    co_await Wait(0.3f + 0.5f);
+    co_await IE_DropIn(rewardPanel, Reward1, rewardGroup);
     co_await FirstLine();
 }
 

@@ -1,7 +1,10 @@
 #include "game/usedcar/chat/PhoneBase.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/Layout.h"
+#include "game/framework/widgets/TweenCurve.h"
 #include "game/framework/windows/Window.h"
 #include "game/usedcar/chat/Dialog.h"
 
@@ -10,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kEaseShare = 0.1f;  ///< Of the way left, a frame.
+constexpr float kOffScreen = 1400;
 
 }  // namespace
 
@@ -71,6 +75,25 @@ Task PhoneBase::IE_UpdateScrollRect() {
         scrollRect->SetNormalizedPosition(next);
         co_await NextFrame();
     }
+}
+
+Task PhoneBase::IE_DropIn(Ref<Node> panel, Ref<Node> target, Ref<CanvasGroup> group) {
+    panel->SetLocalPosition({panel->LocalPosition().x, kOffScreen, 0});
+    co_await Wait(0.4f);
+    panel->SetActive(true);
+    const Tween drop = TweenLocalY(*panel, 0, 0.5f);
+    if (const Ref<TweenCurve> curve = panel->Get<TweenCurve>()) {
+        drop.SetEase(curve->animationCurve);
+    } else {
+        drop.SetEase(Ease::OutBack);
+    }
+    co_await Wait(0.5f + 2);
+    TweenPosition(*panel, target->Position(), 0.3f);
+    TweenScale(*panel, 0.0f, 0.3f);
+    co_await Wait(0.3f);
+    panel->SetActive(false);
+    TweenAlpha(*group, 1, 0.3f);
+    co_await Wait(0.3f + 0.5f);
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include "game/framework/windows/UICtrl.h"
 
 namespace engine {
+class CanvasGroup;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +32,10 @@ public:
 protected:
     void OnCreate() override;
     void RemoveEvent() override;
+
+    /// A reward panel drops in from above the screen, stays a moment, flies into `target` and
+    /// vanishes while `group` fades in.
+    Task IE_DropIn(Ref<Node> panel, Ref<Node> target, Ref<CanvasGroup> group);
 
     /// The scroll view and its column, which a window binds before `PhoneBase::OnCreate`.
     std::string scrollPath = "Content/Phone/Scroll View";

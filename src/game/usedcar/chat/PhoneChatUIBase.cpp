@@ -1,12 +1,10 @@
 #include "game/usedcar/chat/PhoneChatUIBase.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/framework/core/EngineExtension.h"
 #include "game/framework/widgets/PointerTrigger.h"
-#include "game/framework/widgets/TweenCurve.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 #include "game/usedcar/chat/Dialog.h"
@@ -16,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr float kOffScreen = 1400;
 constexpr std::string_view kWaiting = "......";
 
 }  // namespace
@@ -135,23 +132,7 @@ void PhoneChatUIBase::OnTipsLeaveCancel() {
 }
 
 Task PhoneChatUIBase::IE_ShowReward() {
-    Node& panel = *rewardPanel;
-    panel.SetLocalPosition({panel.LocalPosition().x, kOffScreen, 0});
-    co_await Wait(0.4f);
-    panel.SetActive(true);
-    const Tween drop = TweenLocalY(panel, 0, 0.5f);
-    if (const Ref<TweenCurve> curve = panel.Get<TweenCurve>()) {
-        drop.SetEase(curve->animationCurve);
-    } else {
-        drop.SetEase(Ease::OutBack);
-    }
-    co_await Wait(0.5f + 2);
-    TweenPosition(panel, rewardGroup->GetNode().Position(), 0.3f);
-    TweenScale(panel, 0.0f, 0.3f);
-    co_await Wait(0.3f);
-    panel.SetActive(false);
-    TweenAlpha(*rewardGroup, 1, 0.3f);
-    co_await Wait(0.3f + 0.5f);
+    co_await IE_DropIn(rewardPanel, Ref<Node>(rewardGroup->GetNode()), rewardGroup);
     StartChat();
 }
 
