@@ -73,9 +73,34 @@ unsigned Has(bool condition, unsigned feature) {
     return condition ? feature : 0;
 }
 
+/// The fewest texels of the run's page to a pixel, along either axis of the screen, with which the run
+/// draws a picture; at most `TextureCache::kCoarseEnough`, as no more is asked.
+float LeastTexelsPerPixel(const auto& list, const UiRun& run, Vec2 pixelsPerUnit) {
+    const Vec2 pageSize(run.picture->width, run.picture->height);
+    constexpr float kLowest = TextureCache::kCoarseEnough;
+    float least = kLowest;
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount && least >= kLowest; i += 3) {
+        const engine::UiVertex& a = list.vertices[list.indices[i]];
+        const engine::UiVertex& b = list.vertices[list.indices[i + 1]];
+        const engine::UiVertex& c = list.vertices[list.indices[i + 2]];
+        if (a.shading == UiShading::Glyph || a.uv.x < 0) continue;
+        const glm::mat2 pixels((b.position - a.position) * pixelsPerUnit,
+                               (c.position - a.position) * pixelsPerUnit);
+        if (std::abs(glm::determinant(pixels)) < 1e-6f) continue;
+        const glm::mat2 texels((b.uv - a.uv) * pageSize, (c.uv - a.uv) * pageSize);
+        // Texels for a pixel's step along x, then y; the larger part of each, which is the least that a
+        // device may take for its length.
+        const glm::mat2 perPixel = texels * glm::inverse(pixels);
+        const Vec2 alongX = glm::abs(perPixel[0]);
+        const Vec2 alongY = glm::abs(perPixel[1]);
+        least = std::min(least, std::max({alongX.x, alongX.y, alongY.x, alongY.y}));
+    }
+    return least;
+}
+
 }  // namespace
 
-void BlendedPass::BindPages(const auto& list, const UiRun& run) {
+void BlendedPass::BindPages(const auto& list, const UiRun& run, float leastTexelsPerPixel) {
     if (run.glyphs) textures.Bind(1, run.glyphs);
     if (!run.picture) return;
 
@@ -84,7 +109,7 @@ void BlendedPass::BindPages(const auto& list, const UiRun& run) {
         const auto& corner = list.vertices[list.indices[i]];
         if (corner.shading != UiShading::Glyph) spots.push_back(corner.uv);
     }
-    textures.Bind(0, run.picture, spots);
+    textures.Bind(0, run.picture, spots, leastTexelsPerPixel);
 }
 
 void BlendedPass::DrawRun(const engine::BlendedList& list, const UiRun& run, std::size_t firstIndex,
@@ -144,7 +169,7 @@ void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
         glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
 
         const Triangles<engine::UiVertex> triangles{batch.vertices, merged};
-        BindPages(triangles, run);
+        BindPages(triangles, run, run.picture ? LeastTexelsPerPixel(triangles, run, pixelsPerUnit) : 0);
         if (run.opaque) glDisable(GL_BLEND);
         for (const Stretch& stretch : Divide(triangles, run)) {
             const Program& program = Use(stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));

@@ -44,8 +44,9 @@ private:
 
     /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader.
     static std::vector<Stretch> Divide(const Triangles<engine::UiVertex>& batch, const engine::UiRun& run);
-    /// Binds the pages of one of the runs of `list`.
-    void BindPages(const auto& list, const engine::UiRun& run);
+    /// Binds the pages of one of the runs of `list`, which draws its pictures with at least
+    /// `leastTexelsPerPixel`; 0 where that is not known.
+    void BindPages(const auto& list, const engine::UiRun& run, float leastTexelsPerPixel = 0);
     const Program& Use(unsigned features);
     void DrawRun(const engine::BlendedList& list, const engine::UiRun& run, std::size_t firstIndex,
                  std::size_t indexCount);

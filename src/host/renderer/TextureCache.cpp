@@ -22,13 +22,14 @@ int LevelCount(const engine::Texture& texture) {
     return IsPicture(texture) ? std::min(kPictureLevels, possible) : 1;
 }
 
-void Allocate(const engine::Texture& texture) {
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), IsPicture(texture) ? GL_RGBA8 : GL_R8, texture.width,
-                   texture.height);
+/// Makes the bound texture with all but the `skipped` finest levels.
+void Allocate(const engine::Texture& texture, int skipped) {
+    const int levels = LevelCount(texture) - skipped;
+    glTexStorage2D(GL_TEXTURE_2D, levels, IsPicture(texture) ? GL_RGBA8 : GL_R8, texture.width >> skipped,
+                   texture.height >> skipped);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    IsPicture(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 /// Averages each two by two RGBA pixels, in place. A software rasteriser takes far longer to do this.
@@ -44,14 +45,15 @@ void Halve(std::uint8_t* pixels, glm::ivec2 size) {
     }
 }
 
-/// Replaces a rectangle of the bound texture, on every level.
-void Upload(const engine::Texture& texture, glm::ivec2 corner, glm::ivec2 size,
+/// Replaces a rectangle of the bound texture, on every level that it has.
+void Upload(const engine::Texture& texture, int skipped, glm::ivec2 corner, glm::ivec2 size,
             std::vector<std::uint8_t> pixels) {
     pixels.resize(static_cast<std::size_t>(size.x) * size.y * texture.channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0; level < LevelCount(texture); ++level) {
         if (level > 0) Halve(pixels.data(), std::exchange(size, size / 2));
-        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, size.x, size.y,
+        if (level < skipped) continue;
+        glTexSubImage2D(GL_TEXTURE_2D, level - skipped, corner.x >> level, corner.y >> level, size.x, size.y,
                         IsPicture(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     }
 }
@@ -69,13 +71,20 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
-                        std::span<const Vec2> spots) {
-    const auto [entry, isNew] = copies.try_emplace(texture);
-    Copy& copy = entry->second;
-    if (isNew) glGenTextures(1, &copy.id);
+                        std::span<const Vec2> spots, float leastTexelsPerPixel) {
+    // The second level at half size samples as that level did: the same texels, with the same weights.
+    const int skipped = LevelCount(*texture) > 1 && leastTexelsPerPixel >= kCoarseEnough ? 1 : 0;
+    Copy& copy = copies[texture];
+    // A copy without its finest level is made again, whole, once something is drawn finer.
+    const bool isNew = copy.skipped < 0 || skipped < copy.skipped;
+    if (isNew) {
+        glDeleteTextures(1, &copy.id);
+        copy = {.skipped = skipped};
+        glGenTextures(1, &copy.id);
+    }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (isNew) Allocate(*texture);
+    if (isNew) Allocate(*texture, copy.skipped);
 
     const auto* page = dynamic_cast<const SpritePage*>(texture.get());
     if (page == nullptr) {
@@ -87,7 +96,7 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
                 : std::vector{
                       engine::Texture::Patch{{0, 0}, {texture->width, texture->height}, texture->Pixels()}};
         for (engine::Texture::Patch& patch : patches) {
-            Upload(*texture, patch.corner, patch.size, std::move(patch.pixels));
+            Upload(*texture, copy.skipped, patch.corner, patch.size, std::move(patch.pixels));
         }
         return;
     }
@@ -96,7 +105,7 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
     }
     std::erase_if(copy.missing, [&](const SpritePage::Picture* picture) {
         const bool isNeeded = IsAtAny(*page, *picture, spots);
-        if (isNeeded) Upload(*page, picture->corner, picture->size, picture->Pixels());
+        if (isNeeded) Upload(*page, copy.skipped, picture->corner, picture->size, picture->Pixels());
         return isNeeded;
     });
 }

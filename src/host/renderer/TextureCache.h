@@ -20,15 +20,23 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// `spots` has a texture coordinate within each picture of a sprite page that is about to be drawn.
+    /// Where a page is drawn with at least this many texels to a pixel along each axis, its copy leaves out
+    /// the finest level: with the picture shader's bias of -0.3, the level that a device picks is the
+    /// second or a coarser one from 2^0.8 = 1.74 texels to a pixel; the rest is room for a device that
+    /// finds the level roughly.
+    static constexpr float kCoarseEnough = 1.87f;
+
+    /// `spots` has a texture coordinate within each picture of a sprite page that is about to be drawn,
+    /// and `leastTexelsPerPixel` the least that any of them is drawn with; 0 where that is not known.
     void Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
-              std::span<const engine::Vec2> spots = {});
+              std::span<const engine::Vec2> spots = {}, float leastTexelsPerPixel = 0);
     /// Frees the copies of textures that no longer exist.
     void Sweep();
 
 private:
     struct Copy {
         GLuint id = 0;
+        int skipped = -1;  ///< The levels left out at the fine end; none until the copy is made.
         std::optional<int> revision;
         std::vector<const engine::SpritePage::Picture*> missing;
     };

@@ -29,23 +29,23 @@ AssetPtr<Mesh> Tile() {
     return mesh;
 }
 
-/// Square sprites of plain colours, side by side on one page.
-std::vector<AssetPtr<Sprite>> SpritesOf(std::initializer_list<glm::u8vec4> colors) {
-    constexpr int kSide = 64;
+constexpr int kSide = 64;
+
+/// Square sprites of `kSide` by `kSide` pixels each, top row first, side by side on one page.
+std::vector<AssetPtr<Sprite>> SpritesOf(const std::vector<std::vector<glm::u8vec4>>& pixels) {
     constexpr int kPlace = kSide + 2 * SpritePage::kPadding;
     const auto page = std::make_shared<SpritePage>();
-    page->width = kPlace * static_cast<int>(colors.size());
+    page->width = kPlace * static_cast<int>(pixels.size());
     page->height = kPlace;
     const auto append = [](void* png, void* bytes, int count) {
         static_cast<std::string*>(png)->append(static_cast<const char*>(bytes), count);
     };
 
     std::vector<AssetPtr<Sprite>> sprites;
-    for (const glm::u8vec4 color : colors) {
+    for (const std::vector<glm::u8vec4>& picturePixels : pixels) {
         auto& picture =
             page->pictures.emplace_back(glm::ivec2(kPlace * sprites.size(), 0), glm::ivec2(kPlace));
-        stbi_write_png_to_func(append, &picture.png, kSide, kSide, 4,
-                               std::vector(kSide * kSide, color).data(), 0);
+        stbi_write_png_to_func(append, &picture.png, kSide, kSide, 4, picturePixels.data(), 0);
         const auto sprite = std::make_shared<Sprite>();
         const Vec2 from(picture.corner + SpritePage::kPadding), pageSize(page->width, page->height);
         sprite->texture = page;
@@ -54,6 +54,13 @@ std::vector<AssetPtr<Sprite>> SpritesOf(std::initializer_list<glm::u8vec4> color
         sprites.push_back(sprite);
     }
     return sprites;
+}
+
+/// Square sprites of plain colours, side by side on one page.
+std::vector<AssetPtr<Sprite>> SpritesOf(std::initializer_list<glm::u8vec4> colors) {
+    std::vector<std::vector<glm::u8vec4>> pixels;
+    for (const glm::u8vec4 color : colors) pixels.emplace_back(kSide * kSide, color);
+    return SpritesOf(pixels);
 }
 
 MATCHER_P3(IsAbout, r, g, b, "") {
@@ -177,6 +184,29 @@ TEST_F(RendererTest, EachPictureOfAPageIsThereFromItsFirstFrameWhoeverDrawsIt) {
     EXPECT_THAT(At({1, 2, 1}), IsAbout(255, 0, 0));
     EXPECT_THAT(At({1, 2, -9}), IsAbout(0, 0, 255));
     EXPECT_THAT(At({2, 2, 0}), IsAbout(255, 255, 255));
+}
+
+TEST_F(RendererTest, APageDrawnSmallIsDrawnSharpOnceItIsEnlarged) {
+    // Columns of one pixel, black and white, which only the page's finest level tells apart.
+    std::vector<glm::u8vec4> stripes(kSide * kSide);
+    for (int i = 0; i < kSide * kSide; ++i) stripes[i] = glm::u8vec4(glm::u8vec3(i % 2 * 255), 255);
+    Node& canvas = Build(R"(<node><Canvas/><node name="Icon" size="60 60"><Image/></node></node>)");
+    canvas.At<Image>("Icon").sprite = SpritesOf({stripes}).front();
+    const auto spread = [&] {
+        int least = 255;
+        int most = 0;
+        for (float x = -20; x <= 20; x += 2) {
+            least = std::min(least, OnScreen(kScreenSize / 2.0f + Vec2(x, 0)).r);
+            most = std::max(most, OnScreen(kScreenSize / 2.0f + Vec2(x, 0)).r);
+        }
+        return most - least;
+    };
+    Draw();
+    EXPECT_LT(spread(), 30) << "small, the columns blend";
+
+    canvas.At("Icon").SetSize({700, 700});
+    Draw();
+    EXPECT_GT(spread(), 150) << "enlarged, they are told apart";
 }
 
 TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereAnOpaqueSheetLeavesItOpen) {
