@@ -273,6 +273,14 @@ TEST_F(Warehouse, APositionShowsTheCarOfItsIndexWhateverTheOrderOfOpening) {
     Shot("warehouse-cars");
 }
 
+TEST_F(Warehouse, ARowLeadsToTheBuyListAndClosesTheWarehouse) {
+    BuildMarket();
+    Open();
+    Row(0).RecycleCar();
+    EXPECT_TRUE(RunUntilGone("RecycleWareHouseUI"));
+    EXPECT_TRUE(RunUntilShown("AutomarketUI/Content/CloseButton"));
+}
+
 TEST_F(Warehouse, TheLockedRowsStopFollowingTheMoneyWithTheWindow) {
     BuildMarket();
     const int before = EventMgr::Instance().SubscriptionCount();

@@ -8,6 +8,7 @@
 #include "game/framework/text/LangugeCHNConfig.h"
 #include "game/framework/windows/Window.h"
 #include "game/services/analytics/AnalyticsEvent.h"
+#include "game/usedcar/market/AutomarketBuy_UICtrl.h"
 #include "game/usedcar/market/AutomarketData.h"
 #include "game/usedcar/market/GroupFade.h"
 
@@ -140,6 +141,11 @@ void RecycleWareHouseItem::OnUnlock() {
     SoundMgr::PlaySound(Sound::Unlock01);
     EventMgr::Instance().DispatchEvent(EventName::REFRESH_WAREHOUSEITEM);
     AnalyticsEvent::event_warehouse_unlock(index + 1, GameUtils::ListToDigits(price));
+}
+
+void RecycleWareHouseItem::RecycleCar() {
+    UIMgr::Instance().ShowUIViewNew<AutomarketBuy_UICtrl>("AutomarketUI");
+    EventMgr::Instance().DispatchEvent(EventName::PUTAWAYCARCLOSE);
 }
 
 // The panel

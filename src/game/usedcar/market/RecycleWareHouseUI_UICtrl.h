@@ -26,6 +26,8 @@ public:
     bool CanMoney() const;
     /// The price that opens the position, as its table row gives it.
     std::string NeedMoney() const;
+    /// Leads to the buy list, and closes the warehouse.
+    void RecycleCar();
 
     Ref<Node> sellItem;
     Ref<Node> emptyItem;
