@@ -19,6 +19,7 @@
 #include "game/usedcar/building/UsedcarMarketTriggers.h"
 #include "game/usedcar/building/Waerhouse_OnClick.h"
 #include "game/usedcar/market/AutomarketData.h"
+#include "game/usedcar/market/CatalogueCar.h"
 #include "game/usedcar/market/PutAwayData.h"
 #include "game/workshop/construction/AddBuild_OnClick.h"
 
@@ -41,13 +42,6 @@ AutomarketData& Market() {
 
 GuideData& Guide() {
     return GameDataMgr::Instance().playerData->guideData;
-}
-
-/// Catalogue row `carIndex`, or none.
-const AutoGuideConfig* CatalogueRow(int carIndex) {
-    const auto& rows = GameDataMgr::Instance().autoGuideConfigs;
-    if (carIndex < 0 || carIndex >= std::ssize(rows)) return nullptr;
-    return rows[carIndex];
 }
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -146,7 +140,7 @@ void UsedCarRoom::ShowCarsOnSale() {
 }
 
 Ref<UsedCarCtrl> UsedCarRoom::PlaceCar(int slot, int carIndex) {
-    const AutoGuideConfig* row = CatalogueRow(carIndex);
+    const AutoGuideConfig* row = CatalogueCar(carIndex);
     const Ref<Node> showCase = sceneShowCases[slot];
     if (row == nullptr || !showCase) return nullptr;
     UsedCarCtrl& car = GamePool::Instance().GetCar<UsedCarCtrl>(row->ModelName);

@@ -14,6 +14,7 @@
 #include "game/framework/windows/Window.h"
 #include "game/services/ads/ADMgr.h"
 #include "game/usedcar/market/AutomarketData.h"
+#include "game/usedcar/market/CatalogueCar.h"
 
 namespace game {
 
@@ -37,15 +38,12 @@ const UsedCarConfig* SlotRow(int slot) {
     return found->second[slot];
 }
 
-/// The catalogue row of a slot's car; none for an emptied slot.
 const AutoGuideConfig* CarOf(const UsedCarItemData& slot) {
-    const auto& rows = GameDataMgr::Instance().autoGuideConfigs;
-    if (slot.carIndex < 0 || slot.carIndex >= std::ssize(rows)) return nullptr;
-    return rows[slot.carIndex];
+    return CatalogueCar(slot.carIndex);
 }
 
 AssetPtr<Sprite> PictureOf(const AutoGuideConfig* car) {
-    return car != nullptr ? GamePool::GetSprite("SpriteNew/IconCar/" + car->PicName + ".png") : nullptr;
+    return car != nullptr ? GamePool::GetSprite(CarPicturePath(*car)) : nullptr;
 }
 
 std::int64_t SecondsLeft(DateTime from, int length) {

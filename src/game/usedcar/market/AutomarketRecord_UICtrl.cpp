@@ -4,6 +4,7 @@
 #include "game/data/tables/CarTables.h"
 #include "game/framework/windows/Window.h"
 #include "game/usedcar/market/AutomarketData.h"
+#include "game/usedcar/market/CatalogueCar.h"
 
 namespace game {
 
@@ -25,11 +26,9 @@ std::string Signed(std::int64_t amount, bool plusAboveZero) {
 // Today's sales
 
 void RecordItem::Init(const UsedCarItemData& record) {
-    const auto& catalogue = GameDataMgr::Instance().autoGuideConfigs;
-    if (record.carIndex >= 0 && record.carIndex < std::ssize(catalogue)) {
-        const AutoGuideConfig& car = *catalogue[record.carIndex];
-        SetText("NameText", LanMgr::GetStr(car.Name));
-        View<Image>("Icon/Image").sprite = GamePool::GetSprite("SpriteNew/IconCar/" + car.PicName + ".png");
+    if (const AutoGuideConfig* car = CatalogueCar(record.carIndex)) {
+        SetText("NameText", LanMgr::GetStr(car->Name));
+        View<Image>("Icon/Image").sprite = GamePool::GetSprite(CarPicturePath(*car));
     }
     SetText("NewPrice/Text", GameUtils::NumToStr(record.newCarPrice));
     SetText("BuyPrice/Text", GameUtils::NumToStr(record.buyMoney));

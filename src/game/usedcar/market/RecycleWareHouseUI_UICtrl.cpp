@@ -10,6 +10,7 @@
 #include "game/services/analytics/AnalyticsEvent.h"
 #include "game/usedcar/market/AutomarketBuy_UICtrl.h"
 #include "game/usedcar/market/AutomarketData.h"
+#include "game/usedcar/market/CatalogueCar.h"
 #include "game/usedcar/market/GroupFade.h"
 
 namespace game {
@@ -84,11 +85,9 @@ void RecycleWareHouseItem::RefreshUI(int position) {
 }
 
 void RecycleWareHouseItem::ShowCar(const UseCarWareHouseData& car) {
-    const auto& catalogue = GameDataMgr::Instance().autoGuideConfigs;
-    if (car.carIndex >= 0 && car.carIndex < std::ssize(catalogue)) {
-        const AutoGuideConfig& row = *catalogue[car.carIndex];
-        carNameTxt->text = LanMgr::GetStr(row.Name);
-        carIcon->sprite = GamePool::GetSprite("SpriteNew/IconCar/" + row.PicName + ".png");
+    if (const AutoGuideConfig* row = CatalogueCar(car.carIndex)) {
+        carNameTxt->text = LanMgr::GetStr(row->Name);
+        carIcon->sprite = GamePool::GetSprite(CarPicturePath(*row));
     }
     newPriceTxt->text = GameUtils::NumToStr(car.recyclePrice);
 
