@@ -22,7 +22,9 @@ struct AnimationSet {
         Quat restRotation = kNoRotation;
 
         /// The rotation that `value` turns the node to; only for a turn.
-        Quat Turned(Vec3 value) const { return restRotation * FromEuler(value); }
+        Quat Turned(Vec3 value) const {
+            return restRotation == kNoRotation ? FromEuler(value) : restRotation * FromEuler(value);
+        }
 
         /// The value that leaves the node as the template has it.
         Vec3 Neutral() const;

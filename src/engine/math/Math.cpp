@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
-    Quat rotation = kNoRotation;
-    // Joints and wheels turn about one axis, and there are many of them.
-    if (radians.y != 0) rotation *= glm::angleAxis(radians.y, kUp);
-    if (radians.x != 0) rotation *= glm::angleAxis(radians.x, kRight);
-    if (radians.z != 0) rotation *= glm::angleAxis(radians.z, kForward);
-    return rotation;
+    // Joints and wheels turn about one axis, and there are many of them: the first turn is the rotation,
+    // with no product with no rotation.
+    std::optional<Quat> rotation;
+    const auto turn = [&](float angle, Vec3 axis) {
+        if (angle == 0) return;
+        const Quat step = glm::angleAxis(angle, axis);
+        rotation = rotation ? *rotation * step : step;
+    };
+    turn(radians.y, kUp);
+    turn(radians.x, kRight);
+    turn(radians.z, kForward);
+    return rotation.value_or(kNoRotation);
 }
 
 Vec3 ToEuler(Quat rotation) {
