@@ -71,7 +71,8 @@ TEST_F(PrologueTest, TheLetterTakesNoTapAndTheStoryGoesOnTwoSecondsAfterIt) {
     ASSERT_TRUE(RunUntilShown("GuideCtrl/Letter"));
     Shot("prologue-letter");
     const double began = Time::Elapsed();
-    while (Prologue() && Prologue()->Step() == kLetterStep && Time::Elapsed() < began + 120) hand.Press(kAnywhere);
+    while (Prologue() && Prologue()->Step() == kLetterStep && Time::Elapsed() < began + 120)
+        hand.Press(kAnywhere);
     EXPECT_GT(Time::Elapsed() - began, 2.0);
     ASSERT_TRUE(Prologue());
     EXPECT_EQ(Prologue()->Step(), kLetterStep + 1);
