@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/support/GameTest.h"
@@ -49,6 +50,9 @@ TEST_F(OwnerChatTest, TheOwnersButtonOpensTheTasksChatWhichEndsInTheCollectButto
     EXPECT_THAT(analytics,
                 testing::Contains(Json::Parse(R"({"call":"set","properties":{"UsedCarActs":1}})")));
     Shot("owner-chat-collect");
+    const ScrollView& column = Find("Phone/Scroll View").At<ScrollView>(".");
+    EXPECT_GT(column.Offset(), 0) << "the column outgrew the phone";
+    EXPECT_EQ(column.NormalizedPosition(), 0) << "and shows its newest line";
 
     Tap("Buttons/CollectBtn");
     EXPECT_EQ(Data().gameState, GameState::CHECKUSEDCAR);

@@ -74,10 +74,6 @@ void BusinessBuyChatUI_UICtrl::OnCreate() {
     HomeScreen::HideNomalUI();
 }
 
-void BusinessBuyChatUI_UICtrl::RemoveEvent() {
-    PhoneBase::RemoveEvent();
-}
-
 int BusinessBuyChatUI_UICtrl::ChatTask(DealState dealState) {
     const TaskData& story = *GameDataMgr::Instance().taskData;
     int task = dealState == DealState::After ? story.taskId - 1 : story.GetCurrentTaskID();

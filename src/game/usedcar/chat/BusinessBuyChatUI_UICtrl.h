@@ -52,7 +52,6 @@ public:
 
 private:
     void OnCreate() override;
-    void RemoveEvent() override;
 
     void InitMainPlot();
     Dialog& Say(const TaskDialogConfig& row, std::string_view text, Action completion, bool flags);
