@@ -108,14 +108,18 @@ TEST_F(AnimatorTest, OneThatIsNotDrawnPosesWhatTheGameSeesAndCatchesUpOnceDrawn)
                 <switch path="lamp" keys="0: false; 0.2: true"/>
                 <turn keys="0: 0 0 0; 1: 0 90 0"/>
               </clip>
+              <clip name="Rise" length="0.25"><move path="arm" keys="0: 0 0 0; 0.25: 0 3 0"/></clip>
             </Animator></node>)",
                                  z));
     };
     Node& seen = swinger(20);
     Node& behind = swinger(-20);
+    Node& risen = swinger(-30);
     Step();  // Its first pose, which is always shown.
     const Vec3 first = behind.At("arm").LocalPosition();
+    risen.Get<Animator>()->Play("Rise");
     Run(0.5f);
+    EXPECT_EQ(risen.At("arm").LocalPosition().y, 3);  // A clip that ends leaves its end pose.
     EXPECT_GT(seen.At("arm").LocalPosition().y, 0.5f);
     EXPECT_EQ(behind.At("arm").LocalPosition(), first);
     EXPECT_TRUE(behind.At("lamp").IsActive());
