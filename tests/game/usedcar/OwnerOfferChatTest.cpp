@@ -99,6 +99,7 @@ TEST_F(OwnerOfferChatTest, DecliningOrLeavingClosesAndSaysWhetherTheWarehouseIsF
 }
 
 TEST_F(OwnerOfferChatTest, TheThanksPayWhatWasPromisedOnce) {
+    machine.application->language = "zh";
     LaunchToHomeScreen();
     EXPECT_EQ(BuyUsedcarChatUI_UIctrl::Reward("999"), 0);
     RecordAnalytics();
