@@ -272,7 +272,9 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
 
     int bought = 0;
     int paid = 0;
-    for (int kill = 0; kill < Kills() / 2 + 6; ++kill) {
+    // Fewer than the story's tasks, each of which the player can afford.
+    constexpr int kRounds = 18;
+    for (int kill = 0; kill < kRounds; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         watched.Launch();
         GameDataMgr& data = GameDataMgr::Instance();
