@@ -15,6 +15,7 @@
 #include "BareTriangles.h"
 #include "drive/Reports.h"
 #include "drive/Script.h"
+#include "engine/World.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
 #include "host/renderer/Program.h"
@@ -123,7 +124,7 @@ void Save(const std::string& script, int count) {
         setup.game.Step();
         data.SaveMoney();  // As a collected pocket does.
         const Clock::time_point before = Clock::now();
-        data.SaveGame();
+        engine::World::Current().beforeCommit.Raise();  // Where the frame's end saves.
         saves.Commit();
         times.push_back(MicrosecondsSince(before));
         nextFrame += std::chrono::microseconds(1'000'000 / engine::kFramesPerSecond);

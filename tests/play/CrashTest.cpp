@@ -104,11 +104,17 @@ public:
     int wholeChecks = 0;
 
 private:
-    /// A second full save in the same frame must find nothing to change.
+    /// A second full save in the same frame, which writes out every section, must find nothing to
+    /// change.
     void RequireWhole() {
         GameDataMgr& data = GameDataMgr::Instance();
         if (data.GetOfflineIncome() != OfflineIncome::Settled || !data.playerData->guideData.isStart) return;
         ++wholeChecks;
+        // What was committed is dated by this frame, and an absence after a crash counts from there.
+        if (data.playerData->lastOffTime != Time::Now())
+            throw drive::Failure(
+                fmt::format("a frame committed a save dated {}", data.playerData->lastOffTime.ToString()));
+        SaveUtil::Instance().ForgetImages();
         data.SaveGame();
         const auto& store = dynamic_cast<const host::SqliteStore&>(*Platform::Current().saves);
         for (const std::string_view section : kSections) {

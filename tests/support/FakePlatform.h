@@ -15,6 +15,7 @@ public:
     void Erase(std::string_view key) override;
     void Commit() override;
     void HoldCommits(bool hold) override { held = hold; }
+    bool HasChanges() const override { return values != committed; }
 
     /// Forgets what was not committed.
     void Crash();

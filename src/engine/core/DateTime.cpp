@@ -1,7 +1,5 @@
 #include "engine/core/DateTime.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -59,9 +57,25 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const {
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(),
-                                   Minute(), Second());
-    if (milliseconds % 1000 != 0) text += fmt::format(".{:03}", milliseconds % 1000);
+    // Digit by digit, since saving writes many of these.
+    std::string text = "0000-00-00T00:00:00.000";
+    const auto put = [&](std::size_t at, std::size_t digits, std::int64_t value) {
+        for (std::size_t end = at + digits; end > at; --end, value /= 10)
+            text[end - 1] = static_cast<char>('0' + value % 10);
+    };
+    const chrono::year_month_day date = Civil(milliseconds);
+    const std::int64_t time = milliseconds % kDay;
+    put(0, 4, static_cast<int>(date.year()));
+    put(5, 2, static_cast<unsigned>(date.month()));
+    put(8, 2, static_cast<unsigned>(date.day()));
+    put(11, 2, time / 3'600'000);
+    put(14, 2, time / 60'000 % 60);
+    put(17, 2, time / 1000 % 60);
+    if (time % 1000 != 0) {
+        put(20, 3, time % 1000);
+    } else {
+        text.resize(19);
+    }
     return text;
 }
 

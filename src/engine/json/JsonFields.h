@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -15,8 +17,52 @@ namespace engine {
 /// How a type is written as JSON and read back. Records described with `BOOST_DESCRIBE_STRUCT`,
 /// numbers, enums (as numbers), texts, date-times, lists, maps, optionals and shared pointers are
 /// covered; specialise it for anything else. `Read` throws `JsonError` on a value that does not fit.
+///
+/// `Image` adds the value's image to a `JsonImage`.
 template <class T>
 struct JsonCodec;
+
+/// A value's image: raw bytes that hold everything its text is made of, with each text, list and map
+/// led by its size and each optional value by whether it is there, so that two values of a type have
+/// the same image only if they have the same text (the same text may still come from two images). It
+/// costs a fraction of the text, and tells a saver whether a record has changed without writing it.
+/// The bytes are kept from one image to the next, so that taking one allocates nothing.
+class JsonImage {
+public:
+    /// Replaces the image with that of `value`.
+    template <class T>
+    std::string_view Take(const T& value) {
+        used = 0;
+        JsonCodec<T>::Image(*this, value);
+        return Bytes();
+    }
+    std::string_view Bytes() const { return {bytes.data(), used}; }
+
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    void Add(const T& value) {
+        Reserve(sizeof value);
+        std::memcpy(bytes.data() + used, &value, sizeof value);
+        used += sizeof value;
+    }
+    void Add(const void* data, std::size_t size) {
+        if (size == 0) return;
+        Reserve(size);
+        std::memcpy(bytes.data() + used, data, size);
+        used += size;
+    }
+    void AddSize(std::size_t size) { Add(static_cast<std::uint64_t>(size)); }
+
+private:
+    void Reserve(std::size_t size) {
+        if (bytes.size() - used < size) [[unlikely]]
+            Grow(size);
+    }
+    [[gnu::noinline]] void Grow(std::size_t size) { bytes.resize(std::max(2 * bytes.size(), used + size)); }
+
+    std::string bytes;
+    std::size_t used = 0;
+};
 
 /// Writes straight into the text, without building a `Json` first.
 template <class T>
@@ -33,6 +79,17 @@ void ReadJson(const Json& json, T& value) {
 }
 
 namespace detail {
+
+template <class List>
+void ImageList(JsonImage& out, const List& items) {
+    using Item = typename List::value_type;
+    out.AddSize(items.size());
+    if constexpr (std::is_arithmetic_v<Item> && !std::same_as<Item, bool>) {
+        out.Add(items.data(), items.size() * sizeof(Item));
+    } else {
+        for (const auto& item : items) JsonCodec<Item>::Image(out, item);
+    }
+}
 
 template <class T>
 concept JsonMap = requires {
@@ -68,6 +125,7 @@ void WriteJsonList(std::string& out, const List& items) {
 template <>
 struct JsonCodec<bool> {
     static void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
+    static void Image(JsonImage& out, bool value) { out.Add(value); }
     static void Read(const Json& json, bool& value) { value = json.AsBool(); }
 };
 
@@ -77,6 +135,7 @@ struct JsonCodec<T> {
         char digits[24];
         out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
     }
+    static void Image(JsonImage& out, T value) { out.Add(value); }
     static void Read(const Json& json, T& value) {
         const auto narrow = [&](auto whole) {
             if (!std::in_range<T>(whole)) throw JsonError("the number is out of range");
@@ -89,6 +148,7 @@ struct JsonCodec<T> {
 template <std::floating_point T>
 struct JsonCodec<T> {
     static void Write(std::string& out, T value) { AppendJsonNumber(out, value); }
+    static void Image(JsonImage& out, T value) { out.Add(value); }
     static void Read(const Json& json, T& value) { value = static_cast<T>(json.AsNumber()); }
 };
 
@@ -100,6 +160,7 @@ struct JsonCodec<E> {
     static void Write(std::string& out, E value) {
         JsonCodec<Number>::Write(out, static_cast<Number>(value));
     }
+    static void Image(JsonImage& out, E value) { out.Add(value); }
     /// An enum described with `BOOST_DESCRIBE_ENUM` takes only the values that it names.
     static void Read(const Json& json, E& value) {
         Number number{};
@@ -114,12 +175,17 @@ struct JsonCodec<E> {
 template <>
 struct JsonCodec<std::string> {
     static void Write(std::string& out, const std::string& value) { AppendJsonText(out, value); }
+    static void Image(JsonImage& out, const std::string& value) {
+        out.AddSize(value.size());
+        out.Add(value.data(), value.size());
+    }
     static void Read(const Json& json, std::string& value) { value = json.AsText(); }
 };
 
 template <>
 struct JsonCodec<DateTime> {
     static void Write(std::string& out, DateTime value) { AppendJsonText(out, value.ToString()); }
+    static void Image(JsonImage& out, DateTime value) { out.Add(value); }
     static void Read(const Json& json, DateTime& value) {
         const std::optional<DateTime> parsed = DateTime::Parse(json.AsText());
         if (!parsed) throw JsonError("expected a date and time");
@@ -132,6 +198,10 @@ struct JsonCodec<std::optional<T>> {
     static void Write(std::string& out, const std::optional<T>& value) {
         if (value) return JsonCodec<T>::Write(out, *value);
         out += "null";
+    }
+    static void Image(JsonImage& out, const std::optional<T>& value) {
+        out.Add(value.has_value());
+        if (value) JsonCodec<T>::Image(out, *value);
     }
     static void Read(const Json& json, std::optional<T>& value) {
         if (json.IsNull()) return value.reset();
@@ -146,6 +216,10 @@ struct JsonCodec<std::shared_ptr<T>> {
     static void Write(std::string& out, const std::shared_ptr<T>& value) {
         if (value) return JsonCodec<T>::Write(out, *value);
         out += "null";
+    }
+    static void Image(JsonImage& out, const std::shared_ptr<T>& value) {
+        out.Add(value != nullptr);
+        if (value) JsonCodec<T>::Image(out, *value);
     }
     static void Read(const Json& json, std::shared_ptr<T>& value) {
         if (!value && json.IsNull()) return;
@@ -171,6 +245,7 @@ struct FreshItem<std::shared_ptr<T>> {
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Write(std::string& out, const std::vector<T>& items) { detail::WriteJsonList(out, items); }
+    static void Image(JsonImage& out, const std::vector<T>& items) { detail::ImageList(out, items); }
     /// Null stands for an absent list, which only a list that starts empty may be.
     static void Read(const Json& json, std::vector<T>& items) {
         if (json.IsNull() && items.empty()) return;
@@ -186,6 +261,7 @@ struct JsonCodec<std::vector<T>> {
 template <class T, std::size_t N>
 struct JsonCodec<std::array<T, N>> {
     static void Write(std::string& out, const std::array<T, N>& items) { detail::WriteJsonList(out, items); }
+    static void Image(JsonImage& out, const std::array<T, N>& items) { detail::ImageList(out, items); }
     static void Read(const Json& json, std::array<T, N>& items) {
         const Json::Array& stored = json.AsArray();
         if (stored.size() != N) throw JsonError("expected a list of " + std::to_string(N));
@@ -214,6 +290,14 @@ struct JsonCodec<Map> {
         out += map.empty() ? "{}" : "}";
     }
 
+    static void Image(JsonImage& out, const Map& map) {
+        out.AddSize(map.size());
+        for (const auto& [key, value] : map) {
+            JsonCodec<Key>::Image(out, key);
+            JsonCodec<Value>::Image(out, value);
+        }
+    }
+
     static void Read(const Json& json, Map& map) {
         map.clear();
         for (const auto& [name, stored] : json.AsObject()) {
@@ -231,14 +315,22 @@ struct JsonCodec<T> {
 
     static void Write(std::string& out, const T& record) {
         out += '{';
-        const char* opening = "\"";
+        std::string_view opening = "\"";
         boost::mp11::mp_for_each<Fields>([&](auto field) {
-            out.append(opening).append(field.name).append("\":");
+            constexpr std::string_view name = decltype(field)::name;
+            out.append(opening).append(name).append("\":");
             opening = ",\"";
             JsonCodec<std::remove_cvref_t<decltype(record.*field.pointer)>>::Write(out,
                                                                                    record.*field.pointer);
         });
         out += '}';
+    }
+
+    static void Image(JsonImage& out, const T& record) {
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            JsonCodec<std::remove_cvref_t<decltype(record.*field.pointer)>>::Image(out,
+                                                                                   record.*field.pointer);
+        });
     }
 
     static void Read(const Json& json, T& record) {

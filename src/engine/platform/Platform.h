@@ -43,6 +43,8 @@ public:
     virtual void HoldCommits(bool /*held*/) {}
     /// Writes that commits are not holding back wait because the last commit failed.
     virtual bool Unsaved() const { return false; }
+    /// Whether what is written differs from what was committed, so that a commit would write it.
+    virtual bool HasChanges() const = 0;
 
     // Recovery, which a store without a file has no use for
     /// The load succeeded: what has been committed so far becomes the last good copy.

@@ -170,7 +170,8 @@ public:
     bool IsLoaded() const { return isInitData; }
 
     // Saving. Nothing is saved before loading has finished.
-    /// The full save, once the opening tutorial has ended. It stamps `lastOffTime`.
+    /// The full save, once the opening tutorial has ended, as at a leaving: it stamps `lastOffTime`.
+    /// The one that ends a frame stamps it only when the frame commits anything.
     void SaveGame();
     /// Until it is `Settled` nothing becomes lasting, so a crash returns to before the absence, and
     /// `lastOffTime` moves only when the player leaves it `Uncollected`. Loading a save that is past
@@ -291,6 +292,10 @@ private:
     void StoreDiamond(std::int64_t total);
     template <class Record>
     void SaveRecord(std::string_view section, const Saved<Record>& record) const;
+    /// When the full save stamps `lastOffTime`.
+    enum class Stamp { Always, WithChanges };
+    void FullSave(Stamp stamp);
+    void KeepGoodCopy(Stamp stamp);
     void FinishTransaction();
 
     BigNumber money;

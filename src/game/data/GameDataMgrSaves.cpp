@@ -156,15 +156,19 @@ void GameDataMgr::SetOfflineIncome(OfflineIncome state) {
 
 void GameDataMgr::FinishTransaction() {
     if (offlineIncome != OfflineIncome::Settled) return;
-    if (SaveUtil::Instance().HasWritten()) SaveGame();
+    if (SaveUtil::Instance().HasWritten()) FullSave(Stamp::WithChanges);
     if (isInitData && std::abs((Time::Now() - goodCopyTime).TotalMinutes()) >= kGoodCopyMinutes)
-        KeepGoodCopy();
+        KeepGoodCopy(Stamp::WithChanges);
 }
 
 void GameDataMgr::KeepGoodCopy() {
+    KeepGoodCopy(Stamp::Always);
+}
+
+void GameDataMgr::KeepGoodCopy(Stamp stamp) {
     if (!isInitData || offlineIncome != OfflineIncome::Settled) return;
     goodCopyTime = Time::Now();
-    SaveGame();
+    FullSave(stamp);
     KeyValueStore& store = *Platform::Current().saves;
     store.Commit();
     if (store.Unsaved()) return;  // What is checked must be what the copy is made of.
@@ -176,12 +180,14 @@ void GameDataMgr::KeepGoodCopy() {
 }
 
 void GameDataMgr::SaveGame() {
+    FullSave(Stamp::Always);
+}
+
+void GameDataMgr::FullSave(Stamp stamp) {
     if (!isInitData || !playerData->guideData.isStart) return;
     CheckTimeIsCheat();
-    if (offlineIncome != OfflineIncome::Unchecked) playerData->lastOffTime = Time::Now();
 
     SaveWorkspaceDatas();
-    SavePlayerData();
     SavePlayerResData();
     SaveAutomarketData();
     SaveWorkshopData();
@@ -199,6 +205,14 @@ void GameDataMgr::SaveGame() {
     SaveRecord(SavePath::TASK_SCHEDULE_DATA, taskScheduleData);
     Guarded(this, [this] { taskScheduleData->GetList(); });  // Opens the tasks that have become due.
     SaveRecord(SavePath::UNLOCK_CD_DATA, unlockCdData);
+
+    // The time stamp goes with the state that it dates, so on its own it commits nothing: after a
+    // crash, an absence counts from the last state that was committed, which stayed as it was until
+    // the crash. A leaving stamps its moment whatever has changed.
+    const bool commits = stamp == Stamp::Always || Platform::Current().saves->HasChanges() ||
+                         SaveUtil::Instance().WouldWrite(SavePath::PLAYER_DATA, *playerData);
+    if (commits && offlineIncome != OfflineIncome::Unchecked) playerData->lastOffTime = Time::Now();
+    SavePlayerData();
 
     // What is written while commits are held still needs a full save in the frame that releases them.
     if (offlineIncome == OfflineIncome::Settled) SaveUtil::Instance().ForgetWrites();

@@ -24,6 +24,7 @@ public:
     void Commit() override;
     void HoldCommits(bool hold) override { held = hold; }
     bool Unsaved() const override { return !held && !pending.empty(); }
+    bool HasChanges() const override { return !pending.empty(); }
 
     void KeepAsLastGood() override;
     void SetAsideAsDamaged(std::string_view reason) override;

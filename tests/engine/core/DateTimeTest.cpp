@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 TEST(DateTimeTest, TextsRoundTripAndOthersAreRefused) {
-    for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59.007", "9999-12-31T12:00:00"}) {
+    for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59.007", "1999-10-09T08:07:06.120",
+                             "9999-12-31T12:00:00"}) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
     }
     for (const char* text : {"", "2026-02-29T10:00:00", "0000-01-01T00:00:00", "2026-05-01T24:00:00",

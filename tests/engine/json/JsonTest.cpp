@@ -52,6 +52,41 @@ TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
     EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
 }
 
+template <class T>
+std::string ImageOf(const T& value) {
+    return std::string(JsonImage().Take(value));
+}
+
+TEST(Json, ValuesWithDifferentTextsHaveDifferentImages) {
+    const std::vector<Sample> samples{
+        {},
+        {.whole = -1},
+        {.large = 1},
+        {.real = 0.5f},
+        {.small = 8},
+        {.text = "a"},
+        {.text = "b"},
+        {.when = DateTime()},
+        {.when = DateTime(2026, 5, 1)},
+        {.flags = {{1, {}}}},
+        {.flags = {{1, {false}}}},
+        {.flags = {{1, {}}, {2, {}}}},
+        {.flags = {{2, {}}}},
+    };
+    for (const Sample& sample : samples) {
+        EXPECT_EQ(ImageOf(sample), ImageOf(Read(ToJsonText(sample)))) << ToJsonText(sample);
+        for (const Sample& other : samples) {
+            if (&other == &sample) continue;
+            EXPECT_NE(ImageOf(sample), ImageOf(other)) << ToJsonText(sample);
+        }
+    }
+    // Each text, list and optional value is marked, so neighbours cannot run into each other.
+    using Texts = std::vector<std::string>;
+    EXPECT_NE(ImageOf(Texts{"ab", ""}), ImageOf(Texts{"a", "b"}));
+    using Shared = std::vector<std::shared_ptr<int>>;
+    EXPECT_NE(ImageOf(Shared{nullptr}), ImageOf(Shared{std::make_shared<int>(0)}));
+}
+
 TEST(Json, MergePatchesObjectsAndReplacesLists) {
     Json value = Json::Parse(R"({"a": {"b": 1, "c": 2}, "list": [1, 2]})");
     value.Merge(Json::Parse(R"({"a": {"b": null, "d": 3}, "list": [3]})"));

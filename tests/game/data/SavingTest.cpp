@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+
 #include "game/data/save/AllRecords.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/support/DataTest.h"
@@ -8,6 +11,65 @@ namespace {
 
 using GameUtils::NumToList;
 using testing::ElementsAre;
+
+/// A path with its numbers, which count items or name entries, as "#".
+std::string FieldOf(const std::string& path) {
+    return std::regex_replace(path, std::regex("/[0-9]+(?=/|$)"), "/#");
+}
+
+/// Copies of `value`, each with one thing changed and named by its path: a number one more, a flag
+/// turned, a text's last letter, a date-time a second later, a list one item longer.
+std::vector<std::pair<std::string, Json>> Changes(const Json& value, const std::string& path = "") {
+    std::vector<std::pair<std::string, Json>> changes;
+    const auto within = [&](const std::string& at, const Json& item, const auto& put) {
+        for (auto& [where, changed] : Changes(item, at)) changes.emplace_back(where, put(std::move(changed)));
+    };
+    if (value.IsObject()) {
+        const Json::Members& members = value.AsObject();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            within(path + "/" + members[i].first, members[i].second, [&](Json changed) {
+                Json::Members copy = members;
+                copy[i].second = std::move(changed);
+                return Json(std::move(copy));
+            });
+        }
+    } else if (value.IsArray()) {
+        const Json::Array& items = value.AsArray();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            within(fmt::format("{}/{}", path, i), items[i], [&](Json changed) {
+                Json::Array copy = items;
+                copy[i] = std::move(changed);
+                return Json(std::move(copy));
+            });
+        }
+        if (!items.empty()) {
+            Json::Array longer = items;
+            longer.push_back(items.back());
+            changes.emplace_back(path + "/+", Json(std::move(longer)));
+        }
+    } else if (value.IsText()) {
+        std::string text = value.AsText();
+        if (const std::optional<DateTime> time = DateTime::Parse(text)) {
+            text = time->AddSeconds(1).ToString();
+        } else if (text.empty()) {
+            text = "x";
+        } else {
+            text.back() = text.back() == 'x' ? 'y' : 'x';
+        }
+        changes.emplace_back(path, Json(std::move(text)));
+    } else if (!value.IsNull()) {
+        try {
+            changes.emplace_back(path, Json(!value.AsBool()));
+        } catch (const JsonError&) {
+            try {
+                changes.emplace_back(path, Json(value.AsInteger() + 1));
+            } catch (const JsonError&) {
+                changes.emplace_back(path, Json(value.AsNumber() + 1));
+            }
+        }
+    }
+    return changes;
+}
 
 class SavingTest : public DataTest {
 protected:
@@ -25,6 +87,40 @@ protected:
 
     const std::pair<BigNumber, int> unpaid{NumToList(1000), UnlockCdData::kNone};
     const std::pair<BigNumber, int> paid{NumToList(600), 90};
+
+    /// Changes each value of the record in turn, once for each field of its items and entries, in a
+    /// frame that saves another section, after a frame that saved it as it was. Each change must be
+    /// committed at the frame's end.
+    template <class Record>
+    void RequireEachChangeSaved(std::string_view section, Saved<Record>& record) {
+        SCOPED_TRACE(section);
+        const auto saveInAFrame = [&](const Json& value) {
+            Record replacement;
+            ReadJson(value, replacement);
+            record = std::move(replacement);
+            Data().SaveDiamond();
+            Step();
+        };
+        const Json original = Json::Parse(ToJsonText(*record));
+        std::set<std::string> fields;
+        int changes = 0;
+        for (const auto& [path, changed] : Changes(original)) {
+            // Leaving the opening stops the full save.
+            if (path == "/guideData/isStart" || !fields.insert(FieldOf(path)).second) continue;
+            try {
+                Record candidate;
+                ReadJson(changed, candidate);
+                if (Json::Parse(ToJsonText(candidate)) != changed) continue;
+            } catch (const JsonError&) {
+                continue;  // Such as a row that the table lacks.
+            }
+            ++changes;
+            saveInAFrame(original);
+            saveInAFrame(changed);
+            EXPECT_EQ(machine.saves->committed[SaveUtil::KeyOf(section)], ToJsonText(*record)) << path;
+        }
+        EXPECT_GT(changes, 0);
+    }
 };
 
 TEST_F(SavingTest, NothingIsWrittenWhileLoadingAndNoFullSaveBeforeTheTutorialEnds) {
@@ -78,6 +174,62 @@ TEST_F(SavingTest, AFrameThatSavedNothingWritesNothing) {
     Run(2);
     EXPECT_EQ(machine.saves->committed, saved);
     EXPECT_TRUE(Stored(SavePath::BILLBOARD_DATA).IsNull());
+}
+
+TEST_F(SavingTest, AStateThatHasNotChangedCommitsNothingAndAChangeCommitsItsMoment) {
+    LoadStartedGame();
+    const auto stamp = [this] { return Stored(SavePath::PLAYER_DATA).At("lastOffTime").AsText(); };
+    Data().SetDiamond(1);
+    Step();
+    EXPECT_EQ(stamp(), Time::Now().ToString());
+    const auto saved = machine.saves->committed;
+
+    // A section saved as it was asks for the full save, which finds nothing to commit.
+    PassSeconds(600);
+    Data().SaveDiamond();
+    Step();
+    EXPECT_EQ(machine.saves->committed, saved);
+
+    Data().workshopData->unlockCarStopIndex = 3;  // Written only by the full save.
+    Data().SaveDiamond();
+    Step();
+    EXPECT_EQ(Stored(SavePath::WORKSHOP).At("unlockCarStopIndex").AsInteger(), 3);
+    EXPECT_EQ(stamp(), Time::Now().ToString());
+
+    // Leaving dates the absence from its moment, whatever has changed.
+    PassSeconds(60);
+    Data().SaveGame();
+    Step();
+    EXPECT_EQ(stamp(), Time::Now().AddSeconds(-1.0 / kFramesPerSecond).ToString());
+}
+
+TEST_F(SavingTest, EveryChangeToASectionOfTheFullSaveIsCommittedByTheNextOne) {
+    LoadStartedGame();
+    Data().copyWorkspaceStates = {kNoOwner, [] {}};
+    // Some lists start empty.
+    Data().spaceParking->wash[2] = {true, "Car", {std::make_shared<ServiceData>()}};
+    Data().taskRewardData->OnTiaoZhanGet("1");
+    Data().taskRewardData->shengwangData["1"] = false;
+    Step();
+    RequireEachChangeSaved(SavePath::PLAYER_DATA, Data().playerData);
+    RequireEachChangeSaved(SavePath::WORKSHOP, Data().workshopData);
+    RequireEachChangeSaved(SavePath::SPACEPARKING, Data().spaceParking);
+    RequireEachChangeSaved(SavePath::CANTEEN_DATA, Data().canteenData);
+    RequireEachChangeSaved(SavePath::GASSTATION_DATA, Data().gasStationData);
+    RequireEachChangeSaved(SavePath::AUTOMARKET, Data().automarketData);
+    RequireEachChangeSaved(SavePath::TASKREWARD_DATA, Data().taskRewardData);
+    RequireEachChangeSaved(SavePath::USEDCARBUSINESS_DATA, Data().usedCarBusinessData);
+    RequireEachChangeSaved(SavePath::TASK_DATA, Data().taskData);
+    RequireEachChangeSaved(SavePath::VISITOR_DATA, Data().visitorData);
+    RequireEachChangeSaved(SavePath::OPERATIONCENTER_DATA, Data().operationCenterData);
+    RequireEachChangeSaved(SavePath::NIGHTTIME_DATA, Data().nightTimeData);
+    RequireEachChangeSaved(SavePath::SHOP_DATA, Data().shopData);
+    RequireEachChangeSaved(SavePath::ADDATA_DATA, Data().adData);
+    RequireEachChangeSaved(SavePath::CARLEVELUP_DATA, Data().carLevelUpDatas);
+    RequireEachChangeSaved(SavePath::OTHERBUILD_DATA, Data().otherBuildData);
+    RequireEachChangeSaved(SavePath::CARSHOW_DATA, Data().carShowData);
+    RequireEachChangeSaved(SavePath::TASK_SCHEDULE_DATA, Data().taskScheduleData);
+    RequireEachChangeSaved(SavePath::UNLOCK_CD_DATA, Data().unlockCdData);
 }
 
 TEST_F(SavingTest, AnAbsenceSurvivesUntilItsIncomeIsSettled) {

@@ -12,6 +12,9 @@ struct JsonCodec<game::BigNumber> {
     static void Write(std::string& out, const game::BigNumber& amount) {
         JsonCodec<std::vector<int>>::Write(out, amount.groups);
     }
+    static void Image(JsonImage& out, const game::BigNumber& amount) {
+        JsonCodec<std::vector<int>>::Image(out, amount.groups);
+    }
     static void Read(const Json& json, game::BigNumber& amount) {
         ReadJson(json, amount.groups);
         if (!amount.IsWellFormed()) throw JsonError("expected groups from 0 to 999");
@@ -24,6 +27,10 @@ struct JsonCodec<const Row*> {
     static void Write(std::string& out, const Row* row) {
         if (row != nullptr) return AppendJsonText(out, row->id);
         out += "null";
+    }
+    static void Image(JsonImage& out, const Row* row) {
+        out.Add(row != nullptr);
+        if (row != nullptr) JsonCodec<std::string>::Image(out, row->id);
     }
     static void Read(const Json& json, const Row*& row) {
         row = json.IsNull() ? nullptr : game::GameConfigDataBase::GetConfigData<Row>(json.AsText());

@@ -34,6 +34,11 @@ void SaveUtil::ListSections(const std::vector<std::string>& stored) {
     if (listed->size() != before.size()) WriteList();
 }
 
+bool SaveUtil::IsAsWritten(std::string_view section, std::string_view bytes) const {
+    const auto entry = written.find(section);
+    return entry != written.end() && entry->second == bytes;
+}
+
 void SaveUtil::Write(std::string_view section, std::string text) {
     KeyValueStore& store = *Platform::Current().saves;
     store.Write(KeyOf(section), std::move(text));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "game/data/save/SaveCodecs.h"
@@ -21,9 +22,21 @@ public:
     static std::string KeyOf(std::string_view section);
     static bool HasData(std::string_view section);
 
+    /// Writes the section's text only when its image (`JsonImage`) differs from the one it had when
+    /// it was last written, so a record that has not changed costs little. It counts as written
+    /// either way (`HasWritten`).
     template <class T>
     static void SaveData(std::string_view section, const T& value) {
-        Instance().Write(section, ToJsonText(value));
+        SaveUtil& self = Instance();
+        self.hasWritten = true;
+        if (self.IsAsWritten(section, self.image.Take(value))) return;
+        self.written.insert_or_assign(std::string(section), std::string(self.image.Bytes()));
+        self.Write(section, ToJsonText(value));
+    }
+    /// Whether saving the value would write anything.
+    template <class T>
+    bool WouldWrite(std::string_view section, const T& value) {
+        return !IsAsWritten(section, image.Take(value));
     }
 
     /// `fallback` when nothing is stored; it also supplies the fields that the stored value lacks.
@@ -43,14 +56,22 @@ public:
     /// Whether a section has been saved since `ForgetWrites`.
     bool HasWritten() const { return hasWritten; }
     void ForgetWrites() { hasWritten = false; }
+    /// The next save of each section writes its text whatever its image, which checks that what the
+    /// game holds is what was written.
+    void ForgetImages() { written.clear(); }
 
 private:
     static void Read(std::string_view section, const std::function<void(const Json&)>& reader);
+    bool IsAsWritten(std::string_view section, std::string_view bytes) const;
     void Write(std::string_view section, std::string text);
 
     void WriteList() const;
 
     bool hasWritten = false;
+    JsonImage image;  ///< Of the section being saved.
+    /// The image of each section as it was when its text was last written. The store holds that text
+    /// until the next write, since no other code writes sections during play.
+    std::map<std::string, std::string, std::less<>> written;
     std::optional<std::set<std::string, std::less<>>> listed;  ///< Read at the first save.
 };
 
