@@ -145,6 +145,21 @@ TEST_F(PackerTest, EachWindowHasPagesOfItsOwnBesideThoseThatWindowsShare) {
     EXPECT_EQ(pages.size(), 4);
 }
 
+TEST_F(PackerTest, APictureTooLargeForAPageOfTheUsualSideHasOneOfItsOwn) {
+    Write("sprites/Sprite/New/Large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="10">
+        <rect width="600" height="10" fill="blue"/></svg>)");
+    ASSERT_THAT(Pack(), IsEmpty());
+    Load("atlas.assetbundle");
+
+    const SpriteAtlas& atlas = Get<SpriteAtlas>("Atlas/New.spriteatlas");
+    const Texture& large = *atlas.sprites.at("Large")->texture;
+    const Texture& dot = *atlas.sprites.at("Dot")->texture;
+    EXPECT_NE(&large, &dot);
+    EXPECT_GT(large.width, 1024);
+    EXPECT_LE(dot.width, 1024);
+    EXPECT_THAT(PixelOf(*atlas.sprites.at("Large"), {0.5, 0.5}), ElementsAre(0, 0, 255, 255));
+}
+
 TEST_F(PackerTest, TheBuiltInBundleNeedsNoOther) {
     WriteSquare("Sprite/New/Unused.svg", "red");
     Write("templates/Launch/Screen.xml", R"(<template><node Image.sprite="Sprite/New/Dot.png"/></template>)");

@@ -4,6 +4,8 @@
 #include <stb_image.h>
 #include <stb_rect_pack.h>
 
+#include <span>
+
 #include "engine/assets/SpritePage.h"
 #include "pack/core/Files.h"
 
@@ -14,7 +16,10 @@ using engine::Element;
 using engine::SpritePage;
 
 constexpr int kCell = SpritePage::kPadding;
-constexpr int kPageCells = SpritePage::kLargestSide / kCell;
+/// A page that its windows draw only a few pictures of still costs the device all of it, so pages hold
+/// no more than this side, unless one picture needs more.
+constexpr int kPageCells = 1024 / kCell;
+constexpr int kLargestPageCells = SpritePage::kLargestSide / kCell;
 
 struct Entry {
     std::filesystem::path path;
@@ -27,12 +32,17 @@ int CellsFor(int pixels) {
     return (pixels + 2 * SpritePage::kPadding + kCell - 1) / kCell;
 }
 
-/// Takes out of `waiting` as many as fit on one page, in their order, and gives them their places.
+/// Takes out of `waiting` as many as fit on one page, in their order, and gives them their places. A
+/// picture too large for a page of the usual side that comes first has a page of its own.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
+    const bool isLarge = waiting.front().w > kPageCells || waiting.front().h > kPageCells;
+    const int side = isLarge ? kLargestPageCells : kPageCells;
     stbrp_context context;
-    std::vector<stbrp_node> skyline(kPageCells);
-    stbrp_init_target(&context, kPageCells, kPageCells, skyline.data(), kPageCells);
-    for (stbrp_rect& place : waiting) stbrp_pack_rects(&context, &place, 1);
+    std::vector<stbrp_node> skyline(side);
+    stbrp_init_target(&context, side, side, skyline.data(), side);
+    for (stbrp_rect& place : isLarge ? std::span(waiting).first(1) : std::span(waiting)) {
+        stbrp_pack_rects(&context, &place, 1);
+    }
 
     std::vector<stbrp_rect> placed;
     std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
