@@ -249,6 +249,26 @@ void Animator::TakeTransition() {
     }
 }
 
+bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
+    const Playback& state = *playback;
+    if (!sight.any || !state.inWorld || !state.shown) return true;
+    if (!sight.moved && sight.frame - state.lookedAt < AnimatorSystem::Sight::kFramesBetweenLooks)
+        return state.seen;
+    return LookAgain(sight);
+}
+
+bool Animator::LookAgain(const AnimatorSystem::Sight& sight) {
+    Playback& state = *playback;
+    state.lookedAt = sight.frame;
+    if (state.reach < 0) state.reach = ReachOf(GetNode());
+    if (state.reach == 0) return state.seen = true;
+    const Mat4& pose = GetNode().WorldMatrix();
+    const auto squared = [&](int axis) { return glm::dot(Vec3(pose[axis]), Vec3(pose[axis])); };
+    const float scale = std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+    // Twice as far, and a little more, for the parts' own movements and for the frames between looks.
+    return state.seen = sight.Sees(Vec3(pose[3]), state.reach * scale * 2 + 1);
+}
+
 void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     TakeTransition();
     Playback& state = *playback;
@@ -274,21 +294,6 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
     state.settled = (atEnd || clip.holdsStill) && state.fadeTime >= state.fadeLength;
     if (state.settled) CatchUp();  // Its end pose is drawn whenever it is drawn again.
-}
-
-bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
-    Playback& state = *playback;
-    if (!sight.any || !state.inWorld || !state.shown) return true;
-    if (!sight.moved && sight.frame - state.lookedAt < AnimatorSystem::Sight::kFramesBetweenLooks)
-        return state.seen;
-    state.lookedAt = sight.frame;
-    if (state.reach < 0) state.reach = ReachOf(GetNode());
-    if (state.reach == 0) return state.seen = true;
-    const Mat4& pose = GetNode().WorldMatrix();
-    const float scale =
-        std::max({glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))});
-    // Twice as far, and a little more, for the parts' own movements and for the frames between looks.
-    return state.seen = sight.Sees(Vec3(pose[3]), state.reach * scale * 2 + 1);
 }
 
 void Animator::CatchUp() {

@@ -56,6 +56,7 @@ private:
     /// Unseen, it poses only what the game sees, and what it leaves out is posed once it is seen.
     void ShowPose(bool seen);
     bool IsSeen(const AnimatorSystem::Sight& sight);
+    bool LookAgain(const AnimatorSystem::Sight& sight);
     /// Poses what was left out while it was not drawn.
     void CatchUp();
     /// Those after `from` and up to `to`. False when one of them changed the state.

@@ -39,7 +39,7 @@ bool Touch(const Volume& a, const Volume& b) {
 const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
     std::span<const Volume> volumes, std::span<const void* const> groups) {
     // Each volume's extent along x, widened a little so that rounding never drops a pair that `Touch`
-    // would keep. One that is not finite is compared with every other, as `Touch` may keep it.
+    // would keep. One whose extent is no number is compared with every other, as `Touch` may keep it.
     if (order.size() != volumes.size()) {
         order.resize(volumes.size());
         std::iota(order.begin(), order.end(), 0);
@@ -50,7 +50,7 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
         const float center = volumes[i].center.x, reach = volumes[i].reach.x;
         const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
         const float low = center - reach - margin, high = center + reach + margin;
-        if (std::isfinite(low) && std::isfinite(high)) {
+        if (low <= high) {
             extents.push_back({low, high, i});
         } else {
             unbounded.push_back(i);
