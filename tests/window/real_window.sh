@@ -116,13 +116,23 @@ chmod -R u+w "$readonly_data"
 printf 'stored DIAMOND 41\n' | "$build/forecourt-drive" --data "$readonly_data" - 2>>"$work/drive.log" ||
     fail "the save in a read-only folder changed"
 
-Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+start_display() {
+    Xvfb -displayfd 3 -screen 0 800x720x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+}
+# Displays started at the same moment by other programs can take the number that this one chose
+# ("server already running"): it then ends without a display, and starts again on the next free one.
+display_started() {
+    [[ -s $work/display ]] && return 0
+    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" || true; start_display; }
+    return 1
+}
+start_display
 trap 'kill -KILL ${game:-} ${refusing:-} 2>/dev/null || true; kill $xvfb; wait; rm -rf "$work"' EXIT
 damage_save "$work/rehearsal"
 read -r button_x button_y < <(printf 'launch\nuntil TipsUI\nwait 1\nwhere TipsUI/Content/Button\n' |
     "$build/forecourt-drive" --data "$work/rehearsal" - 2>"$work/drive.log") || fail "the driver finds no button"
-await "the display starts" test -s "$work/display"
+await "the display starts" display_started
 export DISPLAY=:$(<"$work/display")
 
 echo "Without OpenGL ES 3"
