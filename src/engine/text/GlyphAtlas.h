@@ -17,7 +17,9 @@ struct GlyphPicture {
 /// outline: a texel is 128 on the letter's edge, and falls to 0 at `kReach` outside it.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 2048;
+    /// About two hundred glyphs: the Latin letters fit on one page, and a language of many letters takes
+    /// further pages only as it shows more of them.
+    static constexpr int kPageSize = 1024;
     static constexpr int kPixelsPerEm = 48;
     static constexpr int kReachInPixels = 12;
     static constexpr float kReach = static_cast<float>(kReachInPixels) / kPixelsPerEm;  ///< In ems.
