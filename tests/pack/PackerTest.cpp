@@ -110,6 +110,8 @@ TEST_F(PackerTest, SpritesSharePagesWithoutTouchingAndFollowTheirSources) {
     WriteSquare("SpriteNew/New/Other.svg", "#00ff00");
     Write("sprites/Sprite/Icon/Apple.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
         <image data-emoji="🍎" width="20" height="20"/></svg>)");
+    Write("sprites/Sprite/New/Plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"
+        data-slice="8 8 8 8"><rect width="20" height="20" rx="8" fill="#336699"/></svg>)");
     ASSERT_THAT(Pack(), IsEmpty());
     Load("atlas.assetbundle");
 
@@ -122,6 +124,10 @@ TEST_F(PackerTest, SpritesSharePagesWithoutTouchingAndFollowTheirSources) {
     EXPECT_THAT(PixelOf(other, {0.25, 0.5}), ElementsAre(0, 128, 0, 128));
     // Just outside, where filtering reaches, its own edge goes on.
     EXPECT_THAT(PixelOf(dot, {1.1, -0.2}), ElementsAre(0, 0, 255, 255));
+    // A middle cell of one opaque colour, as far around as filtering reaches, is known by it.
+    EXPECT_FALSE(dot.centre);
+    EXPECT_EQ(Get<SpriteAtlas>("Atlas/New.spriteatlas").sprites.at("Plain")->centre,
+              glm::u8vec4(0x33, 0x66, 0x99, 255));
     const auto apple = PixelOf(*Get<SpriteAtlas>("Atlas/Icon.spriteatlas").sprites.at("Apple"), {0.5, 0.6});
     EXPECT_GT(apple[0], 2 * apple[2]);
 }

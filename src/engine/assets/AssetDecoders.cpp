@@ -26,6 +26,7 @@ AssetPtr<Sprite> ReadSprite(const Element& record, const PackedAsset& packed) {
     sprite->uv = {Field<Vec2>(record, "from") / pageSize, Field<Vec2>(record, "to") / pageSize};
     sprite->size = Field<Vec2>(record, "size");
     sprite->border = Field<Vec4>(record, "border");
+    if (record.attributes.contains("centre")) sprite->centre = glm::u8vec4(Field<Vec4>(record, "centre"));
     return sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct Sprite : Asset {
     Rect uv;         ///< `min` is the picture's top left on the page.
     Vec2 size{0};    ///< Its native size in canvas units.
     Vec4 border{0};  ///< Nine-slice insets in canvas units: left, top, right, bottom.
+    /// The one colour of its middle cell, when that is opaque and of one colour, which plain colour
+    /// draws the same.
+    std::optional<glm::u8vec4> centre;
 };
 
 /// The sprites of one folder, by file name without the ending.

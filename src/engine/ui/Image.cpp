@@ -33,14 +33,14 @@ struct Slices {
         uvs = {bottomLeft, bottomLeft + low * uvPerUnit, topRight - high * uvPerUnit, topRight};
     }
 
-    /// Visits each cell that has an area with its corners and whether it is in the middle row.
+    /// Visits each cell that has an area with its corners and its column and row, from the bottom left.
     template <class F>
     void ForEachCell(F&& visit) const {
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
                 const Rect uv{{uvs[x].x, uvs[y + 1].y}, {uvs[x + 1].x, uvs[y].y}};
-                if (cell.Size().x > 0 && cell.Size().y > 0) visit(CornersOf(cell, uv), y == 1);
+                if (cell.Size().x > 0 && cell.Size().y > 0) visit(CornersOf(cell, uv), glm::ivec2(x, y));
             }
         }
     }
@@ -112,14 +112,15 @@ void Image::Paint(Painter& painter) const {
 
     if (hole) painter.SetHole(*hole);
     const AssetPtr<Texture> page = shown != nullptr ? shown->texture : nullptr;
-    const auto paint = [&](std::span<const Painter::Corner> part, bool opaquePart = false) {
-        painter.Picture(part, page, color, grey, opaquePart);
+    const auto paint = [&](std::span<const Painter::Corner> part, bool opaquePart = false,
+                           std::optional<glm::u8vec4> uniform = std::nullopt) {
+        painter.Picture(part, page, color, grey, opaquePart, uniform);
     };
     const Rect filled = FilledPart(rect, fill, amount);
 
     if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::Anticlockwise)) {
         const float from = fill == Fill::Clockwise ? 0 : -amount;
-        Slices(rect, shown, borderScale).ForEachCell([&](const auto& cell, bool) {
+        Slices(rect, shown, borderScale).ForEachCell([&](const auto& cell, glm::ivec2) {
             paint(CutSector(cell, rect.Center(), from, from + amount / 2));
             paint(CutSector(cell, rect.Center(), from + amount / 2, from + amount));
         });
@@ -127,8 +128,10 @@ void Image::Paint(Painter& painter) const {
         // A picture is uncovered as it fills, where a bar with borders grows and keeps both its ends.
         paint(CornersOf(filled, UvOfPart(filled, rect, shown->uv)));
     } else {
-        Slices(filled, shown, borderScale).ForEachCell([&](const auto& cell, bool middleRow) {
-            paint(cell, middleRow && (opaque || shown == nullptr));
+        Slices(filled, shown, borderScale).ForEachCell([&](const auto& cell, glm::ivec2 place) {
+            // Only an opaque body has its own run already, which a plain middle cell does not split.
+            const bool body = place.y == 1 && (opaque || shown == nullptr);
+            paint(cell, body, body && place.x == 1 && shown != nullptr ? shown->centre : std::nullopt);
         });
     }
 }

@@ -47,9 +47,15 @@ void Painter::SetHole(const UiHole& localHole) {
 }
 
 void Painter::Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color, bool grey,
-                      bool opaque) {
+                      bool opaque, std::optional<glm::u8vec4> uniform) {
     const UiShading shading = grey || state.grey ? UiShading::GreyPicture : UiShading::Picture;
-    Add(corners, {.color = Pack(color), .shading = shading}, &UiRun::picture, page, opaque);
+    const glm::u8vec4 packed = Pack(color);
+    if (uniform && packed == glm::u8vec4(255) && shading == UiShading::Picture) {
+        // The same pixels, without sampling the page.
+        Add(corners, {.color = *uniform, .shading = shading}, &UiRun::picture, nullptr, opaque);
+        return;
+    }
+    Add(corners, {.color = packed, .shading = shading}, &UiRun::picture, page, opaque);
 }
 
 void Painter::Letter(const GlyphQuad& quad, Vec2 offset) {

@@ -28,9 +28,10 @@ public:
 
     /// A convex polygon of a picture, or of plain colour without a page. `opaque` says that the page
     /// is fully opaque where the polygon shows it; a large upright rectangle in an opaque colour is then
-    /// drawn without blending and hides what lies below.
+    /// drawn without blending and hides what lies below. `uniform` is the page's one colour there, if
+    /// it has one, which is then drawn as plain colour when nothing changes it.
     void Picture(std::span<const Corner> corners, const AssetPtr<Texture>& page, Color color, bool grey,
-                 bool opaque = false);
+                 bool opaque = false, std::optional<glm::u8vec4> uniform = std::nullopt);
     void Letter(const GlyphQuad& quad, Vec2 offset);
 
 private:

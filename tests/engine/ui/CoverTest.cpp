@@ -81,6 +81,31 @@ TEST_F(CoverTest, AnOpaqueSheetsMiddleRowIsOneCoverAndDrawnWithoutBlending) {
     EXPECT_EQ(Draw().covers.at(0).rect, (Rect{{12, 0}, {738, 800}}));
 }
 
+TEST_F(CoverTest, AMiddleCellOfOneColourIsPlainColourWhereNothingChangesIt) {
+    sheetSprite->centre = glm::u8vec4(250, 240, 230, 255);
+    Image& sheet = AddSheet();
+    const auto plainCells = [this] {
+        const UiBatch batch = Draw();
+        std::vector<glm::u8vec4> colors;
+        for (const UiVertex& corner : batch.vertices) {
+            if (corner.uv.x < 0) colors.push_back(corner.color);
+        }
+        return std::pair(colors, batch.covers.size());
+    };
+    EXPECT_EQ(plainCells(), std::pair(std::vector(4, glm::u8vec4(250, 240, 230, 255)), std::size_t{1}))
+        << "the middle cell of the sheet's body";
+    sheet.color = {1, 1, 1, 0.5f};
+    EXPECT_TRUE(plainCells().first.empty()) << "translucent";
+    sheet.color = {1, 0.9f, 1, 1};
+    EXPECT_TRUE(plainCells().first.empty()) << "tinted";
+    sheet.color = {1, 1, 1, 1};
+    sheet.grey = true;
+    EXPECT_TRUE(plainCells().first.empty()) << "greyed";
+    sheet.grey = false;
+    sheet.opaque = false;
+    EXPECT_TRUE(plainCells().first.empty()) << "not a body of its own, whose run it would split";
+}
+
 TEST_F(CoverTest, WhatMayLetTheBackgroundThroughNeitherCoversNorGoesUnblended) {
     const struct {
         const char* what;

@@ -4,6 +4,8 @@
 #include <stb_image.h>
 #include <stb_rect_pack.h>
 
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/assets/SpritePage.h"
@@ -50,15 +52,53 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     return placed;
 }
 
+/// The one colour of a sprite's middle cell, when it is opaque and of one colour also as far beyond its
+/// edges as filtering and the coarser levels of the page reach; otherwise nothing.
+std::optional<glm::u8vec4> CentreColor(const Entry& entry) {
+    constexpr int kReach = 3;
+    const SpriteArt& art = *entry.art;
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(art.png.data()),
+                              static_cast<int>(art.png.size()), &width, &height, nullptr, 4),
+        stbi_image_free);
+    if (!pixels || art.size.x <= 0 || art.size.y <= 0) return std::nullopt;
+    const engine::Vec2 perUnit = engine::Vec2(width, height) / art.size;
+    const glm::ivec2 from =
+        glm::max(glm::ivec2(glm::floor(engine::Vec2(art.border.x, art.border.y) * perUnit)) - kReach, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(engine::Vec2(width, height) -
+                                                        engine::Vec2(art.border.z, art.border.w) * perUnit)) +
+                                       kReach,
+                                   glm::ivec2(width, height));
+    if (to.x <= from.x || to.y <= from.y) return std::nullopt;
+    const auto at = [&](int x, int y) {
+        const stbi_uc* pixel = pixels.get() + (y * width + x) * 4;
+        return glm::u8vec4(pixel[0], pixel[1], pixel[2], pixel[3]);
+    };
+    const glm::u8vec4 color = at(from.x, from.y);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (at(x, y) != color) return std::nullopt;
+        }
+    }
+    return color.a == 255 ? std::optional(color) : std::nullopt;
+}
+
 Element Record(const Entry& entry, const std::string& page, glm::ivec2 from) {
     const engine::Vec4 border = entry.art->border;
-    return {.name = "sprite",
-            .attributes = {{"name", entry.path.stem()},
-                           {"page", page},
-                           {"from", fmt::format("{} {}", from.x, from.y)},
-                           {"to", fmt::format("{} {}", from.x + entry.width, from.y + entry.height)},
-                           {"size", fmt::format("{} {}", entry.art->size.x, entry.art->size.y)},
-                           {"border", fmt::format("{} {} {} {}", border.x, border.y, border.z, border.w)}}};
+    Element record{
+        .name = "sprite",
+        .attributes = {{"name", entry.path.stem()},
+                       {"page", page},
+                       {"from", fmt::format("{} {}", from.x, from.y)},
+                       {"to", fmt::format("{} {}", from.x + entry.width, from.y + entry.height)},
+                       {"size", fmt::format("{} {}", entry.art->size.x, entry.art->size.y)},
+                       {"border", fmt::format("{} {} {} {}", border.x, border.y, border.z, border.w)}}};
+    if (const auto centre = CentreColor(entry)) {
+        record.attributes["centre"] = fmt::format("{} {} {} {}", centre->r, centre->g, centre->b, centre->a);
+    }
+    return record;
 }
 
 }  // namespace
