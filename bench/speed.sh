@@ -95,7 +95,7 @@ EOF2
 counter() { echo "valgrind --tool=callgrind --callgrind-out-file=$work/$1.callgrind"; }
 instructions() { awk '/^totals:/ { print $2 }' "$work/$1.callgrind"; }
 logic_frames=300
-ottd_ticks=(100 1100)
+ottd_ticks=(100 3100)
 
 # Memory and instructions, which the load of the machine does not change either, side by side.
 mkdir "$work/memory"
@@ -164,8 +164,10 @@ for round in 1 2 3; do
     PATH=$BUILD:$PATH display bash "$work/start.sh" game "$work/start"
 done >"$work/starts"
 for round in 1 2 3; do PATH=$BUILD:$PATH display bash "$work/start.sh" ottd "$ottd_window" "$ottd"; done >"$work/ottd_starts"
-printf '{"bench":"start_busy","start_to_home_ms":%d,"first_frame_ms":%d,"ottd_title_ms":%d}\n' \
-    "$(middle 2 <"$work/starts")" "$(middle 1 <"$work/starts")" "$(middle 1 <"$work/ottd_starts")" | record
+runs() { cut -d' ' -f"$1" "$2" | paste -sd,; }
+printf '{"bench":"start_busy","start_to_home_ms":%d,"first_frame_ms":%d,"ottd_title_ms":%d,"runs":{"home":[%s],"first_frame":[%s],"ottd_title":[%s]}}\n' \
+    "$(middle 2 <"$work/starts")" "$(middle 1 <"$work/starts")" "$(middle 1 <"$work/ottd_starts")" \
+    "$(runs 2 "$work/starts")" "$(runs 1 "$work/starts")" "$(runs 1 "$work/ottd_starts")" | record
 
 # The real program on a virtual display: from its start to the home screen, which takes taps, and then
 # what it uses while it plays and while it is minimised.
