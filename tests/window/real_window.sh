@@ -26,17 +26,23 @@ await() {
 
 # refused MESSAGE [LANGUAGE]: the game must say that in one line, and end with an error. On a display it
 # says it in a message box as well, in the player's language, which waits until the player closes it.
+# A busy display may refuse a window for a moment, which the game then rightly reports instead: it is
+# started again.
 refused() {
-    local language=${2:-en}
-    timeout -s KILL 120 "$build/forecourt" --data "$work/game" --lang "$language" 2>"$work/refusal.log" &
-    refusing=$!
-    if [[ -n ${DISPLAY:-} ]]; then
-        await "a message box for: $1" find_box "${box_titles[$language]}"
-        await "the message box shows: $1" box_shows_text
-        xdotool key --window "$box" Return
-    fi
-    wait "$refusing" && fail "not refused: $1"
-    refusing=
+    local language=${2:-en} attempt
+    for attempt in 1 2 3 4 5; do
+        timeout -s KILL 120 "$build/forecourt" --data "$work/game" --lang "$language" 2>"$work/refusal.log" &
+        refusing=$!
+        if [[ -n ${DISPLAY:-} ]]; then
+            await "a message box for: $1" find_box "${box_titles[$language]}"
+            await "the message box shows: $1" box_shows_text
+            xdotool key --window "$box" Return
+        fi
+        wait "$refusing" && fail "not refused: $1"
+        refusing=
+        [[ -n ${DISPLAY:-} ]] && grep -q "no display to open a window on" "$work/refusal.log" || break
+        sleep 1
+    done
     grep -q "$1" "$work/refusal.log" && (($(grep -cv "no sound device" "$work/refusal.log") == 1)) || fail "no clear line: $1"
 }
 
