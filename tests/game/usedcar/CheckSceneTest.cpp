@@ -242,6 +242,14 @@ TEST_F(CheckSceneTest, ClosingEveryWindowLeavesTheScene) {
     EXPECT_EQ(Windows().UIItemContent->LocalScale(), Vec3(1));
 }
 
+TEST_F(CheckSceneTest, ACarWithoutItsThreeCardsSendsThePlayerBackToTheWorkshop) {
+    LaunchToHomeScreen();
+    GameMgr::Instance().EnterCheckUsedCar({99, 2, ""});
+    EXPECT_TRUE(RunUntil([] { return Data().gameState == GameState::MAIN && !CheckUsedCar::Existing(); }));
+    EXPECT_FALSE(IsShown("CheckUsedCarUI"));
+    EXPECT_TRUE(RunUntilShown("HomeUI/Down/Mission", 5));
+}
+
 }  // namespace
 
 }  // namespace game

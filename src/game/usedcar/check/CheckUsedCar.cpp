@@ -6,6 +6,7 @@
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/usedcar/check/CheckUsedCarUI_UICtrl.h"
 
@@ -44,13 +45,17 @@ void CheckUsedCar::OnCreate() {
 
 void CheckUsedCar::OnBegin() {
     startViewPos = cameraTarget->Position();
+    if (!InitRecycleCarData()) {
+        // A car without its three cards cannot be checked: back to the workshop rather than stand here.
+        GameMgr::Instance().EnterRepair({this, [this] { GetNode().Destroy(); }});
+        return;
+    }
     Init();
     ui = UIMgr::Instance().ShowUIViewNew<CheckUsedCarUI_UICtrl>("CheckUsedCarUI");
     ui->Init(*this);
 }
 
 void CheckUsedCar::Init() {
-    InitRecycleCarData();
     for (int i = 0; i < kSpots; ++i) {
         const Node& spot = *park[static_cast<std::size_t>(i)];
         cars[static_cast<std::size_t>(i)] = GetCar(i, spot);
@@ -58,7 +63,7 @@ void CheckUsedCar::Init() {
     currentIndex = kOverview;
 }
 
-void CheckUsedCar::InitRecycleCarData() {
+bool CheckUsedCar::InitRecycleCarData() {
     // The scene is entered with the catalogue id, which the card rows name; the market keeps the row.
     const int carId = GameDataMgr::Instance().usedCarBuyData.carIndex;
     recycleCarDatas.clear();
@@ -68,10 +73,7 @@ void CheckUsedCar::InitRecycleCarData() {
         candidate.star = std::stoi(row->Star);
         candidate.config = row;
     }
-    if (recycleCarDatas.size() != kSpots) {
-        throw std::runtime_error(
-            fmt::format("car {} has {} cards to check, not {}", carId, recycleCarDatas.size(), kSpots));
-    }
+    return recycleCarDatas.size() == kSpots;
 }
 
 Node& CheckUsedCar::GetCar(int index, const Node& at) {
@@ -151,7 +153,7 @@ void CheckUsedCar::ChangeCar() {
 Task CheckUsedCar::IE_ChangeCar() {
     Reset();
     co_await Wait(kBatchPause);
-    InitRecycleCarData();
+    InitRecycleCarData();  // the same rows as before, so three again
     carsStanding = 0;
     for (int i = 0; i < kSpots; ++i) {
         const auto spot = static_cast<std::size_t>(i);

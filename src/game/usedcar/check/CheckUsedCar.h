@@ -57,9 +57,11 @@ private:
     void OnDispose() override;
     void LateTick() override;
 
+    /// Puts the candidates' cars on the spots.
     void Init();
-    /// Candidates of the car that the scene was entered with, one for each of its card rows.
-    void InitRecycleCarData();
+    /// Candidates of the car that the scene was entered with, one for each of its card rows; false
+    /// unless there are three.
+    bool InitRecycleCarData();
     /// The model of candidate `index`, waiting at `at`.
     Node& GetCar(int index, const Node& at);
     void MoveCameraTarget(const Node& to);
