@@ -334,6 +334,95 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
     EXPECT_GT(paid, 0);
 }
 
+/// Plays the frames that `WatchedGame` is given until so many frames after a purchase has made the
+/// task's reward owed, or until the closing chat offers its reward.
+class KilledAfterPurchase final : public drive::Stepper {
+public:
+    struct Killed {};
+
+    KilledAfterPurchase(WatchedGame& game, int frames) : game(game), left(frames) {}
+    void Step() override {
+        if (GameDataMgr::Instance().taskData->owedReward.IsOwed() &&
+            (left-- <= 0 || drive::FindShown("AddUI/Content/ComfireButton")))
+            throw Killed();
+        game.Step();
+    }
+
+private:
+    WatchedGame& game;
+    int left;
+};
+
+/// Launches again, lets the start events run and answers the closing chat that an owed reward reopens.
+/// Answers whether it showed.
+bool RestartAndConfirm(WatchedGame& watched) {
+    watched.game.Kill();
+    watched.Launch();
+    drive::Hand hand(watched);
+    const auto shows = [](std::string_view path) {
+        return [path] { return static_cast<bool>(drive::FindShown(path)); };
+    };
+    if (watched.RunUntil(shows("OfflineUI/Content/GetButton"), 1)) hand.Tap("OfflineUI/Content/GetButton");
+    if (!watched.RunUntil(shows("BusinessBuyChatUI"), 2)) return false;
+    if (!watched.RunUntil(shows("AddUI/Content/ComfireButton"), 60))
+        throw drive::Failure("the reopened chat offers no reward");
+    hand.Tap("AddUI/Content/ComfireButton");
+    if (watched.RunUntil(shows("HandbookUnLookInfoUI/Content/OkButton"), 5))
+        hand.Tap("HandbookUnLookInfoUI/Content/OkButton");
+    watched.RunUntil([] { return false; }, 1);
+    return true;
+}
+
+/// Killed after a purchase and before its closing chat is confirmed, the game starts again with that chat
+/// open, and the task's reward is paid once: neither lost with the chat nor paid again by a later start.
+TEST(CrashTest, AKillBeforeTheClosingChatPaysTheTaskOnceAfterTheRestart) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 17});
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,0,0,5]"));
+    watched.Launch();
+
+    // From the purchase's own frame to the confirm button on screen.
+    constexpr int kUntilConfirm = std::numeric_limits<int>::max();
+    for (const int frames : {0, 1, 45, kUntilConfirm}) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the purchase", frames));
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        GameDataMgr& data = GameDataMgr::Instance();
+        const std::int64_t money = GameUtils::ListToNum(data.Money());
+        const int task = data.taskData->taskId;
+        const TaskConfig row = GameConfigDataBase::Require<TaskConfig>(task);
+
+        KilledAfterPurchase doomed(watched, frames);
+        bool killed = false;
+        try {
+            BuyTheStoryCar(doomed);
+        } catch (const KilledAfterPurchase::Killed&) {
+            killed = true;
+        }
+        ASSERT_TRUE(killed) << "the chat was confirmed before the kill";
+        watched.game.Kill();
+        watched.Launch();
+        const OwedPlotReward owed = GameDataMgr::Instance().taskData->owedReward;
+        ASSERT_EQ(owed.taskId, task);
+
+        ASSERT_TRUE(RestartAndConfirm(watched));
+        TaskData& story = *GameDataMgr::Instance().taskData;
+        EXPECT_FALSE(story.owedReward.IsOwed());
+        EXPECT_EQ(story.taskId, task + 1);
+        const std::int64_t price =
+            GameDataMgr::Instance().automarketData->recycleCarDatas.back()->recyclePrice;
+        const std::int64_t paid = GameUtils::ListToNum(GameDataMgr::Instance().Money()) - money + price;
+        EXPECT_EQ(paid, row.Money + (owed.star == 5 ? row.AdditionalMoney : 0));
+
+        // Once paid, a later start opens no chat and pays nothing more.
+        const std::int64_t settled = GameUtils::ListToNum(GameDataMgr::Instance().Money());
+        EXPECT_FALSE(RestartAndConfirm(watched));
+        EXPECT_EQ(GameUtils::ListToNum(GameDataMgr::Instance().Money()), settled);
+    }
+}
+
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
     std::vector<std::map<std::string_view, Json>> saves;
     for (int run = 0; run < 2; ++run) {

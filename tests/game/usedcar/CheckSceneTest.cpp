@@ -96,6 +96,9 @@ TEST_F(CheckSceneTest, AnInspectedCarCostsItsFullPriceAndIsSavedWithTheMoneyAndT
     EXPECT_EQ(Stored(SavePath::MONEY).ToString(), MoneyJson(before - price));
     EXPECT_EQ(Stored(SavePath::AUTOMARKET).At("recycleCarDatas").AsArray().size(), 1u);
     EXPECT_EQ(Stored(SavePath::TASK_DATA).At("taskId").AsInteger(), 2);
+    const Json owed = Stored(SavePath::TASK_DATA).At("owedReward");
+    EXPECT_EQ(owed.At("taskId").AsInteger(), 1) << "the reward is owed until the closing chat pays it";
+    EXPECT_EQ(owed.At("star").AsInteger(), stars);
 
     // An inspected car takes the player straight back to the workshop.
     ASSERT_TRUE(RunUntilGone("CheckUsedCarUI"));
@@ -143,6 +146,7 @@ TEST_F(CheckSceneTest, OnlyThePlotsCurrentTaskMovesThePlotOn) {
         ASSERT_TRUE(RunUntilShown("CheckUsedCarUI/Buttons/recycleBtn"));
         Tap("CheckUsedCarUI/Buttons/recycleBtn");
         EXPECT_EQ(Plot().taskId, 1) << task;
+        EXPECT_FALSE(Plot().owedReward.IsOwed()) << task;
         EXPECT_EQ(Plot().tasks.back()->TaskId, task);
         EXPECT_EQ(Plot().tasks.back()->carId, 3);
         Tap("CheckUsedCarUI/Buttons/sureBtn");

@@ -1,4 +1,5 @@
 #include "engine/ui/ScrollView.h"
+#include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/support/GameTest.h"
@@ -10,14 +11,17 @@ namespace {
 
 class OwnerChatTest : public GameTest {
 protected:
-    /// The chat after the purchase of task 1's car, with that many stars.
+    /// The chat after the purchase of task 1's car, with that many stars, as the start reopens it.
     BusinessBuyChatUI_UICtrl& AfterChat(int stars) {
-        Store(SavePath::TASK_DATA, R"({"taskId": 2})");
-        LaunchToHomeScreen();
-        Data().usedCarBuyData = {1, 2, "1"};
-        auto& chat = Windows().Open<BusinessBuyChatUI_UICtrl>();
-        chat.Init("1", TaskTypeEnum::MainPlot, DealState::After);
-        chat.GetStar(stars);
+        Store(SavePath::TASK_DATA,
+              fmt::format(R"({{"taskId": 2, "owedReward": {{"taskId": 1, "star": {}}}}})", stars));
+        LaunchStartedGame();
+        CollectOfflineIncome();
+        if (!RunUntilShown("BusinessBuyChatUI"))
+            throw std::runtime_error("the owed reward's chat stays shut");
+        auto& chat = Find("BusinessBuyChatUI").At<BusinessBuyChatUI_UICtrl>(".");
+        EXPECT_EQ(chat.State(), DealState::After);
+        EXPECT_EQ(chat.Stars(), stars);
         return chat;
     }
 
@@ -86,6 +90,11 @@ TEST_F(OwnerChatTest, ConfirmingPaysTheTaskOnceWithTheExtrasOnlyForFiveStars) {
         const std::int64_t gained = task.Exp + (five ? std::stoll(task.AdditionalExp) : 0);
         EXPECT_EQ(Cash() - money, paid);
         EXPECT_EQ(Data().Popularity() - popularity, static_cast<std::uint64_t>(gained));
+        // The frame that pays commits the debt's end with it.
+        Step();
+        EXPECT_EQ(Stored(SavePath::TASK_DATA).At("owedReward").At("taskId").AsInteger(), 0);
+        EXPECT_EQ(Stored(SavePath::MONEY).ToString(), ToJsonText(Data().Money()));
+        EXPECT_EQ(Stored(SavePath::POPULARITY).AsInteger(), static_cast<std::int64_t>(Data().Popularity()));
 
         const Json* flow = Tracked("exp_flow");
         ASSERT_NE(flow, nullptr);
@@ -117,6 +126,28 @@ TEST_F(OwnerChatTest, LeavingAnUnpaidAfterChatPaysItOnceAndLeavingABeforeChatPay
     EXPECT_TRUE(RunUntilGone("BusinessBuyChatUI"));
     EXPECT_EQ(Cash() - money, Task(1).Money);
     EXPECT_EQ(Data().taskData->taskId, 2);
+}
+
+TEST_F(OwnerChatTest, AnOwedRewardsChatWaitsForTheOfflineIncomeWindow) {
+    Store(SavePath::TASK_DATA, R"({"taskId": 2, "owedReward": {"taskId": 1, "star": 2}})");
+    const DateTime left = machine.application->now.AddMinutes(-30);
+    Store(SavePath::PLAYER_DATA, fmt::format(R"({{"lastOffTime": "{}"}})", left.ToString()));
+    LaunchStartedGame();
+    ASSERT_TRUE(RunUntilShown("OfflineUI"));
+    Run(2);
+    EXPECT_FALSE(IsShown("BusinessBuyChatUI"));
+    Tap("OfflineUI/Content/GetButton");
+    ASSERT_TRUE(RunUntilShown("AddUI/Content/ComfireButton", 20));
+    EXPECT_EQ(TextOf("Phone/CarTitle/Text"), "A farewell before college");
+}
+
+TEST_F(OwnerChatTest, ASaveFromBeforeTheOwedRewardOwesNothing) {
+    Store(SavePath::TASK_DATA, R"({"tasks": [{"carId": 1, "TaskId": "1"}], "taskId": 2, "nActive": 1})");
+    LaunchToHomeScreen();
+    EXPECT_FALSE(RunUntilShown("BusinessBuyChatUI", 2));
+    EXPECT_FALSE(Data().taskData->owedReward.IsOwed());
+    EXPECT_EQ(Data().taskData->taskId, 2);
+    EXPECT_EQ(Data().taskData->tasks.size(), 1u);
 }
 
 TEST_F(OwnerChatTest, AChatForATaskWhoseCarHasNoCandidatesClosesAtOnce) {

@@ -41,11 +41,14 @@ public:
     void EnterCheckUsedCar(const BuyCarData& car, Action call = {});
     void EnterRepair(Action call = {});
 
-    // The start events: offline income, the daily sign-in, tutorials. One that opens no window passes on.
+    // The start events: offline income, the daily sign-in, a main-plot reward still owed, tutorials. One
+    // that opens no window passes on.
     /// Runs the next one a frame later; false when none is left.
     bool DoEvent();
     void CheckOffLine();
     void CheckLogin();
+    /// Reopens the closing chat of a main-plot purchase whose reward a restart left unpaid.
+    void CheckPlotReward();
     void CheckGuide();
     /// Opens a new sign-in day.
     void UnLookLogin();

@@ -2,6 +2,7 @@
 #include "game/framework/dialogs/Offline_UICtrl.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/PlotReward.h"
 #include "game/framework/scene/SignIn.h"
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/UIMgr.h"
@@ -13,12 +14,14 @@ namespace game {
 namespace {
 
 constexpr double kShortestAbsenceMinutes = 2;
+constexpr Seconds kRetryPlotReward = 1;
 
 }  // namespace
 
 void GameMgr::CheckEvent() {
     if (!GameDataMgr::Instance().playerData->guideData.isStart) return;
-    eventAction = {&GameMgr::CheckOffLine, &GameMgr::CheckLogin, &GameMgr::CheckGuide};
+    eventAction = {&GameMgr::CheckOffLine, &GameMgr::CheckLogin, &GameMgr::CheckPlotReward,
+                   &GameMgr::CheckGuide};
     DelayCall(0, [this] { DoEvent(); });
 }
 
@@ -67,6 +70,21 @@ void GameMgr::CheckLogin() {
         return;
     }
     DoEvent();
+}
+
+void GameMgr::CheckPlotReward() {
+    // The closing chat waits for a tutorial or another scene to end, and for the window on screen to
+    // close, whose closing runs the events on.
+    if (Tutorials::IsGuiding() || GameDataMgr::Instance().gameState != GameState::MAIN) {
+        eventAction.push_front(&GameMgr::CheckPlotReward);
+        DelayCall(kRetryPlotReward, [this] { DoEvent(); });
+        return;
+    }
+    if (!UIMgr::Instance().CanDoGuide()) {
+        eventAction.push_front(&GameMgr::CheckPlotReward);
+        return;
+    }
+    if (!PlotReward::Reopen()) DoEvent();
 }
 
 void GameMgr::CheckGuide() {

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int kFiveStars = 5;
-constexpr int kStoryCars = 2;  ///< `BuyCarData::buylistType` of a story purchase.
 
 std::string CarIcon(const AutoGuideConfig& car) {
     return "SpriteNew/IconCar/" + car.PicName + ".png";
@@ -278,8 +277,13 @@ void BusinessBuyChatUI_UICtrl::FillStarCard(Node& card) const {
 void BusinessBuyChatUI_UICtrl::PayReward() {
     if (paid || configTask == nullptr || dealState != DealState::After) return;
     paid = true;
-    const auto [money, popularity] = Reward(*configTask, collectCarStar);
+    // The saved debt is what is paid: a chat whose task is paid already, before a restart, pays nothing.
     GameDataMgr& data = GameDataMgr::Instance();
+    OwedPlotReward& owed = data.taskData->owedReward;
+    if (!owed.IsOwed() || std::to_string(owed.taskId) != configTask->id) return;
+    const auto [money, popularity] = Reward(*configTask, owed.star);
+    owed = {};
+    data.SaveTaskData();
     const std::uint64_t before = data.Popularity();
     const Vec3 from = GetNode().Position();
     UIMgr::Instance().AwardAnim(AWARD_TYPE::MONEY, money, from);

@@ -20,6 +20,8 @@ struct TaskConfig;
 /// car's star card and the task's reward follow.
 class BusinessBuyChatUI_UICtrl : public PhoneBase {
 public:
+    static constexpr int kStoryCars = 2;  ///< `BuyCarData::buylistType` of a story purchase.
+
     /// `carId` is the catalogue id of the task's car.
     void Init(std::string_view carId, TaskTypeEnum type, DealState dealState);
     void Init(int carId, TaskTypeEnum type, DealState dealState) {

@@ -308,7 +308,10 @@ void CheckUsedCarUI_UICtrl::UpdateMainPoltTask() {
         std::make_shared<TaskFinshInfo>(TaskFinshInfo{entry.carIndex, Time::Now(), false, entry.TaskID}));
     // Only the task that the player is on moves the plot on; an owner's offer or the buy list does not.
     successIsPlot = plot.GetCurrentTaskID() > 0 && entry.TaskID == std::to_string(plot.taskId);
-    if (successIsPlot) ++plot.taskId;
+    if (successIsPlot) {
+        plot.owedReward = {plot.taskId, successCarIdStar};
+        ++plot.taskId;
+    }
     game.SaveTaskData();
     EventMgr::Instance().DispatchEvent(EventName::UPDATE_MIANPOLT);
     EventMgr::Instance().DispatchEvent(EventName::UPDATA_HANDBOOKTIP);
