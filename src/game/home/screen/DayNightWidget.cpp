@@ -1,5 +1,7 @@
 #include "game/home/screen/DayNightWidget.h"
 
+#include <utility>
+
 #include "game/data/GameDataMgr.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/Tutorials.h"
@@ -29,9 +31,10 @@ void DayNightWidget::OnCreate() {
     widget->SetActive(HasNights());
 }
 
-void DayNightWidget::UpdataNightTime() const {
+void DayNightWidget::UpdataNightTime() {
     if (!widget->IsActive()) return;
     const float minutes = std::floor(GameDataMgr::Instance().nightTimeData->curTime);
+    if (std::exchange(shownMinutes, minutes) == minutes) return;
     sunLightText->text = lightText->text = NightTimeData::GetNightTime(minutes);
 }
 

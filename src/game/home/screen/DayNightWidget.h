@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/framework/windows/UICtrl.h"
 #include "game/workshop/records/NightTimeData.h"
 
@@ -20,13 +22,14 @@ private:
     void OnCreate() override;
     void Tick() override { UpdataNightTime(); }
 
-    void UpdataNightTime() const;
+    void UpdataNightTime();
     void CheckUnlockChangeLight();
     void ChangeLightTime(NightTimeType phase) const;
 
     Ref<Node> widget;
     Ref<Text> sunLightText;
     Ref<Text> lightText;
+    std::optional<float> shownMinutes;  ///< The minute that the clocks show, formatted again when it moves.
 };
 
 }  // namespace game

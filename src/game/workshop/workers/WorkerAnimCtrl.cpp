@@ -104,7 +104,7 @@ void WorkerAnimCtrl::StepStraight() {
     if (distance > kArrivalDistance) {
         left = std::max(0.0f, distance - moveSpeed * SpeedFactor() * Time::Delta());
         walker.SetPosition(targetPos - way * (left / distance));
-        TurnTowards(way, Time::Delta() * moveSpeed * kStraightTurnRate);
+        TurnTowards(LookRotation(way), Time::Delta() * moveSpeed * kStraightTurnRate);
     }
     if (left > kArrivalDistance) return;
     isMove = false;
@@ -116,7 +116,7 @@ void WorkerAnimCtrl::StepAlongRoads() {
     const float step = std::min(speed * Time::Delta(), segmentLeft);
     segmentLeft -= step;
     GetNode().SetPosition(GetNode().Position() + forward * step);
-    TurnTowards(forward, Time::Delta() * speed * kCurveTurnRate);
+    TurnTowards(facingForward, Time::Delta() * speed * kCurveTurnRate);
     if (segmentLeft > 0) return;
     ++nextStep;
     TakeNextSegment();
@@ -128,6 +128,7 @@ void WorkerAnimCtrl::TakeNextSegment() {
         segmentLeft = glm::length(way);
         if (segmentLeft <= 0) continue;
         forward = way / segmentLeft;
+        facingForward = LookRotation(forward);
         isBezierMove = true;
         return;
     }
@@ -135,8 +136,8 @@ void WorkerAnimCtrl::TakeNextSegment() {
     bezierCall();
 }
 
-void WorkerAnimCtrl::TurnTowards(Vec3 direction, float share) {
-    GetNode().SetRotation(glm::slerp(GetNode().Rotation(), LookRotation(direction), std::min(share, 1.0f)));
+void WorkerAnimCtrl::TurnTowards(Quat facing, float share) {
+    GetNode().SetRotation(glm::slerp(GetNode().Rotation(), facing, std::min(share, 1.0f)));
 }
 
 // Clips

@@ -47,7 +47,7 @@ private:
     void StepStraight();
     void StepAlongRoads();
     void TakeNextSegment();
-    void TurnTowards(Vec3 direction, float share);
+    void TurnTowards(Quat facing, float share);
     float WalkingSpeed() const;
     void ShowSpeed(float speed);
     void OnTest1();
@@ -68,6 +68,7 @@ private:
     std::vector<Vec3> nowRoads;  ///< In walking order.
     std::size_t nextStep = 0;
     Vec3 forward{0};
+    Quat facingForward = kNoRotation;  ///< The way along the segment, reckoned once for all its frames.
     float segmentLeft = 0;
     Action bezierCall;
     TaskHandle delayedStart;
