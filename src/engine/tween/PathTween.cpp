@@ -103,7 +103,10 @@ Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& 
         }
         if (motion.facing == Facing::Unchanged || line->Length() == 0) return;
 
-        Vec3 heading = line->PointAt(distance + motion.lookAhead * line->Length()) - point;
+        // With no look ahead the point ahead is this one, and the heading is the line's own.
+        Vec3 heading = motion.lookAhead != 0
+                           ? line->PointAt(distance + motion.lookAhead * line->Length()) - point
+                           : Vec3(0);
         if (glm::length(heading) < 0.01f) heading = line->DirectionAt(distance);
         Quat rotation = LookRotation(motion.facing == Facing::Backward ? -heading : heading);
         if (glm::any(motion.lockRotation)) {
