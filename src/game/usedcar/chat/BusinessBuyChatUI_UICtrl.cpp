@@ -1,5 +1,7 @@
 #include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 
+#include <memory>
+
 #include "engine/ui/CanvasGroup.h"
 #include "game/business/carshow/CarShowData.h"
 #include "game/data/GameDataMgr.h"
@@ -166,9 +168,10 @@ Task BusinessBuyChatUI_UICtrl::FirstLine() {
     Reward1->SetActive(true);
     Reward2->SetActive(true);
     if (const TaskDialogConfig* first = playback->TakeFirst()) {
-        bool typed = false;
-        Say(*first, first->Content, {this, [&typed] { typed = true; }}, true);
-        while (!typed) co_await NextFrame();
+        // The flag outlives this task: the line may end typing after the window has stopped it.
+        const auto typed = std::make_shared<bool>(false);
+        Say(*first, first->Content, {this, [typed] { *typed = true; }}, true);
+        while (!*typed) co_await NextFrame();
     }
     co_await Playback();
 }
@@ -247,9 +250,10 @@ Task BusinessBuyChatUI_UICtrl::AfterChat() {
     UpdateScrollRect();
     while (!afterLines.empty()) {
         const TaskDialogConfig* row = afterLines.front();
-        bool typed = false;
-        Say(*row, row->Content, {this, [&typed] { typed = true; }}, false);
-        while (!typed) co_await NextFrame();
+        // The flag outlives this task: the line may end typing after the window has stopped it.
+        const auto typed = std::make_shared<bool>(false);
+        Say(*row, row->Content, {this, [typed] { *typed = true; }}, false);
+        while (!*typed) co_await NextFrame();
         afterLines.erase(afterLines.begin());
     }
     addUI->SetActive(true);

@@ -1,6 +1,7 @@
 #include "game/usedcar/chat/BuyUsedcarChatUI_UIctrl.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,9 +146,10 @@ Task BuyUsedcarSuccessUI_UICtrl::Showing(std::array<std::string_view, 2> lines) 
     co_await Wait(1);
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (line > 0) co_await Wait(0.5f);
-        bool typed = false;
-        NpcChat(lines[line], {this, [&typed] { typed = true; }});
-        while (!typed) co_await NextFrame();
+        // The flag outlives this task: the line may end typing after the window has stopped it.
+        const auto typed = std::make_shared<bool>(false);
+        NpcChat(lines[line], {this, [typed] { *typed = true; }});
+        while (!*typed) co_await NextFrame();
     }
     CanvasGroup& group = rewardPanel->GetOrAdd<CanvasGroup>();
     group.alpha = 0;
