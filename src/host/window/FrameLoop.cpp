@@ -43,6 +43,7 @@ void FrameLoop::Run() {
         const glm::ivec2 pixels = window.SizeInPixels();
         renderer.Draw(pixels.x, pixels.y);
         window.Present();
+        heap.Frame();
         WaitForNextFrame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/audio/OpenAlDevice.h"
+#include "host/platform/HeapTrimmer.h"
 #include "host/renderer/Renderer.h"
 #include "host/window/InputFeed.h"
 #include "host/window/Lifecycle.h"
@@ -31,6 +32,7 @@ private:
     Lifecycle lifecycle;
     Renderer renderer;
     InputFeed input;
+    HeapTrimmer heap;
     double nextFrame = 0;  ///< When it is due, in seconds of uptime.
     bool minimised = false;
 };

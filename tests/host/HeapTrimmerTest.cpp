@@ -1,0 +1,39 @@
+#include "host/platform/HeapTrimmer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace host {
+namespace {
+
+constexpr std::size_t kMb = std::size_t{1} << 20;
+
+TEST(HeapTrimmer, TrimsOnceEnoughFreeBytesHaveGatheredSinceTheLastTrim) {
+    struct Look {
+        std::size_t free;  ///< Free bytes in the heap at a look.
+        bool due;
+        std::size_t leftByTrim = 0;  ///< What the trim leaves, when one is due.
+    };
+    // Loading frees much, which a trim gives back but still counts as free; the game then takes some of it
+    // into use again and frees it, and only bytes freed beyond the mark call for another trim.
+    const std::vector<Look> looks = {
+        {0, false},
+        {HeapTrimmer::kGathered - 1, false},
+        {100 * kMb, true, 90 * kMb},
+        {90 * kMb, false},
+        {90 * kMb + HeapTrimmer::kGathered - 1, false},
+        {60 * kMb, false},
+        {60 * kMb + HeapTrimmer::kGathered, true, 70 * kMb},
+        {70 * kMb, false},
+    };
+    HeapTrimmer trimmer;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(trimmer.IsDue(looks[i].free), looks[i].due);
+        if (looks[i].due) trimmer.Trimmed(looks[i].leftByTrim);
+    }
+}
+
+}  // namespace
+}  // namespace host
