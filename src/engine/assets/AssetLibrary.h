@@ -13,6 +13,11 @@ class AssetLibrary {
 public:
     void Add(std::string path, AssetPtr<Asset> asset) { assets[std::move(path)] = std::move(asset); }
 
+    /// Those who hold it keep it; the library no longer hands it out.
+    void Remove(std::string_view path) {
+        if (const auto asset = assets.find(path); asset != assets.end()) assets.erase(asset);
+    }
+
     /// Null when there is no such asset.
     AssetPtr<Asset> Find(std::string_view path) const {
         const auto asset = assets.find(path);

@@ -54,6 +54,8 @@ TEST_F(TablesTest, ConvertsCellsByTheirFieldsType) {
     EXPECT_THAT(rows[0]->texts, ElementsAre("x", "y"));
     EXPECT_EQ(std::tie(rows[1]->count, rows[1]->real, rows[1]->flag), std::tuple(0, 0.0f, false));
     EXPECT_THAT(rows[1]->counts, ElementsAre(1, 0, 0));
+    // The rows own their cells, and the text, read once, is let go.
+    EXPECT_EQ(world->Single<AssetLibrary>().Find("Excels/SampleRow.csv"), nullptr);
 }
 
 TEST_F(TablesTest, KeepsFileOrderAndLetsARepeatedIdReplaceItsRow) {

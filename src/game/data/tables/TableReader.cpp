@@ -51,9 +51,13 @@ void Fill(GameConfigDataBase& target, const CsvReaderByString& csv, int row,
 
 std::vector<std::size_t> ReadTable(const std::string& name, std::span<const TableField> fields,
                                    const std::function<GameConfigDataBase&()>& newRow) try {
-    const auto file = ResMgr::GetAssetCache<TextAsset>("Excels/" + name + ".csv");
+    const std::string path = "Excels/" + name + ".csv";
+    auto file = ResMgr::GetAssetCache<TextAsset>(path);
     if (!file) throw TableError(fmt::format("table {} is missing", name));
     const CsvReaderByString csv(file->text);
+    // A table is read once in a world; its rows keep what they need of the text.
+    ResMgr::ReleaseAsset(path);
+    file.reset();
     const std::vector<const TableField*> columns = MapColumns(csv, fields);
     const bool hasId = std::ranges::any_of(columns, [](auto field) { return field && field->name == "id"; });
 

@@ -12,6 +12,10 @@ AssetPtr<Asset> FindAsset(std::string_view path) {
     return World::Current().Single<AssetLibrary>().Find(path);
 }
 
+void ReleaseAsset(std::string_view path) {
+    World::Current().Single<AssetLibrary>().Remove(path);
+}
+
 Node& Instantiate(std::string_view path, Ref<Node> parent) {
     const AssetPtr<Template> source = GetAssetCache<Template>(path);
     if (!source) throw std::runtime_error("there is no template " + std::string(path));

@@ -19,6 +19,9 @@ AssetPtr<T> GetAssetCache(std::string_view path) {
     return std::dynamic_pointer_cast<const T>(FindAsset(path));
 }
 
+/// Lets go of an asset that is read once, such as a table's text, so that its memory can go.
+void ReleaseAsset(std::string_view path);
+
 /// A new copy of the template at `path`, as the last child of `parent` or as a scene root. Throws when
 /// there is no such template.
 Node& Instantiate(std::string_view path, Ref<Node> parent = {});
