@@ -49,7 +49,9 @@ void main() {
 #if PICTURE
     pixel *= mix(vec4(1.0), texture(picture, place.xy, -0.3), kind.x);
 #endif
+#if GREYING
     pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), kind.y);
+#endif
 #if GLYPHS
     float field = texture(glyphs, place.xy).r;
     // From the glyph's scale: the field's own slope cancels out across a thin stroke.
@@ -115,7 +117,7 @@ void BlendedPass::BindPages(const auto& list, const UiRun& run, float leastTexel
 void BlendedPass::DrawRun(const engine::BlendedList& list, const UiRun& run, std::size_t firstIndex,
                           std::size_t indexCount) {
     BindPages(list, run);
-    Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs));
+    Use(Has(run.picture != nullptr, kPicture) | Has(run.glyphs != nullptr, kGlyphs) | kGreying);
     stream.Draw(firstIndex, indexCount);
 }
 
@@ -198,7 +200,10 @@ std::vector<BlendedPass::Stretch> BlendedPass::Divide(const Triangles<engine::Ui
         const glm::mat2 edges(batch.vertices[batch.indices[i + 1]].position - first.position,
                               batch.vertices[batch.indices[i + 2]].position - first.position);
         const float size = std::abs(glm::determinant(edges)) / 2;
-        const unsigned needs = first.shading == UiShading::Glyph ? kGlyphs : Has(first.uv.x >= 0, kPicture);
+        const unsigned needs =
+            first.shading == UiShading::Glyph
+                ? kGlyphs
+                : Has(first.uv.x >= 0, kPicture) | Has(first.shading == UiShading::GreyPicture, kGreying);
         const unsigned has = stretches.back().features;
         wasted += size * std::popcount(has & ~needs) + area * std::popcount(needs & ~has);
         if (wasted > kWorthADrawCall) {
@@ -217,10 +222,11 @@ const Program& BlendedPass::Use(unsigned features) {
     if (entry == programs.end()) {
         const std::string defines = fmt::format(
             "#define PICTURE {}\n#define GLYPHS {}\n#define HOLE {}\n#define SCREEN_UNITS {}\n"
+            "#define GREYING {}\n"
             "#define GREY {}.0\n#define GLYPH {}.0\n#define HALF_SCREEN vec2({}, {})\n"
             "#define FIELD_SLOPE {:f}\n",
             features & kPicture, features & kGlyphs, features & kHole, features & kScreenUnits,
-            static_cast<int>(UiShading::GreyPicture), static_cast<int>(UiShading::Glyph),
+            features & kGreying, static_cast<int>(UiShading::GreyPicture), static_cast<int>(UiShading::Glyph),
             engine::kScreenSize.x / 2, engine::kScreenSize.y / 2, engine::GlyphAtlas::kSlope);
         entry = programs.try_emplace(features, defines + kVertexShader, defines + kFragmentShader).first;
         entry->second.Use();

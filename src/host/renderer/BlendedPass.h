@@ -24,9 +24,8 @@ public:
     /// Opaque runs without blending.
     void Draw(const engine::UiBatch& batch, const Letterbox& box);
 
-private:
     /// What a shader can do. A software rasteriser pays for each on every pixel, used or not.
-    enum Feature : unsigned { kPicture = 1, kGlyphs = 2, kHole = 4, kScreenUnits = 8 };
+    enum Feature : unsigned { kPicture = 1, kGlyphs = 2, kHole = 4, kScreenUnits = 8, kGreying = 16 };
 
     /// Consecutive triangles that one shader draws.
     struct Stretch {
@@ -42,8 +41,11 @@ private:
         const std::vector<std::uint32_t>& indices;
     };
 
-    /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader.
+    /// Gives the large parts of a run, such as panels and dimmed backgrounds, a simpler shader; a stretch
+    /// greys only where one of its triangles is grey.
     static std::vector<Stretch> Divide(const Triangles<engine::UiVertex>& batch, const engine::UiRun& run);
+
+private:
     /// Binds the pages of one of the runs of `list`, which draws its pictures with at least
     /// `leastTexelsPerPixel`; 0 where that is not known.
     void BindPages(const auto& list, const engine::UiRun& run, float leastTexelsPerPixel = 0);
