@@ -5,23 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Meshes.h"
 #include "support/WorldTest.h"
 
 namespace engine {
 namespace {
-
-/// A level square of side 2 that takes a tint and casts a shadow.
-AssetPtr<Mesh> Tile() {
-    auto mesh = std::make_shared<Mesh>();
-    MeshChunk& chunk = mesh->chunks.emplace_back();
-    chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
-    chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
-    for (const Vec3 point : chunk.shadowPoints) {
-        chunk.vertices.push_back({.position = point, .normal = {0, 1, 0}, .tinted = true});
-        chunk.bounds.Add(point);
-    }
-    return mesh;
-}
 
 bool SameVertices(const auto& a, const auto& b) {
     return std::ranges::equal(

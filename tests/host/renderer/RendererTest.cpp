@@ -9,25 +9,13 @@
 #include "engine/ui/Image.h"
 #include "host/renderer/Letterbox.h"
 #include "host/renderer/Screenshot.h"
+#include "support/Meshes.h"
 #include "support/WorldTest.h"
 
 namespace host {
 namespace {
 
 using namespace engine;
-
-/// A level square of side 2 that takes a tint and casts a shadow.
-AssetPtr<Mesh> Tile() {
-    auto mesh = std::make_shared<Mesh>();
-    MeshChunk& chunk = mesh->chunks.emplace_back();
-    chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
-    chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
-    for (const Vec3 point : chunk.shadowPoints) {
-        chunk.vertices.push_back({.position = point, .tinted = true});
-        chunk.bounds.Add(point);
-    }
-    return mesh;
-}
 
 constexpr int kSide = 64;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/framework/motion/BodyCollision.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kCarBodyTag = "CarBody";
 constexpr Seconds kPatience = 1.5f;
 constexpr Seconds kReactionTime = 0.2f;
 
@@ -21,7 +21,7 @@ void HeadCollision::StopForce() {
 
 void HeadCollision::OnTriggerEnter(BoxCollider& other) {
     const Ref<PathMover> mover = Mover();
-    if (!mover || other.GetNode().tag != kCarBodyTag) return;
+    if (!mover || !IsCarBody(other)) return;
 
     if (const auto ahead = other.GetNode().GetInParents<PathMover>()) {
         ahead->hitMs.push_back(mover);
@@ -35,7 +35,7 @@ void HeadCollision::OnTriggerEnter(BoxCollider& other) {
 
 void HeadCollision::OnTriggerExit(BoxCollider& other) {
     const Ref<PathMover> mover = Mover();
-    if (!mover || other.GetNode().tag != kCarBodyTag) return;
+    if (!mover || !IsCarBody(other)) return;
 
     forcedResume.Stop();
     delayedResume.Stop();

@@ -2,19 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/physics/BoxCollider.h"
+#include "game/framework/motion/BodyCollision.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/SceneMgr.h"
 
 namespace game {
-
-namespace {
-
-bool IsCarBody(const BoxCollider& box) {
-    return box.GetNode().tag == "CarBody";
-}
-
-}  // namespace
 
 void UsedcarMarketTrigger::OnBegin() {
     const Ref<Node> found = GameMgr::Instance().sceneMgr->GetScene(

@@ -196,6 +196,10 @@ void BuyItem::EndOffer() {
     itemData->ChangeEmptyData();
     View<Button>("Buy/Button").interactable = false;
     EventMgr::Instance().DispatchEvent(EventName::CLOSE_BUYDETAIL);
+    ToCountdown();
+}
+
+void BuyItem::ToCountdown() {
     Tween(*buyGroup, false,
           {this,
            [this] {
@@ -244,13 +248,7 @@ void BuyItem::Buy() {
     if (why) return ShowRefusal(*why);
 
     isBuyUpdate = false;
-    Tween(*buyGroup, false,
-          {this,
-           [this] {
-               StartCountdown();
-               Tween(*countdownGroup, true, {}, kFadeTime);
-           }},
-          kFadeTime);
+    ToCountdown();
     MissionReports::Instance().AddMissions({"25", "56"});
 }
 

@@ -37,6 +37,8 @@ private:
     void ShowLocked();
     void ShowOffer();
     void StartCountdown();
+    /// Fades the offer out and the countdown to the next one in.
+    void ToCountdown();
     /// The offer has run out.
     void EndOffer();
     /// The wait is over, or a video skipped it.

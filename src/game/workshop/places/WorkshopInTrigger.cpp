@@ -1,18 +1,10 @@
 #include "game/workshop/places/WorkshopInTrigger.h"
 
-#include "engine/physics/BoxCollider.h"
+#include "game/framework/motion/BodyCollision.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/SceneMgr.h"
 
 namespace game {
-
-namespace {
-
-bool IsCarBody(const BoxCollider& box) {
-    return box.GetNode().tag == "CarBody";
-}
-
-}  // namespace
 
 void WorkshopInTrigger::OnBegin() {
     anim = GameMgr::Instance().sceneMgr->GetScene("Scenes/Building/WorkshopFloor/RoadGate")->Get<Animator>();
