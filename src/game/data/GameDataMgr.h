@@ -198,6 +198,8 @@ public:
     void SaveNightTimeData();
     void SaveShopData();
     void SaveBillBoardData();
+    /// The car show's slots; the frame's full save adds the build countdown with its time stamp.
+    void SaveCarShowData();
     void SaveADData();
     void SaveCanteenData();
     void SaveGasStationData();

@@ -290,6 +290,10 @@ void GameDataMgr::SaveBillBoardData() {
     SaveRecord(SavePath::BILLBOARD_DATA, billBoardData);
 }
 
+void GameDataMgr::SaveCarShowData() {
+    SaveRecord(SavePath::CARSHOW_DATA, carShowData);
+}
+
 void GameDataMgr::SaveADData() {
     if (isInitData) adData->CountUsedTime(Time::Now());
     SaveRecord(SavePath::ADDATA_DATA, adData);

@@ -1,5 +1,6 @@
 #include "game/workshop/construction/Construction.h"
 
+#include "game/business/carshow/CarshowCtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/usedcar/building/UsedCarRoom.h"
 #include "game/workshop/places/WorkSpaceBase.h"
@@ -20,8 +21,11 @@ Ref<WorkSpaceBase> WorkspaceOf(WORK_SPACE space) {
 
 Ref<Node> Site(WORK_SPACE space, int index) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
-    // TODO(business): the supermarket's addBuildGo, CarshowTrans(index), the centre's bluidTrans, the
-    // warehouse
+    // TODO(business): the supermarket's addBuildGo, the centre's bluidTrans, the warehouse
+    if (space == WORK_SPACE::CARSHOW) {
+        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl)
+            return hall->CarshowTrans(index);
+    }
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom)
             return room->addBuildGo;
@@ -32,8 +36,10 @@ Ref<Node> Site(WORK_SPACE space, int index) {
 void Begin(WORK_SPACE space) {
     // TODO(business): CreateUnlockCD of the gas station and the canteen, in place of the base's below
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->CreateUnLockCD();
-    // TODO(business): CreateUnLockCD of the car show, the centre and the warehouse; the supermarket's
-    // OnUnlock
+    // TODO(business): CreateUnLockCD of the centre and the warehouse; the supermarket's OnUnlock
+    if (space == WORK_SPACE::CARSHOW) {
+        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->CreateUnLockCD();
+    }
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom) room->OnUnlock();
     }
@@ -41,7 +47,10 @@ void Begin(WORK_SPACE space) {
 
 void DoUnLock(WORK_SPACE space) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->OnUnlock();
-    // TODO(business): OnUnlock of the car show, the centre and the warehouse
+    // TODO(business): OnUnlock of the centre and the warehouse
+    if (space == WORK_SPACE::CARSHOW) {
+        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->OnUnlock();
+    }
     UpgradeReports::PlaceOpened(space);
 
     GameDataMgr& data = GameDataMgr::Instance();

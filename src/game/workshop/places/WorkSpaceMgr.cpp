@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "game/business/carshow/CarshowCtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/input/MouseController.h"
 #include "game/framework/scene/ObjOnClick.h"
@@ -78,7 +79,7 @@ void WorkSpaceMgr::InitWorkSpace() {
     washCtrl = Attach<CarWashCtrl>("Wash");
     paintCtrl = Attach<CarPaintCtrl>("Paint");
     performanceCtrl = Attach<CarPerformanceCtrl>("Performance");
-    // TODO(business): carshowCtrl on "Rest"
+    carshowCtrl = Attach<CarshowCtrl>("Rest");
     Attach<WorkshopInTrigger>("InCollider");
     // TODO(business): operationCenterCtrl on "OperationCenter", billBoardCtrl on "Billboard", partsCtrl on
     // "Parts"
