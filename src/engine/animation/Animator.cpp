@@ -270,7 +270,7 @@ bool Animator::LookAgain(const AnimatorSystem::Sight& sight) {
 }
 
 void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
-    TakeTransition();
+    if (playback->undecided) TakeTransition();
     Playback& state = *playback;
     if (state.clip == AnimationSet::kNone || state.settled || (speed == 0 && state.shown && !state.stale))
         return;
@@ -279,8 +279,9 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     state.time += delta * speed;
     state.fadeTime += delta;
     const bool loops = clip.loop && clip.length > 0;
+    const bool tells = !clip.events.empty();
     while (loops && state.time >= clip.length) {
-        if (!FireEvents(std::exchange(state.firedUpTo, kBeforeStart), clip.length)) return;
+        if (tells && !FireEvents(std::exchange(state.firedUpTo, kBeforeStart), clip.length)) return;
         state.time -= clip.length;
     }
     const bool atEnd = !loops && state.time + kRounding >= clip.length;
@@ -290,7 +291,8 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     state.posedTime = state.time;
     state.posedFadeTime = state.fadeTime;
     ShowPose(IsSeen(sight));
-    if (entry != state.entries || !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
+    if (entry != state.entries) return;
+    if (tells && !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
     state.settled = (atEnd || clip.holdsStill) && state.fadeTime >= state.fadeLength;
     if (state.settled) CatchUp();  // Its end pose is drawn whenever it is drawn again.
@@ -306,6 +308,18 @@ void Animator::ShowPose(bool seen) {
     state.stale = !seen;
     const float weight = state.posedFadeTime < state.fadeLength ? state.posedFadeTime / state.fadeLength : 1;
     const AnimationSet::Clip& clip = animations->clips[state.clip];
+    if (clip.plain && state.othersAtRest && weight >= 1) {
+        // Playing on: each track poses its own channel, and nothing else can have moved.
+        for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+            const AnimationSet::Track& track = clip.tracks[i];
+            Playback::Binding& binding = state.bindings[track.channel];
+            if (!seen && !binding.always) continue;
+            binding.wanted = track.At(state.posedTime, state.cursors[i], binding.wantedTurn);
+            if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
+                Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.wantedTurn);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         Playback::Binding& binding = state.bindings[clip.tracks[i].channel];
         if (seen || binding.always) {
