@@ -15,6 +15,7 @@
 #include "game/framework/resources/AssetBundleManager.h"
 #include "game/framework/resources/AssetBundleUtility.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/framework/scene/BusinessScene.h"
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/scene/WorkshopScene.h"
 #include "game/framework/sound/SoundMgr.h"
@@ -70,12 +71,12 @@ void GameMgr::BuildMap() {
     Node& workers = MainScene::Root("WorkerContainer");
     workers.SetParent(GetNode());
     WorkshopScene::AddWorkers(workers);
-    // TODO(business): add SpecialCarMgr to this node
+    BusinessScene::AddSpecialCars(GetNode());
     if (const Ref<Node> places = Place("WorkSpace_MapA", fmt::format("WorkSpace_Map0{}", kStage))) {
         WorkshopScene::AddPlaces(*places);
     }
     carMgr = WorkshopScene::AddCars(GetNode());
-    // TODO(business): add CarNPCMgr (carNpcMgr) to this node
+    carNpcMgr = BusinessScene::AddRoadTraffic(GetNode());
 }
 
 Ref<Node> GameMgr::Place(std::string_view templateName, std::string name) {

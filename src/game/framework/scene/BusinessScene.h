@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class CarNPCMgr;
+
+/// The side businesses' managers, which `GameMgr` puts on the scene while it builds the map. The
+/// business folder defines these.
+namespace BusinessScene {
+
+/// The queue that spaces out the cars coming onto the road; before the map, whose places use it.
+void AddSpecialCars(Node& scene);
+/// The road traffic, after the workshop's cars.
+Ref<CarNPCMgr> AddRoadTraffic(Node& scene);
+
+}  // namespace BusinessScene
+
+}  // namespace game
