@@ -10,6 +10,7 @@
 #include "game/tutorial/scripts/NewNightGuide.h"
 #include "game/tutorial/scripts/NewStartGuide.h"
 #include "game/tutorial/scripts/NewTaskGuides.h"
+#include "game/tutorial/scripts/NewVisitGuide.h"
 #include "game/tutorial/scripts/StartGameGuide.h"
 
 namespace game {
@@ -37,8 +38,8 @@ constexpr Lesson kLessons[] = {
     {NEW_TASK_GUIDE3, nullptr, &Attach<NewTaskGuide3>},
     {NEW_NIGHT_GUIDE, &GuideData::isNewNight, &Attach<NewNightGuide>},
     {NEW_START_GUIDE, nullptr, &Attach<NewStartGuide>},
-    // TODO(business): attach the scripts of these six
-    {NEW_VISIT_GUIDE, &GuideData::isNewVisit},
+    {NEW_VISIT_GUIDE, &GuideData::isNewVisit, &Attach<NewVisitGuide>},
+    // TODO(business): attach the scripts of these five
     {NEW_PARTS_GUIDE1, &GuideData::isNewParts1},
     {NEW_PARTS_GUIDE2, &GuideData::isNewParts2},
     {NEW_OPERATE_GUIDE1, &GuideData::isNewOperate1},

@@ -57,6 +57,12 @@ int CarshowCtrl::CarAt(int slot) {
     return slot >= 0 && slot < kSlots ? std::max(Data().carIDs[slot], CarShowData::kEmpty) : 0;
 }
 
+int CarshowCtrl::SlotOfCar(int carId) {
+    const auto& ids = Data().carIDs;
+    const auto at = std::ranges::find(ids, carId);
+    return carId > 0 && at != ids.end() ? static_cast<int>(at - ids.begin()) : -1;
+}
+
 void CarshowCtrl::OnCreate() {
     if (!BecomeInstance()) return Remove();
     Node& hall = GetNode();

@@ -27,6 +27,8 @@ public:
     static bool IsBuilt(int slot);
     /// The car on show at a slot, 0 for none (also for an unbuilt or unknown slot).
     static int CarAt(int slot);
+    /// The slot that a car stands on; -1 when none.
+    static int SlotOfCar(int carId);
 
     /// The camera to the hall.
     void MoveToHere();

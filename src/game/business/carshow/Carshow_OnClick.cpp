@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/carshow/ShowCenterUI_UICtrl.h"
 #include "game/business/visitors/VisitorInfo.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/MissionReports.h"
@@ -83,7 +84,7 @@ int Carshow_OnClick::State() const {
 void Carshow_OnClick::OnClick() {
     const int state = State();
     if (state >= CarShowData::kEmpty) {
-        // The picker comes next.
+        UIMgr::Instance().Open<ShowCenterUI_UICtrl>("ShowCenterUI").Init(*this);
     } else if (state == CarShowData::kNextToBuild) {
         UIMgr& windows = UIMgr::Instance();
         if (GameDataMgr::Instance().GetUnlockCD(WORK_SPACE::CARSHOW) <= 0) {

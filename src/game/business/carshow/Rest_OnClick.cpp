@@ -1,9 +1,12 @@
 #include "game/business/carshow/Rest_OnClick.h"
 
+#include "game/business/carshow/ShowCenterTipsUI_UICtrl.h"
+#include "game/framework/windows/UIMgr.h"
+
 namespace game {
 
 void Rest_OnClick::OnClick() {
-    // The overview comes next.
+    UIMgr::Instance().Open<ShowCenterTipsUI_UICtrl>("ShowCenterTipsUI");
 }
 
 }  // namespace game
