@@ -4,6 +4,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/business/visitors/VisitorComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/launch/LoadingUI.h"
@@ -21,6 +22,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterServicesComponents(registry);
     RegisterWorkerComponents(registry);
     RegisterCheckComponents(registry);
+    RegisterVisitorComponents(registry);
 }
 
 void Launch() {

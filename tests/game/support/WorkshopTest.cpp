@@ -1,6 +1,8 @@
 #include "game/support/WorkshopTest.h"
 
 #include "engine/scene/Scene.h"
+#include "game/business/visitors/CarshowBarcounter.h"
+#include "game/business/visitors/VisitorMgr.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/workshop/cars/CarMgr.h"
@@ -48,6 +50,11 @@ void WorkshopTest::LaunchWithoutTraffic() {
         return static_cast<bool>(GameMgr::Existing());
     }));
     GameMgr::Instance().carMgr->SetEnabled(false);
+    // Nor any visitor, and the hall's staff keep quiet: their bubbles are the workers' kind.
+    if (const Ref<VisitorMgr> visitors = VisitorMgr::Existing()) visitors->SetEnabled(false);
+    for (const Ref<CarshowBarcounter>& staff : Scene::Current().Top().GetAllInChildren<CarshowBarcounter>()) {
+        staff->SetEnabled(false);
+    }
 }
 
 WorkSpaceBase& WorkshopTest::Places(SERVICE_TYPE type) {

@@ -15,4 +15,15 @@ struct VisitorInfoData {
 };
 BOOST_DESCRIBE_STRUCT(VisitorInfoData, (), (nameList, visitorName, taskDialogIndex, dialogindex))
 
+enum class VisitorIconInfoState { CloseAll, Open, Close };
+
+/// Of `EventName::UPDATE_VIPVISITORICON`: which home button a VIP's stay shows or hides.
+struct VisitorIconInfo {
+    static constexpr int kGift = 1;
+    static constexpr int kRecycleTask = 2;
+
+    int icon = 0;
+    VisitorIconInfoState state = VisitorIconInfoState::CloseAll;
+};
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/framework/motion/PathMover.h"
 #include "game/framework/pool/ParticleCtrl.h"
 #include "game/framework/resources/ResMgr.h"
+#include "game/framework/scene/BusinessScene.h"
 #include "game/framework/sound/SoundMgr.h"
 #include "game/framework/widgets/Placement.h"
 #include "game/framework/windows/UIMgr.h"
@@ -71,13 +72,15 @@ void GamePool::RecoveryObj(Ref<Component> controller) {
 }
 
 Node& GamePool::GetVisitor(std::string_view name) {
-    // TODO(business): add a VisitorCtrl when the visitor has none
-    return TakeMover(name, "GamePrefabs/RolePrefabs/Visitor.prefab");
+    Node& visitor = TakeMover(name, "GamePrefabs/RolePrefabs/Visitor.prefab");
+    BusinessScene::AddVisitorCtrl(visitor);
+    return visitor;
 }
 
 Node& GamePool::GetVipVisitor(std::string_view name) {
-    // TODO(business): add a VipVisitorCtrl when the visitor has none
-    return TakeMover(name, "GamePrefabs/RolePrefabs/VipVisitor.prefab");
+    Node& vip = TakeMover(name, "GamePrefabs/RolePrefabs/VipVisitor.prefab");
+    BusinessScene::AddVipVisitorCtrl(vip);
+    return vip;
 }
 
 Node& GamePool::GetEffect(std::string_view name) {

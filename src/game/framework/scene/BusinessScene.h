@@ -19,6 +19,11 @@ namespace BusinessScene {
 void AddSpecialCars(Node& scene);
 /// The road traffic, after the workshop's cars.
 Ref<CarNPCMgr> AddRoadTraffic(Node& scene);
+/// The manager that sends the car show its visitors along the waypoints that `GameMgr` placed.
+void AddVisitorMgr(Node& waypoints);
+/// On a visitor's or a VIP's pooled model that has no walker yet.
+void AddVisitorCtrl(Node& visitor);
+void AddVipVisitorCtrl(Node& visitor);
 
 }  // namespace BusinessScene
 

@@ -66,7 +66,7 @@ void GameMgr::BuildMap() {
         sceneMgr = map->Add<SceneMgr>();
     }
     VirstorWaypoint = Place("VisitorWaypoint_Map_A", fmt::format("VisitorWaypoint_Map_{}", kStage + 1));
-    // TODO(business): add VisitorMgr to VirstorWaypoint
+    if (VirstorWaypoint) BusinessScene::AddVisitorMgr(*VirstorWaypoint);
 
     Node& workers = MainScene::Root("WorkerContainer");
     workers.SetParent(GetNode());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/GameConfig.h"
+#include "game/framework/motion/RoleBase.h"
 #include "game/workshop/records/WorkerData.h"
-#include "game/workshop/workers/RoleBase.h"
 #include "game/workshop/workers/WorkerAnimCtrl.h"
 
 namespace game {

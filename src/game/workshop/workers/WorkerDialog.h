@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/workshop/workers/NPC_DialogBase.h"
+#include "game/framework/widgets/NPC_DialogBase.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/workshop/workers/NPC_DialogBase.h"
+#include "game/framework/widgets/NPC_DialogBase.h"
 
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/widgets/Placement.h"

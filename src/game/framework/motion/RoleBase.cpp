@@ -1,4 +1,4 @@
-#include "game/workshop/workers/RoleBase.h"
+#include "game/framework/motion/RoleBase.h"
 
 namespace game {
 
