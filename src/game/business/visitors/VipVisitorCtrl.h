@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/BoxCollider.h"
-#include "game/business/visitors/records/VisitorInfo.h"
+#include "game/business/visitors/VisitorInfo.h"
 #include "game/framework/motion/RoleBase.h"
 
 namespace game {

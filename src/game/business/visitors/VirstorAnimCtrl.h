@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
-#include "game/business/visitors/records/VisitorInfo.h"
+#include "game/business/visitors/VisitorInfo.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/business/visitors/records/VisitorInfo.h"
+#include "game/business/visitors/VisitorInfo.h"
 #include "game/framework/widgets/NPC_DialogBase.h"
 
 namespace game {

@@ -2,22 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/visitors/VirstorAnimCtrl.h"
 #include "game/business/visitors/VirstorDialog.h"
 #include "game/business/visitors/VisitorMgr.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/scene/GameMgr.h"
-#include "game/framework/scene/SceneMgr.h"
 #include "game/services/ads/AdData.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kShowcases = "Scenes/Building/CarRoom/ShowCase";
-/// The showcase of each space: the paths of spaces 1 to 5 end at showcases 1, 5, 2, 3 and 4.
-constexpr int kShowcaseOfSpace[] = {0, 4, 1, 2, 3};
+/// Of a space outside 1 to 5.
 constexpr int kMiddleShowcase = 3;
 
 }  // namespace
@@ -25,10 +23,6 @@ constexpr int kMiddleShowcase = 3;
 void VisitorCtrl::OnCreate() {
     RoleBase::OnCreate();
     virstorAnimCtrl = GetNode().GetOrAdd<VirstorAnimCtrl>();
-}
-
-int VisitorCtrl::ShowcaseIndex(int space) {
-    return space >= 1 && space <= 5 ? kShowcaseOfSpace[space - 1] : kMiddleShowcase;
 }
 
 void VisitorCtrl::InitVisitor(std::shared_ptr<VisitorInfo> info) {
@@ -110,11 +104,12 @@ void VisitorCtrl::UpdateTruckSpaceInfo() {
 }
 
 void VisitorCtrl::LookAtTarget(int space) {
-    const Ref<SceneMgr> scene = GameMgr::Instance().sceneMgr;
-    const Ref<Node> showcases = scene ? scene->GetScene(kShowcases) : nullptr;
-    const int index = ShowcaseIndex(space);
-    if (!showcases || index >= showcases->ChildCount()) return;
-    const Vec3 car = showcases->Child(index).Position();
+    const Ref<CarshowCtrl> carshow = CarshowCtrl::Existing();
+    if (!carshow) return;
+    const int slot = CarshowCtrl::SlotOfSpace(space);
+    const Ref<Node> showcase = carshow->ShowCase(slot >= 0 ? slot : kMiddleShowcase);
+    if (!showcase) return;
+    const Vec3 car = showcase->Position();
     GetNode().LookAt({car.x, GetNode().Position().y, car.z});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/business/visitors/records/VisitorInfo.h"
+#include "game/business/visitors/VisitorInfo.h"
 #include "game/framework/motion/RoleBase.h"
 
 namespace game {
@@ -16,9 +16,6 @@ public:
     static constexpr Seconds kLeavingStep = 1;
 
     void InitVisitor(std::shared_ptr<VisitorInfo> info);
-
-    /// The showcase that space 1 to 5 shows its car in; the middle one for any other.
-    static int ShowcaseIndex(int space);
 
     const std::shared_ptr<VisitorInfo>& Info() const { return thisInfo; }
     VisitorState State() const { return curretnState; }

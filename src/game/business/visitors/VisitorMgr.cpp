@@ -67,8 +67,8 @@ void VisitorMgr::OnBegin() {
     const int spaceRow = std::min(Level(), GameConfigDataBase::GetLength<BoothPropConfig>() - 1);
     for (const VisitorConfig* row : GameConfigDataBase::GetConfigDatas<VisitorConfig>()) {
         visitorInfoPool.push_back(std::make_shared<VisitorInfo>(
-            VisitorInfo{row->id, row->Name, GameDataMgr::StringToQuality(row->VisitorLevel),
-                        GetTrackSpaceIndex(spaceRow)}));
+            VisitorInfo{row->id, row->Name, row->StayTime, GameDataMgr::StringToQuality(row->VisitorLevel),
+                        VisitorState::none, GetTrackSpaceIndex(spaceRow)}));
     }
 
     for (const VipVisitorConfig* row : GameConfigDataBase::GetConfigDatas<VipVisitorConfig>()) {

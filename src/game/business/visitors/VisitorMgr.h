@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/Node.h"
-#include "game/business/visitors/records/VisitorInfo.h"
+#include "game/business/visitors/VisitorInfo.h"
 #include "game/framework/core/Singleton.h"
 
 namespace game {
