@@ -8,6 +8,10 @@
 #include "drive/Tutorial.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/business/roadside/GasStationCtrl.h"
+#include "game/business/roadside/GasStationData.h"
+#include "game/business/traffic/CarNPCMgr.h"
+#include "game/business/traffic/SpecialCarMgr.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
@@ -16,6 +20,8 @@
 #include "game/framework/windows/UIMgr.h"
 #include "game/usedcar/market/AutomarketData.h"
 #include "game/usedcar/story/TaskData.h"
+#include "game/workshop/construction/BuildOffer.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
 #include "game/workshop/records/WorkshopData.h"
 #include "host/storage/SqliteStore.h"
 
@@ -421,6 +427,113 @@ TEST(CrashTest, AKillBeforeTheClosingChatPaysTheTaskOnceAfterTheRestart) {
         EXPECT_FALSE(RestartAndConfirm(watched));
         EXPECT_EQ(GameUtils::ListToNum(GameDataMgr::Instance().Money()), settled);
     }
+}
+
+/// Orders the next pump by taps, then collects every pile there is.
+void BuildAPumpAndCollect(drive::Stepper& game) {
+    drive::Hand hand(game);
+    const int next = GameDataMgr::Instance().gasStationData->unlockIndex;
+    if (next < GasStationData::kPlaces) {
+        hand.Tap(fmt::format("Gastations/GasStation_{}", next + 1));
+        game.Wait(0.5);
+        if (drive::FindShown("UnlockSpaceUI/Content/UnlockButton"))
+            hand.Tap("UnlockSpaceUI/Content/UnlockButton");
+        UIMgr::Instance().CloseAllUI();
+        game.Wait(0.5);
+    }
+    while (drive::FindShown("Gastations/GasStation_1") && drive::FindShown("WorkSpaceMoney")) {
+        hand.Tap("WorkSpaceMoney");
+        game.Wait(0.3);
+    }
+}
+
+/// No more customers come, so that only collections change the piles.
+void StopTheRoad() {
+    if (const Ref<CarNPCMgr> road = CarNPCMgr::Existing()) road->SetEnabled(false);
+    if (const Ref<SpecialCarMgr> queue = SpecialCarMgr::Existing()) queue->SetEnabled(false);
+}
+
+/// The gas station's piles and money of a running game.
+struct Till {
+    std::int64_t money = 0;
+    std::int64_t piles = 0;
+    int ordered = 0;  ///< Pumps built or under construction.
+
+    static Till Now() {
+        const GameDataMgr& data = GameDataMgr::Instance();
+        Till till{GameUtils::ListToNum(data.Money())};
+        if (const Ref<GasStationCtrl> station = WorkSpaceMgr::Instance().gasStationCtrl) {
+            for (const std::int64_t pile : station->GetMoneyList()) till.piles += pile;
+        }
+        till.ordered =
+            data.gasStationData->unlockIndex + (data.GetUnlockCD(WORK_SPACE::GASSTATION) > 0 ? 1 : 0);
+        return till;
+    }
+};
+
+/// The game is killed at random frames while a pump is paid for and built and while its piles are
+/// collected. After each restart every coin is either in the wallet, in a pile or paid for a pump that
+/// stands or is being built, once.
+TEST(CrashTest, KillsDuringAPumpsBuildAndAPilesCollectionLoseNothingAndPayNothingTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 21});
+    RandomSource chance(23);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,0,0,5]"));
+    watched.game.Store(SavePath::GASSTATION_DATA, Json::Parse(R"({"spaceMoney": [0, 0, 0, 0]})"));
+
+    int built = 0;
+    int collected = 0;
+    constexpr int kRounds = 12;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        StopTheRoad();
+        drive::Hand hand(watched);
+        if (watched.RunUntil(
+                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
+            hand.Tap("OfflineUI/Content/GetButton");
+        // A customer put back at its pump is served meanwhile.
+        watched.RunUntil([] { return false; }, 2);
+        UIMgr::Instance().CloseAllUI();
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        // Each built pump has a pile to collect.
+        const Ref<GasStationCtrl> station = WorkSpaceMgr::Instance().gasStationCtrl;
+        ASSERT_TRUE(station);
+        for (int pump = 0; pump < station->BuiltCount(); ++pump) station->UpdataMoney(pump, 100 + pump);
+        GameDataMgr::Instance().SaveGasStationData();
+        watched.Step();
+
+        const Till before = Till::Now();
+        const std::int64_t price = BuildOffer::For(WORK_SPACE::GASSTATION).price;
+        Doomed doomed(watched, chance.Range(1, 400));
+        try {
+            BuildAPumpAndCollect(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+        // Before any customer put back at its pump is served again.
+        const Till after = Till::Now();
+        ASSERT_GE(after.ordered, before.ordered);
+        ASSERT_LE(after.ordered, before.ordered + 1);
+        const bool isOrdered = after.ordered > before.ordered;
+        EXPECT_EQ(after.money + after.piles + (isOrdered ? price : 0), before.money + before.piles)
+            << "a pump " << (isOrdered ? "ordered" : "not ordered");
+        EXPECT_EQ(std::ssize(*GameDataMgr::Instance().workshopData->GetWorkerList(SERVICE_TYPE::Gastation)),
+                  GameDataMgr::Instance().gasStationData->unlockIndex);
+        built += isOrdered;
+        collected += after.piles < before.piles;
+        // The construction ends while the game is closed.
+        watched.game.Kill();
+        watched.game.Away(3600);
+    }
+    RecordProperty("pumps_ordered", built);
+    RecordProperty("piles_collected", collected);
+    EXPECT_GT(built, 0);
+    EXPECT_GT(collected, 0);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "drive/Sight.h"
+#include "game/business/roadside/CanteenCtrl.h"
+#include "game/business/roadside/GasStationCtrl.h"
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/support/GameTest.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
 
 namespace game {
 namespace {
@@ -34,11 +37,14 @@ protected:
         for (const char* folder : {"Stop", "Repair", "Paint", "Performance", "Wash", "Gastations", "Canteen"})
             paths.push_back(fmt::format("{}/ViewPos", folder));
         for (int n = 1; n <= 5; ++n) paths.push_back(fmt::format("bookCar_{}", n));
-        for (int n = 1; n <= 4; ++n) {
-            paths.push_back(fmt::format("Gastations/GasStation_{}", n));
-            paths.push_back(fmt::format("Canteen/Canteen_{}", n));
-        }
         for (const std::string& path : paths) targets.emplace_back(path, Find(path).Position());
+        // Those of a business show one by one, as they are built.
+        const WorkSpaceMgr& places = WorkSpaceMgr::Instance();
+        for (const Ref<RoadsideCtrl>& business :
+             {Ref<RoadsideCtrl>(places.gasStationCtrl), Ref<RoadsideCtrl>(places.canteenCtrl)}) {
+            for (const Ref<Node>& place : business->parkingGo)
+                targets.emplace_back(place->Path(), place->Position());
+        }
         // The tutorial aims at the billboard's node + (4, 0, 1.8), and taps its board at + (7, 0, -2).
         targets[1].second = Find("BillBoard_Add_Build").Position() - Vec3(7, 0, -2) + Vec3(4, 0, 1.8f);
         return targets;

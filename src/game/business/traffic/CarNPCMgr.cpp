@@ -1,7 +1,9 @@
 #include "game/business/traffic/CarNPCMgr.h"
 
 #include "engine/input/Input.h"
+#include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/CanteenData.h"
+#include "game/business/roadside/GasStationCtrl.h"
 #include "game/business/roadside/GasStationData.h"
 #include "game/business/traffic/CarNPCCtrl.h"
 #include "game/business/traffic/SpecialCarMgr.h"
@@ -223,9 +225,12 @@ void CarNPCMgr::OnGasStationComplete(Ref<CarNPCCtrl> car) {
 }
 
 void CarNPCMgr::UpdateMoney(UpdateMoneyData paid) {
-    // TODO(business): UpdataMoney(targetPlaceIndex, moneyCount) of the canteen's or the gas station's
-    // controller
-    (void)paid;
+    const Ref<WorkSpaceMgr> places = WorkSpaceMgr::Existing();
+    if (!places) return;
+    Ref<RoadsideCtrl> business;
+    if (paid.targeType == WORK_SPACE::CANTEEN) business = places->canteenCtrl;
+    if (paid.targeType == WORK_SPACE::GASSTATION) business = places->gasStationCtrl;
+    if (business) business->UpdataMoney(paid.targetPlaceIndex, paid.moneyCount);
 }
 
 // The used-car chat tutorial

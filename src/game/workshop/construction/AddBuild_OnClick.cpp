@@ -9,10 +9,15 @@
 namespace game {
 
 std::uint64_t AddBuild_OnClick::NeedPopularity(WORK_SPACE type) {
-    // TODO(business): the gates of the supermarket and the gas station
-    if (type != WORK_SPACE::USEDCARROOM) return 0;
+    // TODO(business): the gate of the supermarket
+    GUIDE_NEED_POPULARITY kind{};
+    switch (type) {
+        case WORK_SPACE::USEDCARROOM: kind = GUIDE_NEED_POPULARITY::USEDCAR_MARKET; break;
+        case WORK_SPACE::GASSTATION: kind = GUIDE_NEED_POPULARITY::GASSTATION; break;
+        default: return 0;
+    }
     const auto& gates = GameDataMgr::Instance().unlockSpecialNeedPopularity;
-    const auto gate = gates.find(GUIDE_NEED_POPULARITY::USEDCAR_MARKET);
+    const auto gate = gates.find(kind);
     return gate != gates.end() ? static_cast<std::uint64_t>(std::max(gate->second, 0)) : 0;
 }
 

@@ -1,6 +1,8 @@
 #include "game/workshop/construction/Construction.h"
 
 #include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/roadside/CanteenCtrl.h"
+#include "game/business/roadside/GasStationCtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/usedcar/building/UsedCarRoom.h"
 #include "game/workshop/places/WorkSpaceBase.h"
@@ -15,6 +17,14 @@ namespace {
 /// Empty for the single buildings and the car show.
 Ref<WorkSpaceBase> WorkspaceOf(WORK_SPACE space) {
     return WorkSpaceMgr::Instance().GetCtrl(PlaceKind::OfSpace(space).type);
+}
+
+/// The gas station or the canteen; empty for the other kinds.
+Ref<RoadsideCtrl> RoadsideOf(WORK_SPACE space) {
+    const WorkSpaceMgr& places = WorkSpaceMgr::Instance();
+    if (space == WORK_SPACE::GASSTATION) return places.gasStationCtrl;
+    if (space == WORK_SPACE::CANTEEN) return places.canteenCtrl;
+    return nullptr;
 }
 
 }  // namespace
@@ -34,8 +44,11 @@ Ref<Node> Site(WORK_SPACE space, int index) {
 }
 
 void Begin(WORK_SPACE space) {
-    // TODO(business): CreateUnlockCD of the gas station and the canteen, in place of the base's below
-    if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->CreateUnLockCD();
+    if (const Ref<RoadsideCtrl> business = RoadsideOf(space)) {
+        business->CreateUnlockCD();
+    } else if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) {
+        workspace->CreateUnLockCD();
+    }
     // TODO(business): CreateUnLockCD of the centre and the warehouse; the supermarket's OnUnlock
     if (space == WORK_SPACE::CARSHOW) {
         if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->CreateUnLockCD();

@@ -21,6 +21,7 @@ void OtherSpaceMoney::AddMoney(std::int64_t targetValue) {
 void OtherSpaceMoney::OnGetMoney() {
     SpaceMoneyBase::OnGetMoney();
     money = 0;
+    onCollected();
 }
 
 }  // namespace game

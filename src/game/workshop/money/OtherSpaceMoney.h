@@ -18,6 +18,8 @@ public:
 
     SERVICE_TYPE type = SERVICE_TYPE::NONE;
     int index = 0;  ///< Of the pump or seat.
+    /// After a tap has credited the amount and emptied the pile, so that its holder can save that.
+    Action onCollected;
 
 private:
     std::int64_t money = 0;

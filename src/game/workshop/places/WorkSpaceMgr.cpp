@@ -5,6 +5,8 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
 #include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/roadside/CanteenCtrl.h"
+#include "game/business/roadside/GasStationCtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/framework/input/MouseController.h"
 #include "game/framework/scene/ObjOnClick.h"
@@ -47,7 +49,8 @@ Ref<WorkSpaceBase> WorkSpaceMgr::GetCtrl(SERVICE_TYPE type) const {
         case SERVICE_TYPE::PAINT: return paintCtrl;
         case SERVICE_TYPE::PERFORMANCE: return performanceCtrl;
         case SERVICE_TYPE::WASH: return washCtrl;
-        // TODO(business): canteenCtrl for Canteen, gasStationCtrl for Gastation
+        case SERVICE_TYPE::Canteen: return canteenCtrl;
+        case SERVICE_TYPE::Gastation: return gasStationCtrl;
         default: return nullptr;
     }
 }
@@ -84,7 +87,9 @@ void WorkSpaceMgr::InitWorkSpace() {
     // TODO(business): operationCenterCtrl on "OperationCenter", billBoardCtrl on "Billboard", partsCtrl on
     // "Parts"
     // TODO(business): ChangeBillBoradName_OnClick on "3DText/OnClick"
-    // TODO(business): canteenCtrl on "Canteen", gasStationCtrl on "Gastations", marketCtrl on "Market"
+    canteenCtrl = Attach<CanteenCtrl>("Canteen");
+    gasStationCtrl = Attach<GasStationCtrl>("Gastations");
+    // TODO(business): marketCtrl on "Market"
     usedCarmarketCarroom = Attach<UsedCarRoom>("UsedCarmarketCarRoom");
 }
 

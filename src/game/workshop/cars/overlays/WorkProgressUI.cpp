@@ -1,6 +1,7 @@
 #include "game/workshop/cars/overlays/WorkProgressUI.h"
 
 #include "engine/core/Random.h"
+#include "game/business/traffic/CarNPCCtrl.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/windows/Window.h"
@@ -113,6 +114,8 @@ void WorkProgressUI::OnFull() {
 
 void WorkProgressUI::Pay(BaseCar& car) {
     if (auto* customer = dynamic_cast<CarCtrl*>(&car)) customer->ServiceResult(true);
+    // Marked done before its pay is in the pile, so that no save holds both.
+    if (auto* roadCar = dynamic_cast<CarNPCCtrl*>(&car)) roadCar->ServiceResult(true);
     if (type != WORK_SPACE::NONE) {
         ServiceCheckout::PayBusinessJob(*workerData, *serviceData, car.carId, type, targetIndex);
     } else if (auto* customer = dynamic_cast<CarCtrl*>(&car)) {
@@ -145,7 +148,8 @@ void WorkProgressUI::Finish() {
 }
 
 void WorkProgressUI::OnADTeam() {
-    if (std::exchange(isAdTeam, true)) return;
+    // A business's service always lasts its fixed time.
+    if (type != WORK_SPACE::NONE || std::exchange(isAdTeam, true)) return;
     workTime = nowTime + ServiceRules::kQuickestJob;
 }
 
