@@ -5,6 +5,22 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+/// The pose of a node below `above` that stands at `local` in it. Every pose keeps (0, 0, 0, 1) as its
+/// last row, and so does their product: the terms that a full product would multiply by 0 or by 1 are
+/// left out, and the others are summed in the same order, which gives the same matrix for half the work.
+Mat4 Compose(const Mat4& above, const Mat4& local) {
+    Mat4 pose;
+    for (int column = 0; column < 4; ++column) {
+        const Vec4& part = local[column];
+        pose[column] = above[0] * part.x + above[1] * part.y + above[2] * part.z;
+    }
+    pose[3] += above[3];
+    return pose;
+}
+
+}  // namespace
 
 Vec3 Node::LocalPosition() const {
     return position + Vec3(AnchorPoint(), 0);
@@ -29,7 +45,11 @@ void Node::SetPosition(Vec3 value) {
 }
 
 Quat Node::Rotation() const {
-    return parent != nullptr ? parent->Rotation() * rotation : rotation;
+    if (parent == nullptr) return rotation;
+    // A product with no rotation is the other rotation, to the bit: most holders turn nothing.
+    const Quat above = parent->Rotation();
+    if (rotation == kNoRotation) return above;
+    return above == kNoRotation ? rotation : above * rotation;
 }
 
 void Node::SetRotation(Quat value) {
@@ -45,7 +65,7 @@ const Mat4& Node::WorldMatrix() const {
         Mat4 local = glm::mat4_cast(rotation);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
         local[3] = Vec4(LocalPosition(), 1);
-        worldMatrix = parent != nullptr ? parent->WorldMatrix() * local : local;
+        worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
         poseIsStale = false;
     }
     return worldMatrix;
@@ -53,6 +73,8 @@ const Mat4& Node::WorldMatrix() const {
 
 std::optional<Vec3> Node::ToLocal(Vec3 worldPoint) const {
     const glm::mat3 axes(WorldMatrix());
+    // Unturned and unscaled, as most holders are, the inverse is no change.
+    if (axes == glm::mat3(1)) return worldPoint - Position();
     if (std::abs(glm::determinant(axes)) < 1e-24f) return std::nullopt;
     return glm::inverse(axes) * (worldPoint - Position());
 }

@@ -71,9 +71,18 @@ Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
 }
 
 std::pair<std::size_t, float> Spline::Locate(float distance) const {
-    const auto next = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance);
-    const float from = *(next - 1), span = *next - from;
-    return {next - 1 - distances.begin(), span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
+    // The first sample after the distance, among those after the first and up to the last; where the
+    // last search ended or the one after it, as a rule.
+    const std::size_t last = distances.size() - 1;
+    const auto ends = [&](std::size_t next) {
+        return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
+               (next == 1 || distances[next - 1] <= distance);
+    };
+    if (!ends(located) && !ends(++located)) {
+        located = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+    }
+    const float from = distances[located - 1], span = distances[located] - from;
+    return {located - 1, span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
 }
 
 Vec3 Spline::PointAt(float distance) const {

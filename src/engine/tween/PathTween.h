@@ -28,6 +28,8 @@ private:
     std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
     std::vector<float> distances;
     std::vector<float> pointDistances;
+    /// Where the last search ended: a tween asks for points a little further along each time.
+    mutable std::size_t located = 1;
 };
 
 enum class Facing { Unchanged, Forward, Backward };
