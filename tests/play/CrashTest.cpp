@@ -8,15 +8,19 @@
 #include "drive/Tutorial.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/carshow/Carshow_OnClick.h"
 #include "game/business/roadside/GasStationCtrl.h"
 #include "game/business/roadside/GasStationData.h"
 #include "game/business/traffic/CarNPCMgr.h"
 #include "game/business/traffic/SpecialCarMgr.h"
+#include "game/business/visitors/VisitorInfo.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/UsedCarTables.h"
+#include "game/framework/events/EventMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/usedcar/market/AutomarketData.h"
 #include "game/usedcar/story/TaskData.h"
@@ -338,6 +342,117 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
     // The kills fall before, during and after a purchase.
     EXPECT_GT(bought, 0);
     EXPECT_GT(paid, 0);
+}
+
+/// The car show's first slot by taps: paid for, its car changed in the picker, and its pile collected
+/// after a visit. Answers what the visit added to the pile.
+std::int64_t PlayTheCarShow(drive::Stepper& game) {
+    drive::Hand hand(game);
+    const CarShowData& show = *GameDataMgr::Instance().carShowData;
+    const auto shows = [&](std::string_view path) {
+        return game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, 5);
+    };
+    if (show.carIDs[0] == CarShowData::kNextToBuild) {
+        if (GameDataMgr::Instance().GetUnlockCD(WORK_SPACE::CARSHOW) > 0) return 0;
+        hand.Tap("Rest/bookParent/bookCar_1");
+        if (!shows("UnlockSpaceUI/Content/UnlockButton")) throw drive::Failure("no build dialog");
+        hand.Tap("UnlockSpaceUI/Content/UnlockButton");
+        game.Wait(1);
+        return 0;
+    }
+    hand.Tap("Rest/bookParent/bookCar_1");
+    if (!shows("ShowCenterUI/Content/Scroll View/Viewport/Content/1/Card_BG"))
+        throw drive::Failure("no picker");
+    // The second card: put on show, or a replacement to confirm.
+    hand.Tap("ShowCenterUI/Content/Scroll View/Viewport/Content/1/Card_BG");
+    if (shows("ReplaceCarUI/Content/OkButton")) hand.Tap("ReplaceCarUI/Content/OkButton");
+    game.Wait(0.5);
+    hand.Tap("ShowCenterUI/Content/BgTittle/Close");
+    game.Wait(1);
+
+    const Ref<Carshow_OnClick> slot = CarshowCtrl::Instance().Slot(0);
+    const std::int64_t before = slot->TotalMoney();
+    EventMgr::Instance().DispatchEvent(EventName::UPDATE_CARDSHOWMONEY,
+                                       VisitorInfo{.visitorLevel = CarQuality::C, .targetTruckSpace = 1});
+    const std::int64_t earned = slot->TotalMoney() - before;
+    game.Wait(0.5);
+    if (drive::FindShown("SpaceMoney")) hand.Tap("SpaceMoney");
+    game.Wait(1);
+    return earned;
+}
+
+/// The money and the piles together: a build's price leaves it, a visit adds to it, and nothing else
+/// changes it.
+std::int64_t Holdings() {
+    const GameDataMgr& data = GameDataMgr::Instance();
+    double piles = 0;
+    for (const float pile : data.carShowData->moneyTimes) piles += pile;
+    return GameUtils::ListToNum(data.Money()) + static_cast<std::int64_t>(piles);
+}
+
+/// Killed at random frames of a slot's build, a car's change and a pile's collection, the car show starts
+/// again with nothing lost and nothing paid twice: a paid build is under way or done, each car stands on
+/// one slot at most, and a pile is either waiting or in the wallet.
+TEST(CrashTest, KillsInTheCarShowLoseNoSlotCarOrPileAndPayNothingTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 21});
+    RandomSource chance(23);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask1": true, "isNewTask2": true,
+                           "isNewVisit": true, "isNewNight": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("22"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,4]"));
+    watched.game.Store(SavePath::TASK_DATA, Json::Parse(R"({"tasks": [{"carId": 3}, {"carId": 7}]})"));
+
+    const std::int64_t price = 3000;
+    int builds = 0;
+    int collected = 0;
+    constexpr int kRounds = 16;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        drive::Hand hand(watched);
+        watched.RunUntil([] { return false; }, 1);
+        UIMgr::Instance().CloseAllUI();
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+
+        GameDataMgr& data = GameDataMgr::Instance();
+        const std::int64_t holdings = Holdings();
+        const bool wasUnbuilt = data.carShowData->carIDs[0] == CarShowData::kNextToBuild &&
+                                data.GetUnlockCD(WORK_SPACE::CARSHOW) <= 0;
+        std::int64_t earned = 0;
+        Doomed doomed(watched, chance.Range(1, 200));
+        try {
+            earned = PlayTheCarShow(doomed);
+        } catch (const Doomed::Killed&) {
+            earned = -1;
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        const CarShowData& show = *GameDataMgr::Instance().carShowData;
+        const bool isPaid = wasUnbuilt && (show.carIDs[0] != CarShowData::kNextToBuild ||
+                                           GameDataMgr::Instance().GetUnlockCD(WORK_SPACE::CARSHOW) > 0);
+        const std::int64_t change = Holdings() - holdings + (isPaid ? price : 0);
+        // A visit cut short by the kill may or may not have been kept; anything else must balance.
+        EXPECT_TRUE(change == 0 || (earned != 0 && change > 0 && (earned < 0 || change == earned)))
+            << "the money and piles changed by " << change << " after a visit of " << earned;
+        for (const int car : show.carIDs) {
+            if (car > 0) {
+                EXPECT_EQ(std::ranges::count(show.carIDs, car), 1) << "car " << car;
+            }
+        }
+        EXPECT_EQ(show.moneyTimes[0] > 0, Holdings() > GameUtils::ListToNum(GameDataMgr::Instance().Money()));
+        builds += isPaid;
+        collected += show.moneyTimes[0] == 0 && earned > 0;
+        // The build ends while the game is closed.
+        if (GameDataMgr::Instance().GetUnlockCD(WORK_SPACE::CARSHOW) > 0) watched.Away(60);
+        watched.game.Kill();
+    }
+    RecordProperty("builds", builds);
+    RecordProperty("collected", collected);
+    EXPECT_EQ(builds, 1);
+    EXPECT_GT(collected, 0);
 }
 
 /// Plays the frames that `WatchedGame` is given until so many frames after a purchase has made the
