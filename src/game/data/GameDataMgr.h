@@ -203,6 +203,8 @@ public:
     void SaveADData();
     void SaveCanteenData();
     void SaveGasStationData();
+    void SaveOtherBuildData();  ///< The side buildings: built, level and pile.
+    void SaveUnlockCdData();    ///< The countdowns of the constructions.
     void SaveWorkspaceDatas();  ///< The cars in all places.
 
     // The owners of the places set these; each copies its places' states into their record for a save.

@@ -200,11 +200,11 @@ void GameDataMgr::FullSave(Stamp stamp) {
     SaveShopData();
     SaveADData();
     SaveRecord(SavePath::CARLEVELUP_DATA, carLevelUpDatas);
-    SaveRecord(SavePath::OTHERBUILD_DATA, otherBuildData);
+    SaveOtherBuildData();
     SaveRecord(SavePath::CARSHOW_DATA, carShowData);
     SaveRecord(SavePath::TASK_SCHEDULE_DATA, taskScheduleData);
     Guarded(this, [this] { taskScheduleData->GetList(); });  // Opens the tasks that have become due.
-    SaveRecord(SavePath::UNLOCK_CD_DATA, unlockCdData);
+    SaveUnlockCdData();
 
     // The time stamp goes with the state that it dates, so on its own it commits nothing: after a
     // crash, an absence counts from the last state that was committed, which stayed as it was until
@@ -307,6 +307,14 @@ void GameDataMgr::SaveCanteenData() {
 void GameDataMgr::SaveGasStationData() {
     CallGuarded(copyGasStationStates);
     SaveRecord(SavePath::GASSTATION_DATA, gasStationData);
+}
+
+void GameDataMgr::SaveOtherBuildData() {
+    SaveRecord(SavePath::OTHERBUILD_DATA, otherBuildData);
+}
+
+void GameDataMgr::SaveUnlockCdData() {
+    SaveRecord(SavePath::UNLOCK_CD_DATA, unlockCdData);
 }
 
 void GameDataMgr::SaveWorkspaceDatas() {

@@ -27,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr Seconds kOpeningDelay = 0.5f;
 constexpr Seconds kFillDelay = 0.5f;
 constexpr Seconds kShowCaseTime = 0.5f;
 constexpr Seconds kCameraTime = 0.5f;
@@ -85,19 +84,14 @@ void UsedCarRoom::OnBegin() {
 }
 
 void UsedCarRoom::Unlock() {
-    SetActive(addBuildGo, false);
-    isUnlock = true;
+    SpecialBuildBase::Unlock();
     SetIsUnlock(true);
 }
 
 void UsedCarRoom::OnUnlock() {
     Guide().isUnlockUsedCarRoom = true;
     GameDataMgr::Instance().SavePlayerData();
-    DelayCall(kOpeningDelay, [this] {
-        Unlock();
-        if (addBuildGo) GamePool::Instance().PlayEffect("Buiding_Completed", addBuildGo->Position());
-        SoundMgr::PlaySound(Sound::Unlock01);
-    });
+    SpecialBuildBase::OnUnlock();
 }
 
 void UsedCarRoom::SetIsUnlock(bool built) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/business/buildings/SpecialBuildBase.h"
 
 namespace game {
 
@@ -12,9 +12,8 @@ struct PutAwayData;
 
 /// The used-car market on the map, on "UsedCarmarketCarRoom": its build sign until it is built, then
 /// four show cases for the cars on sale, the warehouse gate and the buyers' bubbles. It also runs the
-/// buyer tick of the market record.
-// TODO(business): derive from SpecialBuildBase, which the side buildings will share
-class UsedCarRoom : public Component {
+/// buyer tick of the market record. Its sign shows from the start, whatever the popularity.
+class UsedCarRoom : public SpecialBuildBase {
 public:
     static constexpr int kShowCases = 4;
     static constexpr float kRaisedY = 0;
@@ -22,9 +21,9 @@ public:
     static constexpr Seconds kSellTick = 30;
 
     /// Shows the built market at once.
-    void Unlock();
+    void Unlock() override;
     /// The build dialog's payment: records the building, and opens it half a second later with its effect.
-    void OnUnlock();
+    void OnUnlock() override;
     void SetIsUnlock(bool built);
     /// At once: raised carries a car, lowered lies flush with the ground.
     void SetShowCase(int index, bool isUp);
@@ -33,8 +32,6 @@ public:
     /// Each bubble shows exactly while its buyer waits.
     void UpdateChate();
 
-    bool isUnlock = false;
-    Ref<Node> addBuildGo;  ///< The build sign.
     Ref<Node> sceneTrans;  ///< The building's looks on the map.
     std::array<Ref<Node>, kShowCases> chats;
     std::array<Ref<Node>, kShowCases> chatPos;

@@ -9,11 +9,11 @@
 namespace game {
 
 std::uint64_t AddBuild_OnClick::NeedPopularity(WORK_SPACE type) {
-    // TODO(business): the gate of the supermarket
     GUIDE_NEED_POPULARITY kind{};
     switch (type) {
-        case WORK_SPACE::USEDCARROOM: kind = GUIDE_NEED_POPULARITY::USEDCAR_MARKET; break;
         case WORK_SPACE::GASSTATION: kind = GUIDE_NEED_POPULARITY::GASSTATION; break;
+        case WORK_SPACE::AUTOPARTSMARKET: kind = GUIDE_NEED_POPULARITY::MARKET; break;
+        case WORK_SPACE::USEDCARROOM: kind = GUIDE_NEED_POPULARITY::USEDCAR_MARKET; break;
         default: return 0;
     }
     const auto& gates = GameDataMgr::Instance().unlockSpecialNeedPopularity;

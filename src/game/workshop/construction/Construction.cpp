@@ -1,5 +1,6 @@
 #include "game/workshop/construction/Construction.h"
 
+#include "game/business/buildings/MarketCtrl.h"
 #include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/GasStationCtrl.h"
@@ -31,10 +32,13 @@ Ref<RoadsideCtrl> RoadsideOf(WORK_SPACE space) {
 
 Ref<Node> Site(WORK_SPACE space, int index) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
-    // TODO(business): the supermarket's addBuildGo, the centre's bluidTrans, the warehouse
+    // TODO(business): the centre's bluidTrans, the warehouse
     if (space == WORK_SPACE::CARSHOW) {
         if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl)
             return hall->CarshowTrans(index);
+    }
+    if (space == WORK_SPACE::AUTOPARTSMARKET) {
+        if (const Ref<MarketCtrl> market = WorkSpaceMgr::Instance().marketCtrl) return market->addBuildGo;
     }
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom)
@@ -49,9 +53,12 @@ void Begin(WORK_SPACE space) {
     } else if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) {
         workspace->CreateUnLockCD();
     }
-    // TODO(business): CreateUnLockCD of the centre and the warehouse; the supermarket's OnUnlock
+    // TODO(business): CreateUnLockCD of the centre and the warehouse
     if (space == WORK_SPACE::CARSHOW) {
         if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->CreateUnLockCD();
+    }
+    if (space == WORK_SPACE::AUTOPARTSMARKET) {
+        if (const Ref<MarketCtrl> market = WorkSpaceMgr::Instance().marketCtrl) market->OnUnlock();
     }
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom) room->OnUnlock();

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "game/business/buildings/MarketCtrl.h"
 #include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/GasStationCtrl.h"
@@ -89,7 +90,7 @@ void WorkSpaceMgr::InitWorkSpace() {
     // TODO(business): ChangeBillBoradName_OnClick on "3DText/OnClick"
     canteenCtrl = Attach<CanteenCtrl>("Canteen");
     gasStationCtrl = Attach<GasStationCtrl>("Gastations");
-    // TODO(business): marketCtrl on "Market"
+    marketCtrl = Attach<MarketCtrl>("Market");
     usedCarmarketCarroom = Attach<UsedCarRoom>("UsedCarmarketCarRoom");
 }
 
