@@ -4,6 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "game/business/billboard/BillBoardCtrl.h"
+#include "game/business/billboard/BillBoardName.h"
 #include "game/business/buildings/MarketCtrl.h"
 #include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/roadside/CanteenCtrl.h"
@@ -85,9 +87,10 @@ void WorkSpaceMgr::InitWorkSpace() {
     performanceCtrl = Attach<CarPerformanceCtrl>("Performance");
     carshowCtrl = Attach<CarshowCtrl>("Rest");
     Attach<WorkshopInTrigger>("InCollider");
-    // TODO(business): operationCenterCtrl on "OperationCenter", billBoardCtrl on "Billboard", partsCtrl on
-    // "Parts"
-    // TODO(business): ChangeBillBoradName_OnClick on "3DText/OnClick"
+    // TODO(business): operationCenterCtrl on "OperationCenter", partsCtrl on "Parts"
+    billBoardCtrl = Attach<BillBoardCtrl>("Billboard");
+    Attach<ChangeBillBoradName_OnClick>("3DText/OnClick");
+    BillBoardName::ShowOnSign();
     canteenCtrl = Attach<CanteenCtrl>("Canteen");
     gasStationCtrl = Attach<GasStationCtrl>("Gastations");
     marketCtrl = Attach<MarketCtrl>("Market");
