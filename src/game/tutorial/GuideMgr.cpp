@@ -7,6 +7,7 @@
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
+#include "game/tutorial/scripts/NewBillBoardGuide.h"
 #include "game/tutorial/scripts/NewNightGuide.h"
 #include "game/tutorial/scripts/NewStartGuide.h"
 #include "game/tutorial/scripts/NewTaskGuides.h"
@@ -44,7 +45,7 @@ constexpr Lesson kLessons[] = {
     {NEW_PARTS_GUIDE2, &GuideData::isNewParts2},
     {NEW_OPERATE_GUIDE1, &GuideData::isNewOperate1},
     {NEW_OPERATE_GUIDE2, &GuideData::isNewOperate2},
-    {NEW_BILLBOARD_GUIDE, &GuideData::isNewBillboard},
+    {NEW_BILLBOARD_GUIDE, &GuideData::isNewBillboard, &Attach<NewBillBoardGuide>},
 };
 
 Lesson LessonOf(GUIDE_TYPE type) {

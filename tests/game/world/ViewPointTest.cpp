@@ -46,7 +46,7 @@ protected:
                 targets.emplace_back(place->Path(), place->Position());
         }
         // The tutorial aims at the billboard's node + (4, 0, 1.8), and taps its board at + (7, 0, -2).
-        targets[1].second = Find("BillBoard_Add_Build").Position() - Vec3(7, 0, -2) + Vec3(4, 0, 1.8f);
+        targets[1].second = Find("Billboard/OnClick").Position() - Vec3(7, 0, -2) + Vec3(4, 0, 1.8f);
         return targets;
     }
 };

@@ -34,7 +34,7 @@ void BillBoardCtrl::OnCreate() {
     spaceMoney->SetMoney();
 }
 
-void BillBoard_OnClick::OnClick() {
+void BillBoard_OnClick::Open() {
     UIMgr::Instance().Open<BillBorad_UICtrl>("BillBoardUI");
 }
 

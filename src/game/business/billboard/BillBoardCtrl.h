@@ -28,7 +28,8 @@ private:
 /// Opens the billboard's panel.
 class BillBoard_OnClick : public ObjOnClick {
 public:
-    void OnClick() override;
+    static void Open();
+    void OnClick() override { Open(); }
 };
 
 /// The billboard's pile, which stays empty.
