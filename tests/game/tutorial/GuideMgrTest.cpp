@@ -18,9 +18,9 @@ TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnceItCanBeShown) {
     EXPECT_TRUE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_FALSE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_TRUE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
-    // The billboard's lesson has no script: it is kept for later, not used up.
-    EXPECT_FALSE(GuideMgr::Offer(NEW_BILLBOARD_GUIDE));
-    EXPECT_FALSE(State().isNewBillboard);
+    // The second operations lesson has no script: it is kept for later, not used up.
+    EXPECT_FALSE(GuideMgr::Offer(NEW_OPERATE_GUIDE2));
+    EXPECT_FALSE(State().isNewOperate2);
     Run(1);
 
     EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 1);
