@@ -40,7 +40,7 @@ void Market_UICtrl::SetProgress() {
     stageText->text = std::to_string(row.Stage);
     const float perMinute =
         (1 + BuffMgr::Instance().diamondMarketRevenue) * static_cast<float>(row.GetMoney) * 6;
-    totalAverageText->text = fmt::format(":{}/min", GameUtils::NumToStr(Saturate(perMinute)));
+    totalAverageText->text = fmt::format("{}/min", GameUtils::NumToStr(Saturate(perMinute)));
     lastStage = std::max(lastStage, row.Stage);
 
     MissionReports& missions = MissionReports::Instance();
