@@ -9,6 +9,7 @@
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/tutorial/scripts/NewBillBoardGuide.h"
 #include "game/tutorial/scripts/NewNightGuide.h"
+#include "game/tutorial/scripts/NewPartsGuides.h"
 #include "game/tutorial/scripts/NewStartGuide.h"
 #include "game/tutorial/scripts/NewTaskGuides.h"
 #include "game/tutorial/scripts/NewVisitGuide.h"
@@ -40,11 +41,10 @@ constexpr Lesson kLessons[] = {
     {NEW_NIGHT_GUIDE, &GuideData::isNewNight, &Attach<NewNightGuide>},
     {NEW_START_GUIDE, nullptr, &Attach<NewStartGuide>},
     {NEW_VISIT_GUIDE, &GuideData::isNewVisit, &Attach<NewVisitGuide>},
-    // TODO(business): attach the scripts of these five
-    {NEW_PARTS_GUIDE1, &GuideData::isNewParts1},
-    {NEW_PARTS_GUIDE2, &GuideData::isNewParts2},
-    {NEW_OPERATE_GUIDE1, &GuideData::isNewOperate1},
-    {NEW_OPERATE_GUIDE2, &GuideData::isNewOperate2},
+    {NEW_PARTS_GUIDE1, &GuideData::isNewParts1, &Attach<NewPartsGuide1>},
+    {NEW_PARTS_GUIDE2, &GuideData::isNewParts2, &Attach<NewPartsGuide2>},
+    {NEW_OPERATE_GUIDE1, &GuideData::isNewOperate1, &Attach<NewOperateGuide1>},
+    {NEW_OPERATE_GUIDE2, &GuideData::isNewOperate2, &Attach<NewOperateGuide2>},
     {NEW_BILLBOARD_GUIDE, &GuideData::isNewBillboard, &Attach<NewBillBoardGuide>},
 };
 

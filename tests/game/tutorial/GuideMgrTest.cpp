@@ -18,9 +18,8 @@ TEST_F(GuideMgrTest, TheNewestRunsFirstAndEachIsOfferedOnceItCanBeShown) {
     EXPECT_TRUE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_FALSE(GuideMgr::Request(NEW_TASK_GUIDE1));
     EXPECT_TRUE(GuideMgr::Offer(NEW_NIGHT_GUIDE));
-    // The second operations lesson has no script: it is kept for later, not used up.
-    EXPECT_FALSE(GuideMgr::Offer(NEW_OPERATE_GUIDE2));
-    EXPECT_FALSE(State().isNewOperate2);
+    // A kind without a script, such as a retired one, is not queued.
+    EXPECT_FALSE(GuideMgr::Offer(GASSTATION));
     Run(1);
 
     EXPECT_EQ(Windows().UIGuildContent->ChildCount(), 1);

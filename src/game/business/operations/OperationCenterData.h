@@ -33,4 +33,10 @@ BOOST_DESCRIBE_STRUCT(OperationCenterData, (),
                       (curOnLine, curOffLine, curAddOffLineTime, curInteractuionTime, onLineConfigs,
                        offLineConfigs, addOffLineTimeConfigs, interactuionTimeConfigs))
 
+/// Of `EventName::UPDATA_OPERATIONBUFF`: the bonus of a member just put on duty.
+struct OperationBuffInfo {
+    OperatationCenterRoleType buffType = OperatationCenterRoleType::None;
+    std::string buffContent;  ///< The badge's text.
+};
+
 }  // namespace game

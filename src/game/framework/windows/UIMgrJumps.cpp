@@ -3,6 +3,7 @@
 #include "game/framework/dialogs/Tips_UICtrl.h"
 #include "game/framework/scene/Tutorials.h"
 #include "game/framework/text/LanMgr.h"
+#include "game/framework/windows/PartsShortage.h"
 #include "game/framework/windows/ShopWindow.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/workshop/records/WorkshopData.h"
@@ -43,8 +44,7 @@ void UIMgr::JumpPartsNotEnough() {
         CloseAllUI();
         return;
     }
-    // TODO(business): instead, OnClick2 of the parts warehouse's Parts_OnClick, when it has one
-    ShowNotOpenYet();
+    PartsShortage::TapWarehouse();
 }
 
 }  // namespace game

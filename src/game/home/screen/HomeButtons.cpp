@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/business/operations/OperationStatusUI_UICtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/camera/CameraCtrl.h"
@@ -93,8 +94,8 @@ void ShowAutoGuideUI() {
 
 void OnJumpOperationShop() {
     if (HomeButtons::IsRefused()) return;
-    // TODO(business): open "OperationStatusUI" instead, Init(), and a frame later ClickOnLineBtn()
-    Windows().ShowNotOpenYet();
+    const Ref<OperationStatusUI_UICtrl> window = OperationStatusUI_UICtrl::Open();
+    window->DelayCall(0, [window] { window->ClickOnLineBtn(); });
 }
 
 void ShowSecCardShop() {

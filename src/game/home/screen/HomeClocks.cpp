@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "game/business/operations/PartsWarehouse.h"
 #include "game/data/GameDataMgr.h"
-#include "game/data/tables/BusinessTables.h"
 #include "game/framework/launch/GameLaunch.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/windows/Window.h"
 #include "game/home/rating/EvaluationUI_UICtrl.h"
-#include "game/workshop/records/WorkshopData.h"
 
 namespace game {
 
@@ -16,16 +15,6 @@ namespace {
 
 constexpr Seconds kPartsPeriod = 60;
 constexpr int kPartsDeliveries = 100000;
-
-// TODO(feature): the parts warehouse's own model delivers these, and this clock only calls it.
-void DeliverParts() {
-    GameDataMgr& data = GameDataMgr::Instance();
-    const int level = data.workshopData->partLv;
-    if (level <= 0) return;
-    if (const auto* row = GameConfigDataBase::GetConfigData<PartsConfig>(fmt::format("1_{}", level))) {
-        data.SetCarPart3(SaturatingAdd(data.CarPart3(), row->Recover));
-    }
-}
 
 TimeSpan HuntCooldown() {
     return GameDataMgr::Instance().playerData->huntTime - Time::Now();
@@ -52,8 +41,8 @@ void HomeClocks::OnCreate() {
     Bind(diamondTimeText, "Down/Store_Flop/Text");
     Listen(EventName::GET_HUNT_REWARDS, &HomeClocks::CheckHuntTime);
     WriteGameTime();
-    TimerManager::Instance().AddTimer("partsTimer",
-                                      Timer(kPartsPeriod, {this, DeliverParts}, kPartsDeliveries));
+    TimerManager::Instance().AddTimer(
+        "partsTimer", Timer(kPartsPeriod, {this, PartsWarehouse::DeliverParts}, kPartsDeliveries));
 }
 
 void HomeClocks::Tick() {

@@ -1,15 +1,6 @@
 #pragma once
 
+// The payloads with which other features keep the home screen up to date: `OperationBuffInfo` and
+// `VisitorIconInfo`, which their features declare beside their records.
 #include "game/business/operations/OperationCenterData.h"
 #include "game/business/visitors/VisitorInfoData.h"
-
-// The payloads with which other features keep the home screen up to date.
-namespace game {
-
-/// Of `EventName::UPDATA_OPERATIONBUFF`.
-struct OperationBuffInfo {
-    OperatationCenterRoleType buffType = OperatationCenterRoleType::None;
-    std::string buffContent;  ///< The badge's text.
-};
-
-}  // namespace game

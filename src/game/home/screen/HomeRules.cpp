@@ -2,20 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "game/business/operations/OperationStaff.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/UsedCarTables.h"
-#include "game/framework/text/Figures.h"
 #include "game/usedcar/story/TaskData.h"
 
 namespace game::HomeRules {
-
-namespace {
-
-constexpr std::string_view kOfflineTimeBuff = "3";
-constexpr float kMinutesAnHour = 60;
-
-}  // namespace
 
 bool IsSignInOpen() {
     return GameDataMgr::Instance().Level() >= kSignInLevel;
@@ -43,9 +36,7 @@ bool HasUnseenCar() {
 }
 
 std::string BadgeText(const OperationCenterConfig& member) {
-    if (member.AdditionBuffType != kOfflineTimeBuff)
-        return Figures::SignedPercent('+', member.AdditionBuffValue);
-    return Figures::SignedHours('+', std::trunc(member.AdditionBuffValue) / kMinutesAnHour);
+    return "+" + OperationStaff::ValueText(member);
 }
 
 }  // namespace game::HomeRules

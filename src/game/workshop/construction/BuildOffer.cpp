@@ -62,10 +62,17 @@ BuildOffer OfKind(WORK_SPACE space) {
         case WORK_SPACE::CARSHOW: return Stand(*data.carShowData);
         case WORK_SPACE::AUTOPARTSMARKET:
             return PriceOnly(GameConfig::Instance().unlockUsedcarMarketNeedMoney);
-        case WORK_SPACE::PARTHOUSE:
-            return PriceOnly(GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney);
-        case WORK_SPACE::USEDCARROOM:
-        case WORK_SPACE::OPERATIONCENTER: return {};
+        case WORK_SPACE::PARTHOUSE: {
+            BuildOffer offer = PriceOnly(GameConfigDataBase::Require<PartsConfig>("1_1").NeedMoney);
+            offer.needLevel = GameConfigDataBase::Require<ServiceUnlockConfig>(1).Part;
+            return offer;
+        }
+        case WORK_SPACE::OPERATIONCENTER: {
+            BuildOffer offer;
+            offer.needLevel = GameConfigDataBase::Require<ServiceUnlockConfig>(1).Operation;
+            return offer;
+        }
+        case WORK_SPACE::USEDCARROOM: return {};
         default: return PriceOnly(kPriceOfUnknownKind);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "game/business/buildings/MarketCtrl.h"
 #include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/operations/OperationCenterCtrl.h"
+#include "game/business/operations/PartsCtrl.h"
 #include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/GasStationCtrl.h"
 #include "game/data/GameDataMgr.h"
@@ -32,14 +34,13 @@ Ref<RoadsideCtrl> RoadsideOf(WORK_SPACE space) {
 
 Ref<Node> Site(WORK_SPACE space, int index) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) return workspace->GetSpaceGo(index);
-    // TODO(business): the centre's bluidTrans, the warehouse
-    if (space == WORK_SPACE::CARSHOW) {
-        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl)
-            return hall->CarshowTrans(index);
+    const WorkSpaceMgr& places = WorkSpaceMgr::Instance();
+    if (space == WORK_SPACE::CARSHOW && places.carshowCtrl) return places.carshowCtrl->CarshowTrans(index);
+    if (space == WORK_SPACE::AUTOPARTSMARKET && places.marketCtrl) return places.marketCtrl->addBuildGo;
+    if (space == WORK_SPACE::OPERATIONCENTER && places.operationCenterCtrl) {
+        return places.operationCenterCtrl->bluidTrans;
     }
-    if (space == WORK_SPACE::AUTOPARTSMARKET) {
-        if (const Ref<MarketCtrl> market = WorkSpaceMgr::Instance().marketCtrl) return market->addBuildGo;
-    }
+    if (space == WORK_SPACE::PARTHOUSE && places.partsCtrl) return places.partsCtrl->goAddBuild;
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom)
             return room->addBuildGo;
@@ -53,13 +54,13 @@ void Begin(WORK_SPACE space) {
     } else if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) {
         workspace->CreateUnLockCD();
     }
-    // TODO(business): CreateUnLockCD of the centre and the warehouse
-    if (space == WORK_SPACE::CARSHOW) {
-        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->CreateUnLockCD();
+    const WorkSpaceMgr& places = WorkSpaceMgr::Instance();
+    if (space == WORK_SPACE::CARSHOW && places.carshowCtrl) places.carshowCtrl->CreateUnLockCD();
+    if (space == WORK_SPACE::AUTOPARTSMARKET && places.marketCtrl) places.marketCtrl->OnUnlock();
+    if (space == WORK_SPACE::OPERATIONCENTER && places.operationCenterCtrl) {
+        places.operationCenterCtrl->CreateUnLockCD();
     }
-    if (space == WORK_SPACE::AUTOPARTSMARKET) {
-        if (const Ref<MarketCtrl> market = WorkSpaceMgr::Instance().marketCtrl) market->OnUnlock();
-    }
+    if (space == WORK_SPACE::PARTHOUSE && places.partsCtrl) places.partsCtrl->CreateUnLockCD();
     if (space == WORK_SPACE::USEDCARROOM) {
         if (const Ref<UsedCarRoom> room = WorkSpaceMgr::Instance().usedCarmarketCarroom) room->OnUnlock();
     }
@@ -67,10 +68,11 @@ void Begin(WORK_SPACE space) {
 
 void DoUnLock(WORK_SPACE space) {
     if (const Ref<WorkSpaceBase> workspace = WorkspaceOf(space)) workspace->OnUnlock();
-    // TODO(business): OnUnlock of the centre and the warehouse
-    if (space == WORK_SPACE::CARSHOW) {
-        if (const Ref<CarshowCtrl> hall = WorkSpaceMgr::Instance().carshowCtrl) hall->OnUnlock();
-    }
+    const WorkSpaceMgr& places = WorkSpaceMgr::Instance();
+    if (space == WORK_SPACE::CARSHOW && places.carshowCtrl) places.carshowCtrl->OnUnlock();
+    if (space == WORK_SPACE::OPERATIONCENTER && places.operationCenterCtrl)
+        places.operationCenterCtrl->OnUnlock();
+    if (space == WORK_SPACE::PARTHOUSE && places.partsCtrl) places.partsCtrl->OnUnlock();
     UpgradeReports::PlaceOpened(space);
 
     GameDataMgr& data = GameDataMgr::Instance();

@@ -8,6 +8,8 @@
 #include "game/business/billboard/BillBoardName.h"
 #include "game/business/buildings/MarketCtrl.h"
 #include "game/business/carshow/CarshowCtrl.h"
+#include "game/business/operations/OperationCenterCtrl.h"
+#include "game/business/operations/PartsCtrl.h"
 #include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/GasStationCtrl.h"
 #include "game/data/GameDataMgr.h"
@@ -87,7 +89,8 @@ void WorkSpaceMgr::InitWorkSpace() {
     performanceCtrl = Attach<CarPerformanceCtrl>("Performance");
     carshowCtrl = Attach<CarshowCtrl>("Rest");
     Attach<WorkshopInTrigger>("InCollider");
-    // TODO(business): operationCenterCtrl on "OperationCenter", partsCtrl on "Parts"
+    operationCenterCtrl = Attach<OperationCenterCtrl>("OperationCenter");
+    partsCtrl = Attach<PartsCtrl>("Parts");
     billBoardCtrl = Attach<BillBoardCtrl>("Billboard");
     Attach<ChangeBillBoradName_OnClick>("3DText/OnClick");
     BillBoardName::ShowOnSign();
