@@ -168,7 +168,8 @@ void VisitorMgr::StartDropMoneyVip() {
     StartVip(vipVisitorInfoDropMoneyPool, false);
 }
 
-void VisitorMgr::StartVip(std::vector<std::shared_ptr<VipVisitorInfo>>& pool, bool withOrder) {
+void VisitorMgr::StartVip(std::vector<std::shared_ptr<VipVisitorInfo>>& pool,
+                          [[maybe_unused]] bool withOrder) {
     if (pool.empty()) return;
     std::vector<std::size_t> choices;
     for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -180,11 +181,7 @@ void VisitorMgr::StartVip(std::vector<std::shared_ptr<VipVisitorInfo>>& pool, bo
     const std::shared_ptr<VipVisitorInfo> info = *drawn;
 
     VipVisitorCtrl& vip = GamePool::Instance().GetVipVisitor(info->name).GetOrAdd<VipVisitorCtrl>();
-    if (withOrder) {
-        // TODO(usedcar): fill the order anew with BusinessItemData::Init(order, BUY, 1): the car, its count
-        // and rewards
-        info->targetTask->state = BusinessItemData::State::NEW;
-    }
+    // TODO(usedcar): when `withOrder`, fill the order anew with BusinessItemData::Init(order, BUY, 1)
     pool.erase(drawn);
     RetimeVip();
     ++vipVisitorMaxCount;
