@@ -44,18 +44,17 @@ void VirstorAnimCtrl::Tick() {
     Node& walker = GetNode();
     const Vec3 from = walker.Position();
     const float left = glm::distance(from, targetPos);
-    if (left > kArrival) {
-        const float step = std::min(left, Time::Delta() * moveSpeed);
+    const float step = Time::Delta() * moveSpeed;
+    // A target that is within reach, also from the start, counts as reached.
+    if (left - step > kArrival) {
         walker.SetPosition(from + (targetPos - from) * (step / left));
+        return;
     }
-    // A target that was within reach from the start counts as reached too.
-    if (glm::distance(walker.Position(), targetPos) <= kArrival) {
-        walker.SetPosition(targetPos);
-        isMove = false;
-        const Action arrived = std::move(moveCall);
-        moveCall = {};
-        arrived();
-    }
+    walker.SetPosition(targetPos);
+    isMove = false;
+    const Action arrived = std::move(moveCall);
+    moveCall = {};
+    arrived();
 }
 
 }  // namespace game

@@ -248,7 +248,7 @@ int VisitorMgr::GetTrackSpaceIndex(int rowIndex) {
 Ref<Node> VisitorMgr::SetVisitorShow(const VisitorInfo& info, Node& model) const {
     const auto* looks = LooksOf(info.visitorLevel);
     if (!looks) return nullptr;
-    const Ref<Node> look = model.Find(VisitorChance::Pick(*looks));
+    const Ref<Node> look = model.Find(fmt::format("Figure/{}", VisitorChance::Pick(*looks)));
     if (look) look->SetActive(true);
     return look;
 }
