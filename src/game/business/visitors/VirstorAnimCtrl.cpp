@@ -25,7 +25,10 @@ void VirstorAnimCtrl::DoPlayAni(VisitorState state) {
 }
 
 void VirstorAnimCtrl::MoveToTarget(Vec3 target, Action arrived, float speed) {
-    targetPos = target;
+    // Walked in the holder's space, which a step then need not convert.
+    const Ref<Node> holder = GetNode().Parent();
+    const std::optional<Vec3> local = holder ? holder->ToLocal(target) : std::optional<Vec3>(target);
+    targetPos = local.value_or(target);
     moveCall = std::move(arrived);
     moveSpeed = speed;
     isMove = true;
@@ -42,15 +45,15 @@ void VirstorAnimCtrl::MoveStop() {
 void VirstorAnimCtrl::Tick() {
     if (!isMove) return;
     Node& walker = GetNode();
-    const Vec3 from = walker.Position();
+    const Vec3 from = walker.LocalPosition();
     const float left = glm::distance(from, targetPos);
     const float step = Time::Delta() * moveSpeed;
     // A target that is within reach, also from the start, counts as reached.
     if (left - step > kArrival) {
-        walker.SetPosition(from + (targetPos - from) * (step / left));
+        walker.SetLocalPosition(from + (targetPos - from) * (step / left));
         return;
     }
-    walker.SetPosition(targetPos);
+    walker.SetLocalPosition(targetPos);
     isMove = false;
     const Action arrived = std::move(moveCall);
     moveCall = {};

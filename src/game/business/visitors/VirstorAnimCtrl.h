@@ -33,7 +33,7 @@ private:
 
     float orgAniSpeed = 1;
     bool isMove = false;
-    Vec3 targetPos{0};
+    Vec3 targetPos{0};  ///< In the space of the visitor's holder.
     float moveSpeed = 0;
     Action moveCall;
 };
