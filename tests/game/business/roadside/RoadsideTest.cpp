@@ -5,10 +5,12 @@
 #include "game/business/roadside/CanteenData.h"
 #include "game/business/roadside/GasStationCtrl.h"
 #include "game/business/roadside/GasStationData.h"
+#include "game/business/roadside/GasStation_UICtrl.h"
 #include "game/business/traffic/CarNPCCtrl.h"
 #include "game/business/traffic/CarNPCMgr.h"
 #include "game/business/traffic/SpecialCarMgr.h"
 #include "game/data/save/SavePath.h"
+#include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/WorkshopTables.h"
 #include "game/framework/events/EventMgr.h"
@@ -374,7 +376,29 @@ TEST_F(Roadside, OnlyTheFirstWorkerDecidesThePayAtEveryPlace) {
     EXPECT_EQ(station.GetMoneyList(), (std::vector<std::int64_t>{pay, 0, pay, 0}));
 }
 
-TEST_F(Roadside, TheGasStationsOwnLevelPileCountsItsUpgradeAndNoCustomer) {
+TEST_F(Roadside, TheGasStationsOwnLevelIsSoldOnceALevelAndSavedUpToTheTop) {
+    Data().SetMoney(NumToList(1'000'000));
+    Windows().Open<GasStation_UICtrl>("GasStationUI");
+    ASSERT_TRUE(RunUntilShown("GasStationUI/Content/Lvup/Item/LvButton"));
+    Run(0.5f);
+    Shot("gas-station-level");
+    const auto& rows = Data().gasStationConfigs;
+    ASSERT_GE(rows.size(), 2u);
+    std::int64_t paid = 0;
+    for (std::size_t level = 1; level < rows.size(); ++level) {
+        paid += GasStationUpgrade::Row().NeedMoney;
+        Tap("GasStationUI/Content/Lvup/Item/LvButton");
+        EXPECT_EQ(Data().otherBuildData->gasStationData.levelIndex, static_cast<int>(level));
+    }
+    EXPECT_EQ(Cash(), 1'000'000 - paid);
+    Step();
+    EXPECT_EQ(Stored(SavePath::OTHERBUILD_DATA).At("gasStationData").At("levelIndex").AsInteger(),
+              static_cast<std::int64_t>(rows.size() - 1));
+    Run(0.5f);
+    EXPECT_TRUE(IsShown("GasStationUI/Content/Lvup/Item/Spend/Max"));
+    EXPECT_FALSE(IsShown("GasStationUI/Content/Lvup/Item/LvButton"));
+
+    // The station's own pile, which no customer fills, counts the diamond upgrade and the membership.
     Data().otherBuildData->gasStationData.money = 1000;
     EXPECT_EQ(WorkSpaceMgr::Instance().gasStationCtrl->Money(), 1000);
 }
