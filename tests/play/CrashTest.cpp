@@ -8,6 +8,8 @@
 #include "drive/Tutorial.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/business/buildings/MarketCtrl.h"
+#include "game/business/buildings/OtherBuildData.h"
 #include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/carshow/Carshow_OnClick.h"
 #include "game/business/roadside/GasStationCtrl.h"
@@ -15,10 +17,12 @@
 #include "game/business/traffic/CarNPCMgr.h"
 #include "game/business/traffic/SpecialCarMgr.h"
 #include "game/business/visitors/VisitorInfo.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/save/SaveCodecs.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/save/SaveUtil.h"
+#include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/windows/UIMgr.h"
@@ -648,6 +652,89 @@ TEST(CrashTest, KillsDuringAPumpsBuildAndAPilesCollectionLoseNothingAndPayNothin
     RecordProperty("pumps_ordered", built);
     RecordProperty("piles_collected", collected);
     EXPECT_GT(built, 0);
+    EXPECT_GT(collected, 0);
+}
+
+/// Builds the supermarket by taps when it is not built, waits for a tick and collects its pile.
+void BuildTheMarketAndCollect(drive::Stepper& game) {
+    drive::Hand hand(game);
+    if (!GameDataMgr::Instance().otherBuildData->autoPartsMarketData.isUnlock) {
+        hand.Tap("Market/Market_Add_Build");
+        game.Wait(0.5);
+        if (drive::FindShown("UnlockSpaceUI/Content/UnlockButton"))
+            hand.Tap("UnlockSpaceUI/Content/UnlockButton");
+        game.Wait(1);
+    }
+    game.Wait(MarketCtrl::kTick + 0.5);
+    const Ref<MarketCtrl> market = WorkSpaceMgr::Instance().marketCtrl;
+    if (market && market->spaceMoney->GetNode().IsActive())
+        hand.TapAt(hand.Reach(market->spaceMoney->GetNode()));
+    game.Wait(0.5);
+}
+
+/// The game is killed at random frames while the supermarket is paid for and while its pile is
+/// collected. After each restart the building is paid for once if it stands and not at all if it does
+/// not, and a pile is either waiting or in the wallet: what the two hold together grows only by ticks.
+TEST(CrashTest, KillsDuringTheSupermarketsBuildAndItsCollectionLoseNothingAndPayNothingTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 31});
+    RandomSource chance(37);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true,
+                           "isNewBillboard": true, "isNewOperate1": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,0,0,5]"));
+
+    // Not a whole number of ticks, so that a pile paid twice shows.
+    constexpr std::int64_t kPile = 1234;
+    int built = 0;
+    int collected = 0;
+    constexpr int kRounds = 10;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        StopTheRoad();
+        drive::Hand hand(watched);
+        if (watched.RunUntil(
+                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
+            hand.Tap("OfflineUI/Content/GetButton");
+        watched.RunUntil([] { return false; }, 1);
+        UIMgr::Instance().CloseAllUI();
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+
+        GameDataMgr& data = GameDataMgr::Instance();
+        SpecialBuidData& market = data.otherBuildData->autoPartsMarketData;
+        if (market.isUnlock) {
+            market.money = kPile;
+            data.SaveOtherBuildData();
+            watched.Step();
+        }
+        const bool wasBuilt = market.isUnlock;
+        const std::int64_t before = GameUtils::ListToNum(data.Money()) + market.money;
+        const std::int64_t income = MarketCtrl::Row().GetMoney;
+        Doomed doomed(watched, chance.Range(1, 600));
+        try {
+            BuildTheMarketAndCollect(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        const SpecialBuidData& after = GameDataMgr::Instance().otherBuildData->autoPartsMarketData;
+        const bool isPaid = !wasBuilt && after.isUnlock;
+        const std::int64_t price = isPaid ? GameConfig::Instance().unlockUsedcarMarketNeedMoney : 0;
+        const std::int64_t change =
+            GameUtils::ListToNum(GameDataMgr::Instance().Money()) + after.money + price - before;
+        EXPECT_GE(change, 0);
+        EXPECT_EQ(change % income, 0) << "the money and the pile changed by " << change;
+        EXPECT_EQ(Node::FindInScene("Supermarket")->Find("UnLock")->IsActiveSelf(), after.isUnlock);
+        built += isPaid;
+        collected += wasBuilt && after.money == 0;
+        watched.game.Kill();
+    }
+    RecordProperty("built", built);
+    RecordProperty("collected", collected);
+    EXPECT_EQ(built, 1);
     EXPECT_GT(collected, 0);
 }
 
