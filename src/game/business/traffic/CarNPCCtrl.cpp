@@ -35,6 +35,8 @@ void CarNPCCtrl::ChangeCollsion(bool state) {
     }
     if (const Ref<Node> body = car.Find("bodyTrigger")) {
         if (const Ref<BodyCollision> relay = body->Get<BodyCollision>()) relay->SetEnabled(state);
+        // Nothing meets a car on a passing lane, so its body is off as well, and costs no contact tests.
+        body->SetActive(state);
     }
 }
 
