@@ -236,8 +236,14 @@ void CarNPCMgr::UpdateMoney(UpdateMoneyData paid) {
 // The used-car chat tutorial
 
 void CarNPCMgr::RemoveCar(const CarNPCCtrl& car) {
-    std::erase_if(carNPCCtrls,
-                  [&](const Ref<CarNPCCtrl>& passing) { return !passing || passing.Get() == &car; });
+    const auto isThis = [&](const Ref<CarNPCCtrl>& listed) { return listed.Get() == &car; };
+    std::erase_if(carNPCCtrls, isThis);
+    // A customer that goes back before it was sent in frees its turn, or its business would take no
+    // more once five had gone so.
+    for (const SERVICE_TYPE business : {Canteen, Gastation}) {
+        const Queue queue = QueueOf(business);
+        queue.count -= static_cast<int>(std::erase_if(queue.cars, isThis));
+    }
 }
 
 void CarNPCMgr::OnUsedcarChatGuide() {
