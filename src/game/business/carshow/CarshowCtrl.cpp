@@ -5,6 +5,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/business/carshow/Carshow_OnClick.h"
 #include "game/business/carshow/Rest_OnClick.h"
+#include "game/business/visitors/CarshowBarcounter.h"
+#include "game/business/visitors/NPC1.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/BusinessTables.h"
 #include "game/framework/camera/CameraCtrl.h"
@@ -171,7 +173,10 @@ void CarshowCtrl::OnUnlock() {
 }
 
 void CarshowCtrl::InitNPC() {
-    // TODO(business): the staff's chats on "NPC/BarCounterIn", "NPC/NPC_1" and "NPC/BarCounterOut"
+    Node& hall = GetNode();
+    if (const Ref<Node> bar = hall.Find("NPC/BarCounterIn")) bar->GetOrAdd<CarshowBarcounterIn>();
+    if (const Ref<Node> clerk = hall.Find("NPC/NPC_1")) clerk->GetOrAdd<NPC1>();
+    if (const Ref<Node> guest = hall.Find("NPC/BarCounterOut")) guest->GetOrAdd<CarshowBarcounterOut>();
 }
 
 }  // namespace game

@@ -126,6 +126,7 @@ void ShowCenterUI_UICtrl::OnCreate() {
     circularScrollView->Init({this, &ShowCenterUI_UICtrl::FillCell});
     AddButtonListener("Content/BgTittle/Close", &ShowCenterUI_UICtrl::Close);
     AddButtonListener("MarkBG", &ShowCenterUI_UICtrl::Close);
+    AddButtonListener("Content/BgTittle/FetterBtn", &ShowCenterUI_UICtrl::OnFetterInfo);
     AddButtonListener("Tips/BG", &ShowCenterUI_UICtrl::OnFetterInfoClose);
     Listen(EventName::SELECT_CAR_SHOW, &ShowCenterUI_UICtrl::OnSelectCarShow);
     SoundMgr::PlaySound(Sound::Button);
@@ -143,6 +144,8 @@ void ShowCenterUI_UICtrl::Init(Carshow_OnClick& slot) {
     }
     showCarList.clear();
     markCarList.clear();
+    fetterBuff.clear();
+    ShowFetterButton();
     if (carID > 0) {
         InitCar(carID);
         showCarList.push_back(carID);
@@ -190,6 +193,11 @@ void ShowCenterUI_UICtrl::Close() {
 void ShowCenterUI_UICtrl::InitCar(int carId) {
     selectCarID = carId;
     fetterBuff = BuffMgr::UnionBuff(std::to_string(carId));
+    ShowFetterButton();
+}
+
+void ShowCenterUI_UICtrl::ShowFetterButton() {
+    View("Content/BgTittle/FetterBtn").SetActive(!fetterBuff.empty());
 }
 
 void ShowCenterUI_UICtrl::OnSelectCarShow(int carId) {
@@ -222,6 +230,7 @@ void ShowCenterUI_UICtrl::OnDismatleBySelf() {
     }
     selectCarID = 0;
     fetterBuff.clear();
+    ShowFetterButton();
     carshow->OnGetMoney();
     Show().carIDs[carshow->Index()] = CarShowData::kEmpty;
     carshow->ShowCar(0);
@@ -318,7 +327,10 @@ void ShowCenterUI_UICtrl::OnFetterInfo() {
 }
 
 void ShowCenterUI_UICtrl::OnFetterInfoClose() {
+    constexpr Seconds kCloseClip = 0.2f;
     if (const Ref<Animator> clips = fetterInfoTips->Get<Animator>()) clips->Play("ShowCarTipsClose");
+    // Its backdrop would go on taking the picker's taps.
+    DelayCall(kCloseClip, [this] { fetterInfoTips->SetActive(false); });
 }
 
 }  // namespace game

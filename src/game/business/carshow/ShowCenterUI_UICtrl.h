@@ -75,6 +75,8 @@ private:
     void FillCell(Node& cell, int position);
     void OnSelectCarShow(int carId);
     void OnFetterInfoClose();
+    /// The union-buff control shows only for a car of a union.
+    void ShowFetterButton();
     void InitCar(int carId);
     void CheckCarShowClick(int carId);
     void CheckSelectID(int id);

@@ -260,6 +260,29 @@ TEST_F(CarShowTest, TheOverviewListsEverySlotAndTheShownCarsBuffs) {
     Shot("carshow-overview");
 }
 
+TEST_F(CarShowTest, AFullSetOfAUnionShowsItsBuffInTheOverviewAndItsCarsInThePicker) {
+    Open("[17, 13, 9, 7, 3]", R"([{"carId": 3}, {"carId": 7}, {"carId": 9}, {"carId": 13}, {"carId": 17}])");
+    GameConfig::Instance().unionBuffConfig["3_7_9_13_17"] = {.BuffID = "11", .effect = 0.1f};
+    Tap("Rest/OnClick");
+    ASSERT_TRUE(RunUntilShown("ShowCenterTipsUI/Content/Tips/Fetters/BUFF"));
+    EXPECT_FALSE(IsShown("ShowCenterTipsUI/Content/Tips/Fetters/NoBuff"));
+    EXPECT_EQ(TextOf("ShowCenterTipsUI/Content/Tips/Fetters/BUFF/Text"), LanMgr::GetStr("全店收益+") + "10%");
+    Tap("ShowCenterTipsUI/Content/CloseButton");
+    ASSERT_TRUE(RunUntilGone("ShowCenterTipsUI"));
+
+    Tap("Rest/bookParent/bookCar_1");
+    Tap("ShowCenterUI/Content/BgTittle/FetterBtn");
+    ASSERT_TRUE(RunUntilShown("ShowCenterUI/Tips/Content/TIPS/CarInfo5/Text"));
+    Shot("carshow-union");
+    EXPECT_EQ(TextOf("ShowCenterUI/Tips/Content/TIPS/CarInfo1/Text"),
+              LanMgr::GetStr(GameConfigDataBase::Require<CarHandbookConfig>(3).CarName));
+    Tap("ShowCenterUI/Tips/BG");
+    ASSERT_TRUE(RunUntilGone("ShowCenterUI/Tips"));
+    // The picker takes taps again.
+    Tap("ShowCenterUI/Content/BgTittle/Close");
+    EXPECT_TRUE(RunUntilGone("ShowCenterUI"));
+}
+
 TEST_F(CarShowTest, TheQuestionOfTheReplaceDialogFollowsTheRateAndTheSlot) {
     LaunchStartedGame();
     using enum ShowRateState;
