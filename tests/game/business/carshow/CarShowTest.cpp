@@ -136,7 +136,8 @@ TEST_F(CarShowTest, APileBeyondThirtyTwoBitsStaysAsAFloat) {
 
 TEST_F(CarShowTest, SlotsAreBuiltInOrderAndABuildGoesOnWhileTheGameIsClosed) {
     Open("[-1, -2, -2, -2, -2]", "[]");
-    const auto& row = GameConfigDataBase::Require<CarShowUnLookConfig>(1);
+    // A copy, since the relaunch below reads the tables again.
+    const CarShowUnLookConfig row = GameConfigDataBase::Require<CarShowUnLookConfig>(1);
     ASSERT_GT(row.BulidingCd, 1);
     EXPECT_TRUE(Hall().CarshowTrans(0)->Find("Add_Build")->IsActive());
     EXPECT_FALSE(CarshowCtrl::Instance().CarshowTrans(1)->Find("Add_Build")->IsActive());
