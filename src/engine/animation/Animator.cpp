@@ -96,7 +96,8 @@ struct AnimatorSystem::Sight {
     std::array<Vec4, 6> planes{};
     Mat4 lastView{0};
     int frame = 0;
-    bool unshown = true;  ///< Some animator may not have shown its state's first pose.
+    bool unshown = true;            ///< Some animator may not have shown its state's first pose.
+    std::uint64_t activations = 0;  ///< `Node::Activations` when parts last looked for were shown.
     bool any = false;
     bool moved = true;
 };
@@ -112,6 +113,8 @@ struct Animator::Playback {
         /// Posed also while the animator is not drawn: a switch, which the game sees, or the animator's
         /// own node, by which it is seen.
         bool always = false;
+        /// Its node was inactive when the clip posed it, and shows an older pose until it is shown.
+        bool hidden = false;
     };
 
     std::vector<Binding> bindings;
@@ -131,6 +134,8 @@ struct Animator::Playback {
     bool othersAtRest = false;
     /// Poses were left out while it was not drawn: its parts show what they showed then.
     bool stale = false;
+    /// Some binding is `hidden`.
+    bool anyHidden = false;
     float reach = -1;      ///< Of its parts, found when first needed; 0 when it has nothing to draw.
     bool inWorld = false;  ///< Below no canvas.
     int lookedAt =
@@ -232,6 +237,7 @@ void Animator::Enter(int clip, Seconds fade) {
         binding.fadeFrom = binding.shown;
         binding.wanted = animations->channels[i].Neutral();
         binding.wantedTurn = nullptr;
+        binding.hidden = false;
     }
 }
 
@@ -298,6 +304,26 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     if (state.settled) CatchUp();  // Its end pose is drawn whenever it is drawn again.
 }
 
+void Animator::ShowRevealed() {
+    Playback& state = *playback;
+    state.anyHidden = false;
+    if (state.clip == AnimationSet::kNone) return;
+    const AnimationSet::Clip& clip = animations->clips[state.clip];
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimationSet::Track& track = clip.tracks[i];
+        Playback::Binding& binding = state.bindings[track.channel];
+        if (!binding.hidden) continue;
+        if (binding.node && !binding.node->IsActive()) {
+            state.anyHidden = true;
+            continue;
+        }
+        binding.hidden = false;
+        binding.wanted = track.At(state.posedTime, state.cursors[i], binding.wantedTurn);
+        if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
+            Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.wantedTurn);
+    }
+}
+
 void Animator::CatchUp() {
     if (playback->stale && playback->clip != AnimationSet::kNone) ShowPose(true);
 }
@@ -309,11 +335,18 @@ void Animator::ShowPose(bool seen) {
     const float weight = state.posedFadeTime < state.fadeLength ? state.posedFadeTime / state.fadeLength : 1;
     const AnimationSet::Clip& clip = animations->clips[state.clip];
     if (clip.plain && state.othersAtRest && weight >= 1) {
-        // Playing on: each track poses its own channel, and nothing else can have moved.
+        // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
+        // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
+        // shows, before the frame is drawn.
         for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
             const AnimationSet::Track& track = clip.tracks[i];
             Playback::Binding& binding = state.bindings[track.channel];
             if (!seen && !binding.always) continue;
+            if (!binding.always && binding.node && !binding.node->IsActive()) {
+                binding.hidden = state.anyHidden = true;
+                continue;
+            }
+            binding.hidden = false;
             binding.wanted = track.At(state.posedTime, state.cursors[i], binding.wantedTurn);
             if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
                 Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.wantedTurn);
@@ -369,6 +402,12 @@ void AnimatorSystem::Advance(Seconds delta) {
 void AnimatorSystem::ShowFirstPoses() {
     // Also those that the camera has turned to since they were posed.
     Sight& sight = World::Current().Single<Sight>();
+    if (const std::uint64_t activations = Node::Activations();
+        std::exchange(sight.activations, activations) != activations) {
+        RunningList<Animator>::Current().ForEach([](Animator& animator) {
+            if (animator.playback->anyHidden) animator.ShowRevealed();
+        });
+    }
     sight.Update(false);
     if (!std::exchange(sight.unshown, false) && !sight.moved) return;
     RunningList<Animator>::Current().ForEach([&](Animator& animator) {

@@ -59,6 +59,8 @@ private:
     bool LookAgain(const AnimatorSystem::Sight& sight);
     /// Poses what was left out while it was not drawn.
     void CatchUp();
+    /// Poses the parts that were left out while inactive and have become active.
+    void ShowRevealed();
     /// Those after `from` and up to `to`. False when one of them changed the state.
     bool FireEvents(Seconds from, Seconds to);
 

@@ -59,6 +59,7 @@ void Node::SpreadActivity(std::vector<Ref<Component>>& affected) {
     const bool value = activeSelf && parent != nullptr && parent->active;
     if (value == active) return;
     active = value;
+    if (active) ++activations;
     for (const auto& component : components) {
         if (!active) component->StopAllTasks();
         affected.emplace_back(component.get());

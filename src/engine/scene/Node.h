@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // Activity
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActive() const { return active; }  ///< Itself and every ancestor.
+    /// Counts the nodes that have become active, in every scene, so that what waits for a node to show
+    /// can see whether any has.
+    static std::uint64_t Activations() { return activations; }
     void SetActive(bool value);
 
     // Hierarchy
@@ -196,6 +200,7 @@ private:
 
     bool activeSelf = true;
     bool active = false;
+    static inline std::uint64_t activations = 0;
     bool doomed = false;
     bool isTop = false;  ///< The scene's own node, which no root shows as its parent.
 };

@@ -130,6 +130,38 @@ TEST_F(AnimatorTest, OneThatIsNotDrawnPosesWhatTheGameSeesAndCatchesUpOnceDrawn)
     EXPECT_EQ(behind.At("arm").LocalPosition(), seen.At("arm").LocalPosition());
 }
 
+// A figure shows one of its looks, and a clip drives the parts of every look: those of a hidden look are
+// posed when it shows, in time for the frame that draws it, whenever in the frame it is shown.
+TEST_F(AnimatorTest, APartThatShowsIsPosedInTheFrameThatShowsIt) {
+    Node& figure = Build(R"(<node>
+        <node name="seen"><node name="leg"/></node>
+        <node name="plain" active="false"><node name="leg"/></node>
+        <node name="smart" active="false"><node name="leg"/></node>
+        <Animator defaultState="Walk">
+          <clip name="Walk" length="1" loop="true">
+            <turn path="seen/leg" keys="0: 0 0 0; 0.5 InOutSine: 40 0 0; 1 InOutSine: 0 0 0"/>
+            <turn path="plain/leg" keys="0: 0 0 0; 0.5 InOutSine: 40 0 0; 1 InOutSine: 0 0 0"/>
+            <turn path="smart/leg" keys="0: 0 0 0; 0.5 InOutSine: 40 0 0; 1 InOutSine: 0 0 0"/>
+            <event at="0.7" name="dress"/>
+          </clip>
+        </Animator></node>)");
+    const auto legOf = [&](std::string_view look) {
+        return figure.At(std::string(look) + "/leg").LocalRotation();
+    };
+    // Shown by the clip's own event, once the clip has posed this frame.
+    AddProbe(figure).inside["dress"] = [&] { figure.At("smart").SetActive(true); };
+    Run(0.3f);
+    figure.At("plain").SetActive(true);  // Shown between frames.
+    Step();
+    EXPECT_EQ(legOf("plain"), legOf("seen"));
+    EXPECT_NE(legOf("plain"), kNoRotation);
+    ASSERT_TRUE(RunUntil([&] { return figure.At("smart").IsActive(); }, 1));
+    EXPECT_EQ(legOf("smart"), legOf("seen"));
+    EXPECT_NE(legOf("smart"), kNoRotation);
+    Step(3);
+    EXPECT_EQ(legOf("smart"), legOf("seen"));
+}
+
 TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {
     Probe& probe = AddProbe(lift);
     animator.Play("Shake");
