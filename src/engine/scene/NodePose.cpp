@@ -61,6 +61,14 @@ Vec3 Node::WorldScale() const {
 }
 
 const Mat4& Node::WorldMatrix() const {
+    if (poseIsStale && parent != nullptr && rotation == kNoRotation && scale == Vec3(1)) {
+        // Only moved in its holder, as a part or a box on something is: the holder's axes, and a point.
+        const Mat4& above = parent->WorldMatrix();
+        const Vec3 place = LocalPosition();
+        worldMatrix = above;
+        worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
+        poseIsStale = false;
+    }
     if (poseIsStale) {
         Mat4 local = glm::mat4_cast(rotation);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
