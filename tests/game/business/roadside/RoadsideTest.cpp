@@ -13,6 +13,7 @@
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/WorkshopTables.h"
+#include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/framework/scene/SceneMgr.h"
@@ -374,6 +375,20 @@ TEST_F(Roadside, OnlyTheFirstWorkerDecidesThePayAtEveryPlace) {
     const RoadsideCtrl& station = Business(SERVICE_TYPE::Gastation);
     ASSERT_TRUE(RunUntil([&] { return station.GetMoneyList()[2] > 0 && station.GetMoneyList()[0] > 0; }, 20));
     EXPECT_EQ(station.GetMoneyList(), (std::vector<std::int64_t>{pay, 0, pay, 0}));
+}
+
+TEST_F(Roadside, TheFirstPlacesPresentationGlidesToTheBusinessAndOpensItsFirstPlace) {
+    ListenTo(EventName::NEW_CANTEEN);
+    RoadsideCtrl& canteen = Business(SERVICE_TYPE::Canteen);
+    canteen.UnlockSpace();
+    Run(3);
+    EXPECT_TRUE(canteen.spaceDatas[0].isUnlock);
+    EXPECT_TRUE(Look(SERVICE_TYPE::Canteen, 0, "UnLock")->IsActive());
+    EXPECT_EQ(std::ranges::count(heard, EventName::NEW_CANTEEN.name), 1);
+    const Vec3 view = canteen.ViewPos()->Position();
+    const Ray ray = GameMgr::Instance().cameraCtrl->mainCamera->ScreenRay(kScreenSize / 2.0f);
+    const Vec3 middle = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    EXPECT_LT(glm::distance(Vec2(middle.x, middle.z), Vec2(view.x, view.z)), 6.f);
 }
 
 TEST_F(Roadside, TheGasStationsOwnLevelIsSoldOnceALevelAndSavedUpToTheTop) {
