@@ -108,11 +108,12 @@ void CarNPCMgr::CreateSupplyCar() {
         ++waitGasCarCount;
         DelayCall(kGasCustomerDelay, [this] {
             CarNPCCtrl& car = TakeCar();
+            // Listed before it drives, so that a car that finds no road frees its turn as it goes back.
+            gasCtrls.emplace_back(&car);
             car.carType = Gastation;
             car.isWaiting = false;
             car.SetServiceType();
             car.MoveToGasStationWaitPoint();
-            gasCtrls.emplace_back(&car);
         });
     }
 }
