@@ -57,6 +57,8 @@ void Enter(CarNPCCtrl& car, SERVICE_TYPE type, int index) {
     car.currentPlace = business->PlaceTrans(index);
     business->SetPlaceUsed(index, car);
     car.Move({path}, {&car, [&car, type] {
+                          // Out of the queue: it stops no one behind it now, as passing traffic does not.
+                          car.ChangeCollsion(false);
                           car.SetServiece(type);
                           car.DoTask();
                       }});
