@@ -213,6 +213,7 @@ void OperationStatusUI_UICtrl::InitData() {
     for (int i = 0; i < std::ssize(showList); ++i) {
         if (i >= std::ssize(dataTotalList)) {
             Node& card = cardPattern->Clone(itemTf);
+            card.name = fmt::format("Item{}", i + 1);
             card.SetActive(true);
             dataTotalList.push_back(card.Add<OperationItem>());
         }
