@@ -12,6 +12,8 @@
 #include "game/business/buildings/OtherBuildData.h"
 #include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/carshow/Carshow_OnClick.h"
+#include "game/business/operations/OperationStaff.h"
+#include "game/business/operations/PartsWarehouse.h"
 #include "game/business/roadside/GasStationCtrl.h"
 #include "game/business/roadside/GasStationData.h"
 #include "game/business/traffic/CarNPCMgr.h"
@@ -736,6 +738,144 @@ TEST(CrashTest, KillsDuringTheSupermarketsBuildAndItsCollectionLoseNothingAndPay
     RecordProperty("collected", collected);
     EXPECT_EQ(built, 1);
     EXPECT_GT(collected, 0);
+}
+
+/// What the warehouse and the centre hold and have cost, in a running game.
+struct Buildings {
+    std::int64_t money = 0;
+    std::int64_t diamonds = 0;
+    std::int64_t parts = 0;
+    int partLv = 0;
+    bool isWarehouseOrdered = false;  ///< Built or under construction.
+    bool isCentreOrdered = false;
+    std::vector<std::string> owned;  ///< Members of every post.
+
+    static Buildings Now() {
+        const GameDataMgr& data = GameDataMgr::Instance();
+        Buildings now{GameUtils::ListToNum(data.Money()), data.Diamond(), data.CarPart3(),
+                      data.workshopData->partLv};
+        now.isWarehouseOrdered = now.partLv > 0 || data.GetUnlockCD(WORK_SPACE::PARTHOUSE) > 0;
+        now.isCentreOrdered = data.otherBuildData->operationCenterData.isUnlock ||
+                              data.GetUnlockCD(WORK_SPACE::OPERATIONCENTER) > 0;
+        for (int post = 1; post <= OperationStaff::kPosts; ++post) {
+            for (const auto& member :
+                 *OperationStaff::Owned(*data.operationCenterData, OperationStaff::GetType(post)))
+                now.owned.push_back(member.menber.value_or(""));
+        }
+        return now;
+    }
+};
+
+/// By taps: orders or levels up the warehouse, orders the centre, or hires the first partner not yet
+/// owned for diamonds and puts the partner on duty.
+void BuildOrHire(drive::Stepper& game) {
+    drive::Hand hand(game);
+    const auto tapIfShown = [&](std::string_view path) {
+        game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, 1);
+        if (drive::FindShown(path)) hand.Tap(path);
+    };
+    const Buildings now = Buildings::Now();
+    hand.Tap("Parts");
+    tapIfShown(now.partLv > 0 ? "PartsUI/Content/Lvup/Item1/LvButton" : "UnlockSpaceUI/Content/UnlockButton");
+    UIMgr::Instance().CloseAllUI();
+    game.Wait(0.5);
+
+    hand.Tap("OperationCenter");
+    if (!GameDataMgr::Instance().otherBuildData->operationCenterData.isUnlock) {
+        tapIfShown("UnlockSpaceUI/Content/UnlockButton");
+    } else {
+        tapIfShown("OperationStatusUI/Content/TitleBg/Content/Post1");
+        const auto list = OperationStaff::ListOf(OperationStaff::Post::OnLine);
+        const auto next = std::ranges::find_if(list, [](const OperationCenterConfig* row) {
+            return !OperationStaff::IsOwned(OperationStaff::Post::OnLine, row->Member);
+        });
+        if (next != list.end()) {
+            tapIfShown(fmt::format("Item{}/BaseBg/Btn", next - list.begin() + 1));
+            tapIfShown("RoleUnLockInfoUI/Content/SelectBtn");
+        }
+    }
+    UIMgr::Instance().CloseAllUI();
+    game.Wait(0.5);
+}
+
+/// The game is killed at random frames while the warehouse and the centre are ordered, the warehouse
+/// is levelled up and partners are hired. After each restart every coin, diamond and part is where it
+/// was or paid for what stands, once; a construction that ended while the game was closed hands out its
+/// parts once.
+TEST(CrashTest, KillsDuringTheWarehouseAndTheCentresBuildsAndHiresLoseNothingAndPayNothingTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 31});
+    RandomSource chance(37);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true,
+        "isNewParts1": true, "isNewParts2": true, "isNewOperate1": true, "isNewOperate2": true,
+        "isNewBillboard": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::MONEY, Json::Parse("[0,0,0,5]"));
+    watched.game.Store(SavePath::DIAMOND, Json::Parse("2000"));
+
+    int levels = 0;
+    int hires = 0;
+    std::optional<Buildings> left;
+    constexpr int kRounds = 14;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        StopTheRoad();
+        if (left && left->partLv == 0 && left->isWarehouseOrdered) {
+            EXPECT_EQ(Buildings::Now().partLv, 1);
+            EXPECT_EQ(Buildings::Now().parts, left->parts + PartsWarehouse::Row(1)->Income)
+                << "the first parts, once, for a construction that ended while the game was closed";
+        }
+        drive::Hand hand(watched);
+        if (watched.RunUntil(
+                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
+            hand.Tap("OfflineUI/Content/GetButton");
+        UIMgr::Instance().CloseAllUI();
+        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+
+        const Buildings before = Buildings::Now();
+        Doomed doomed(watched, chance.Range(1, 300));
+        try {
+            BuildOrHire(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+        const Buildings after = Buildings::Now();
+
+        std::int64_t paid = 0;
+        std::int64_t handedOut = 0;
+        if (after.isWarehouseOrdered && !before.isWarehouseOrdered) paid += PartsWarehouse::Row(1)->NeedMoney;
+        for (int level = std::max(before.partLv, 1) + 1; level <= after.partLv; ++level) {
+            paid += PartsWarehouse::Row(level)->NeedMoney;
+            handedOut += PartsWarehouse::Row(level)->Income;
+        }
+        ASSERT_LE(after.partLv, std::max(before.partLv, 0) + 1);
+        EXPECT_EQ(after.money + paid, before.money);
+        EXPECT_EQ(after.parts, before.parts + handedOut);
+        ASSERT_GE(after.owned.size(), before.owned.size());
+        std::int64_t diamondsPaid = 0;
+        for (std::size_t i = before.owned.size(); i < after.owned.size(); ++i) {
+            for (const auto* row : GameConfigDataBase::GetConfigDatas<OperationCenterConfig>()) {
+                if (row->Member == after.owned[i]) diamondsPaid += static_cast<std::int64_t>(row->NeedMoney);
+            }
+        }
+        EXPECT_EQ(after.diamonds + diamondsPaid, before.diamonds);
+        std::vector<std::string> unique = after.owned;
+        std::ranges::sort(unique);
+        EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end()) << "a member owned twice";
+        levels += after.partLv > std::max(before.partLv, 1) ? 1 : 0;
+        hires += static_cast<int>(after.owned.size() - before.owned.size());
+        // A construction ends while the game is closed.
+        left = after;
+        watched.game.Kill();
+        watched.game.Away(3600);
+    }
+    RecordProperty("warehouse_levels", levels);
+    RecordProperty("hires", hires);
+    EXPECT_GT(levels, 0);
+    EXPECT_GT(hires, 0);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {

@@ -7,6 +7,8 @@
 #include "drive/Script.h"
 #include "drive/Sight.h"
 #include "engine/json/Json.h"
+#include "game/framework/scene/GameMgr.h"
+#include "game/framework/scene/SceneMgr.h"
 
 namespace game {
 namespace {
@@ -64,6 +66,12 @@ TEST_P(TownViewTest, EveryViewOfABuiltTownStaysWithinTheFrameBudget) {
     LaunchBuiltWorkshop(night);
     ASSERT_EQ(static_cast<bool>(drive::FindShown("RoadLight")), night) << "the lamps light only at night";
     ShowEveryBusinessBuilt(*drive::FindShown("Scenes/Building"));
+    // And the operation centre's staff at its door, one of each post.
+    for (const std::string_view post : {"Partner", "Assistant", "Laborer", "Pet"}) {
+        Node& group = *GameMgr::Instance().sceneMgr->GetScene(post);
+        group.SetActive(true);
+        group.Child(0).SetActive(true);
+    }
 
     const Vec2 middle = Vec2(kScreenSize) / 2.0f;
     for (const int notches : {-20, 40}) {
