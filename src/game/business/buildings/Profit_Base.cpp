@@ -19,12 +19,9 @@ void Profit_Base::OnCreate() {
     AddButtonListener("Content/BgTittle/CloseButton", &Profit_Base::Close);
 
     Bind(titleText, "Content/BgTittle/Text");
-    Bind(icon, "Content/Icon/Image");
     Bind(explainText, "Content/Icon/DescText");
-    Bind(totalAverageTitleText, "Content/Icon/CurrentProfit/TitleText");
     Bind(totalAverageText, "Content/Icon/CurrentProfit/Text");
     Bind(itemTitleText, "Content/Lvup/Item/TypeText");
-    Bind(itemIcon, "Content/Lvup/Item/Icon/Image");
     Bind(stageText, "Content/Lvup/Item/Icon/Lv/LvText");
     Bind(progressBar, "Content/Lvup/Item/Progress/Slider");
     Bind(progressText, "Content/Lvup/Item/Progress/Text");

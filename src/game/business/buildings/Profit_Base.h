@@ -6,7 +6,6 @@
 #include "game/workshop/panels/HoldRepeat.h"
 
 namespace engine {
-class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -60,11 +59,8 @@ protected:
     Ref<Text> titleText;
     Ref<Text> itemTitleText;
     Ref<Text> explainText;
-    Ref<Text> totalAverageTitleText;
     Ref<Text> totalAverageText;
     Ref<Text> itemExplainText;
-    Ref<Image> icon;
-    Ref<Image> itemIcon;
     Ref<Node> levelUpBtn;
     Ref<Node> maxGo;
     Ref<Node> unMaxGo;
