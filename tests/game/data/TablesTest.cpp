@@ -95,6 +95,19 @@ TEST_F(TablesTest, ConstructionTimesUseTheTablesOwnKindNumbers) {
     EXPECT_EQ(WorkerUnlockConfig::TimeOperate(), 0);
 }
 
+TEST_F(TablesTest, APumpsOrASeatsConstructionIsItsRowInTableOrder) {
+    UseTable("WorkerUnlockConfig",
+             "id,Type,Index,Time\n1,8,4,10\n2,7,1,15\n3,8,4,20\n4,8,1,30\n5,1,2,40\n6,1,1,50");
+    MountTables();
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::Gastation, 0), 10);
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::Gastation, 1), 20);
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::Gastation, 2), 30);
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::Gastation, 3), 0);
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::Canteen, 0), 15);
+    // The bays still go by the place that a row names.
+    EXPECT_EQ(WorkerUnlockConfig::TimeUnlockWorker(SERVICE_TYPE::REPAIR, 0), 50);
+}
+
 TEST_F(TablesTest, ThePackedTablesLoadOneStepAFrame) {
     const TaskHandle loading = StartLoading();
     Step(28);

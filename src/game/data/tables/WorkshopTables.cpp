@@ -29,8 +29,12 @@ const WorkerUnlockConfig* WorkerUnlockConfig::Find(SERVICE_TYPE type, int workIn
 }
 
 const WorkerUnlockConfig* WorkerUnlockConfig::Find(Kind kind, int workIndex) {
+    // A pump's or a canteen seat's row is its place among the kind's rows, whatever its `Index` says.
+    const bool inTableOrder = kind == kCanteen || kind == kGasStation;
+    int position = 0;
     for (const WorkerUnlockConfig* row : GetConfigDatas<WorkerUnlockConfig>()) {
-        if (row->Type == kind && row->Index == workIndex + 1) return row;
+        if (row->Type != kind) continue;
+        if (inTableOrder ? position++ == workIndex : row->Index == workIndex + 1) return row;
     }
     return nullptr;
 }

@@ -123,7 +123,8 @@ struct WorkerUnlockConfig : GameConfigDataBase {
     int Time = 0;   ///< Seconds of construction.
     int Money = 0;
 
-    /// The first row for that place, or null. `workIndex` counts from 0.
+    /// The first row for that place, or null. `workIndex` counts from 0. The gas station's and the
+    /// canteen's rows are read in table order, the n-th row of the kind being its n-th place.
     static const WorkerUnlockConfig* Find(SERVICE_TYPE type, int workIndex);
     static const WorkerUnlockConfig* Find(Kind kind, int workIndex = 0);
 
