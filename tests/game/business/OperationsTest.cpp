@@ -220,7 +220,7 @@ TEST_F(CentreTest, TheListsAreSortedByBonusAndKeepTheTableOrderForEqualOnes) {
 
     // Hours keep one decimal, with nobody on duty too.
     OperationStatusUI_UICtrl& window = OpenTheStaff(Post::AddOffLineTime);
-    EXPECT_THAT(TextOf("OperationStatusUI/Content/WorkerUI/Bg/TitleBg/TitleText"), testing::EndsWith("0h"));
+    EXPECT_THAT(TextOf("OperationStatusUI/Content/WorkerUI/Bg/TitleBg/TitleText"), testing::EndsWith("0.0h"));
     EXPECT_EQ(window.dataTotalList.size(), 2);
     EXPECT_THAT(TextOf("OperationStatusUI/Content/TitleBg/Content/Post3/TypeText"),
                 testing::EndsWith("0.0h"));

@@ -192,10 +192,10 @@ void OperationStatusUI_UICtrl::ShowPost(Post post) {
     if (OperationStaff::OnDutyRow(post) != nullptr && owned != nullptr && !owned->empty()) {
         return ShowTargetEarnings(post);
     }
-    const std::string_view unit = post == Post::AddOffLineTime ? "h" : "%";
+    // The same zero as the post's slot, with the hours' decimal and unit.
     SetText("Content/WorkerUI/Bg/TitleBg/TitleText",
-            fmt::format("<color=black>{}</color><color=#2586ca>0{}</color>",
-                        LanMgr::GetStr(std::string(looks->label) + ":"), unit));
+            fmt::format("<color=black>{}</color><color=#2586ca>{}</color>",
+                        LanMgr::GetStr(std::string(looks->label) + ":"), OperationStaff::NoValueText(post)));
 }
 
 void OperationStatusUI_UICtrl::ShowTargetEarnings(Post post) {
