@@ -7,6 +7,7 @@
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/support/WorkshopTest.h"
+#include "game/workshop/construction/AddBuild_OnClick.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
 
 namespace game {
@@ -71,6 +72,21 @@ TEST_F(Supermarket, IsBuiltFromItsSignAtItsPopularityAndStaysBuiltAfterACrash) {
     EXPECT_TRUE(IsBuilt());
     EXPECT_EQ(Cash(), kCash - GameConfig::Instance().unlockUsedcarMarketNeedMoney);
     EXPECT_FALSE(IsShown("Market/Market_Add_Build"));
+}
+
+TEST_F(Supermarket, ABuildSignOfAKindWithoutAGateOfItsOwnWaitsForTheRacingsPopularity) {
+    const GameConfig& config = GameConfig::Instance();
+    const std::pair<WORK_SPACE, int> gates[] = {
+        {WORK_SPACE::GASSTATION, config.unlockGasStationNeedPopularty},
+        {WORK_SPACE::AUTOPARTSMARKET, config.unlockMarketNeedPopularty},
+        {WORK_SPACE::USEDCARROOM, config.unlockUsedCarMarketNeedPopularty},
+        {WORK_SPACE::PARTHOUSE, config.unlockRacingNeedPopularty},
+        {WORK_SPACE::NONE, config.unlockRacingNeedPopularty},
+    };
+    for (const auto& [space, gate] : gates) {
+        EXPECT_EQ(AddBuild_OnClick::NeedPopularity(space), static_cast<std::uint64_t>(gate))
+            << static_cast<int>(space);
+    }
 }
 
 TEST_F(Supermarket, EarnsEveryTenSecondsUpToItsLimitAndACollectionPaysOnce) {

@@ -9,12 +9,13 @@
 namespace game {
 
 std::uint64_t AddBuild_OnClick::NeedPopularity(WORK_SPACE type) {
-    GUIDE_NEED_POPULARITY kind{};
+    // Any other kind keeps the gate of a new sign, the racing one.
+    GUIDE_NEED_POPULARITY kind = GUIDE_NEED_POPULARITY::RACING;
     switch (type) {
         case WORK_SPACE::GASSTATION: kind = GUIDE_NEED_POPULARITY::GASSTATION; break;
         case WORK_SPACE::AUTOPARTSMARKET: kind = GUIDE_NEED_POPULARITY::MARKET; break;
         case WORK_SPACE::USEDCARROOM: kind = GUIDE_NEED_POPULARITY::USEDCAR_MARKET; break;
-        default: return 0;
+        default: break;
     }
     const auto& gates = GameDataMgr::Instance().unlockSpecialNeedPopularity;
     const auto gate = gates.find(kind);

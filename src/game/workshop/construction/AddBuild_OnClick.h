@@ -11,7 +11,7 @@ class AddBuild_OnClick : public ObjOnClick {
 public:
     void Init(WORK_SPACE type) { workSpace = type; }
     void OnClick() override;
-    /// The popularity that the building needs; 0 for one without a gate.
+    /// The popularity that the building needs: that of the racing for a kind without a gate of its own.
     static std::uint64_t NeedPopularity(WORK_SPACE type);
 
 private:
