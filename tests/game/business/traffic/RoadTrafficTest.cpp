@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/business/roadside/CanteenCtrl.h"
 #include "game/business/roadside/CanteenData.h"
@@ -7,6 +8,7 @@
 #include "game/business/traffic/CarNPCMgr.h"
 #include "game/business/traffic/SpecialCarMgr.h"
 #include "game/framework/events/EventMgr.h"
+#include "game/framework/launch/GameLaunch.h"
 #include "game/framework/pool/GamePool.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/support/WorkshopTest.h"
@@ -91,6 +93,23 @@ TEST_F(RoadTraffic, TheUsedCarChatTutorialClearsLaneOneAndKeepsLaneTwo) {
 
     Traffic().OnUsedcarChatGuideComp();
     EXPECT_TRUE(RunUntil([] { return !CarNPCMgr::Instance().PassingCars().empty(); }, 10));
+}
+
+TEST_F(RoadTraffic, TheKeyThatFillsTheSecondSeatsPileIsForDevelopersOnly) {
+    const RoadsideCtrl& canteen = *WorkSpaceMgr::Instance().canteenCtrl;
+    bool& isDebug = GameLaunch::Instance().isDebug;
+    const bool wasDebug = std::exchange(isDebug, false);
+    // As when a player types a name with a "k" in it.
+    Input::Current().PressKey(Key{'k'});
+    Run(0.2f);
+    EXPECT_EQ(canteen.GetMoneyList()[1], 0);
+
+    isDebug = true;
+    Input::Current().PressKey(Key{'k'});
+    Run(0.2f);
+    EXPECT_EQ(canteen.GetMoneyList()[1], 10) << "10 for the one frame that had the key";
+    EXPECT_EQ(canteen.GetMoneyList()[0], 0);
+    isDebug = wasDebug;
 }
 
 /// The road with the gas station and the canteen built, and no workshop customers.
