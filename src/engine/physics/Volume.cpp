@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace engine {
 
 Volume::Volume(Vec3 center, const glm::mat3& halfAxes) : center(center), halfAxes(halfAxes) {
-    for (int i = 0; i < 3; ++i) reach += glm::abs(halfAxes[i]);
+    // Summed in the order of the axes, as a sum of the three vectors would be.
+    for (int k = 0; k < 3; ++k) {
+        reach[k] = std::abs(halfAxes[0][k]) + std::abs(halfAxes[1][k]) + std::abs(halfAxes[2][k]);
+    }
 }
 
 float Volume::ReachAlong(Vec3 direction) const {
@@ -46,12 +50,20 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
     }
     extents.clear();
     unbounded.clear();
-    for (const std::size_t i : order) {
-        const float center = volumes[i].center.x, reach = volumes[i].reach.x;
+    const auto widened = [](float center, float reach) {
         const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
-        const float low = center - reach - margin, high = center + reach + margin;
+        return std::pair{center - reach - margin, center + reach + margin};
+    };
+    for (const std::size_t i : order) {
+        const auto [low, high] = widened(volumes[i].center.x, volumes[i].reach.x);
+        auto [zLow, zHigh] = widened(volumes[i].center.z, volumes[i].reach.z);
+        // No number along z is compared along x alone, as `Touch` may keep it.
+        if (!(zLow <= zHigh)) {
+            zLow = -std::numeric_limits<float>::infinity();
+            zHigh = std::numeric_limits<float>::infinity();
+        }
         if (low <= high) {
-            extents.push_back({low, high, i});
+            extents.push_back({low, high, zLow, zHigh, groups[i], i});
         } else {
             unbounded.push_back(i);
         }
@@ -73,11 +85,22 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
         if (i > j) std::swap(i, j);
         if (groups[i] != groups[j] && Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
     };
+    // The extents open along x at each one's start: those that have ended leave in the same pass that
+    // compares the rest, and only those of another group that also meet it along z are tested in full.
     open.clear();
     for (const Extent& extent : extents) {
-        std::erase_if(open, [&](const Extent* other) { return other->high < extent.low; });
-        for (const Extent* other : open) consider(other->index, extent.index);
-        open.push_back(&extent);
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const Extent other = open[k];
+            if (other.high < extent.low) continue;
+            open[kept++] = other;
+            if (other.group != extent.group && other.zLow <= extent.zHigh && extent.zLow <= other.zHigh) {
+                const auto [i, j] = std::minmax(other.index, extent.index);
+                if (Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
+            }
+        }
+        open.resize(kept);
+        open.push_back(extent);
     }
     for (const std::size_t i : unbounded) {
         for (std::size_t j = 0; j < volumes.size(); ++j) {

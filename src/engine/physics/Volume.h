@@ -23,8 +23,9 @@ struct Volume {
 bool Touch(const Volume& a, const Volume& b);
 
 /// Finds the pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j.
-/// It sweeps along x, so that volumes far apart along it are never compared, and keeps its order of
-/// the volumes from one search to the next, since they move little between frames.
+/// It sweeps along x, so that volumes far apart along it are never compared, meets them along z before
+/// testing them in full, and keeps its order of the volumes from one search to the next, since they move
+/// little between frames.
 class PairFinder {
 public:
     const std::vector<std::pair<std::size_t, std::size_t>>& Find(std::span<const Volume> volumes,
@@ -32,14 +33,16 @@ public:
 
 private:
     struct Extent {
-        float low, high;
+        float low, high;    ///< Along x.
+        float zLow, zHigh;  ///< Along z; without bounds where that is no number.
+        const void* group;
         std::size_t index;
     };
 
     std::vector<Extent> extents;
     std::vector<std::size_t> order;  ///< The volumes by `low` in the last search.
     std::vector<std::size_t> unbounded;
-    std::vector<const Extent*> open;
+    std::vector<Extent> open;
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
 };
 

@@ -40,7 +40,7 @@ void detail::TweenState::Seek(Seconds time) {
         position -= static_cast<float>(lap - loop) * length;
     }
     Show(curve ? curve->Evaluate(progress) : Evaluate(ease, progress));
-    if (IsAlive()) CallGuarded(onUpdate);
+    if (onUpdate && IsAlive()) CallGuarded(onUpdate);
 
     if (!finished || !IsAlive()) return;
     ended = !nested;
