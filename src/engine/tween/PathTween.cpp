@@ -85,15 +85,20 @@ std::pair<std::size_t, float> Spline::Locate(float distance) const {
     return {located - 1, span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
 }
 
-Vec3 Spline::PointAt(float distance) const {
-    if (samples.size() == 1) return samples.front();
+Spline::Place Spline::Find(float distance) const {
+    if (samples.size() == 1) return {};
     const auto [index, t] = Locate(distance);
-    return glm::mix(samples[index], samples[index + 1], t);
+    return {index, t};
 }
 
-Vec3 Spline::DirectionAt(float distance) const {
+Vec3 Spline::PointAt(Place place) const {
+    if (samples.size() == 1) return samples.front();
+    return glm::mix(samples[place.index], samples[place.index + 1], place.t);
+}
+
+Vec3 Spline::DirectionAt(Place place) const {
     if (samples.size() == 1) return Vec3(0);
-    const auto [index, t] = Locate(distance);
+    const auto [index, t] = place;
     if (directions.empty()) return Unit(samples[index + 1] - samples[index]);
     return Unit(glm::mix(directions[index], directions[index + 1], t));
 }
@@ -102,7 +107,9 @@ Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& 
     const auto follow = [&node, motion,
                          line = std::make_shared<const Spline>(std::move(path))](float progress) {
         const float distance = progress * line->Length();
-        const Vec3 point = line->PointAt(distance);
+        // Found once for the point and, when it is needed, the heading.
+        const Spline::Place place = line->Find(distance);
+        const Vec3 point = line->PointAt(place);
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
         } else {
@@ -116,7 +123,7 @@ Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& 
         Vec3 heading = motion.lookAhead != 0
                            ? line->PointAt(distance + motion.lookAhead * line->Length()) - point
                            : Vec3(0);
-        if (glm::length(heading) < 0.01f) heading = line->DirectionAt(distance);
+        if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
         Quat rotation = LookRotation(motion.facing == Facing::Backward ? -heading : heading);
         if (glm::any(motion.lockRotation)) {
             const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();

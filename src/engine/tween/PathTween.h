@@ -14,10 +14,19 @@ public:
     explicit Spline(const std::vector<Vec3>& points, PathShape shape = PathShape::CatmullRom,
                     bool closed = false);
 
+    /// A distance found along the line, from which its point and its direction are read.
+    struct Place {
+        std::size_t index = 0;  ///< The sample before it.
+        float t = 0;            ///< Between that sample and the next.
+    };
+
     float Length() const { return distances.back(); }
-    Vec3 PointAt(float distance) const;
+    Place Find(float distance) const;
+    Vec3 PointAt(float distance) const { return PointAt(Find(distance)); }
+    Vec3 PointAt(Place place) const;
     /// Of length 1; zero on a line without length.
-    Vec3 DirectionAt(float distance) const;
+    Vec3 DirectionAt(float distance) const { return DirectionAt(Find(distance)); }
+    Vec3 DirectionAt(Place place) const;
     /// How far along the line the given one of the original points lies.
     float DistanceOfPoint(std::size_t index) const { return pointDistances.at(index); }
 
