@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/business/buildings/MarketCtrl.h"
 #include "game/business/buildings/OtherBuildData.h"
@@ -7,6 +8,7 @@
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
 #include "game/support/WorkshopTest.h"
+#include "game/usedcar/building/UsedCarCtrl.h"
 #include "game/workshop/construction/AddBuild_OnClick.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
 
@@ -87,6 +89,27 @@ TEST_F(Supermarket, ABuildSignOfAKindWithoutAGateOfItsOwnWaitsForTheRacingsPopul
         EXPECT_EQ(AddBuild_OnClick::NeedPopularity(space), static_cast<std::uint64_t>(gate))
             << static_cast<int>(space);
     }
+}
+
+TEST_F(Supermarket, AShoppersCarOnceStartedDrivesInStaysAndDrivesOnAndTheNextOneFollows) {
+    const Ref<Node> door = GameMgr::Instance().FindCarPath("market_in");
+    ASSERT_TRUE(door && door->ChildCount() > 0);
+    const Vec3 doorway = door->Child(door->ChildCount() - 1).Position();
+    // Passing traffic has cars of the same kind: a shopper is one that has reached the market.
+    const auto atTheDoor = [doorway] {
+        for (const Ref<UsedCarCtrl>& car : Scene::Current().Top().GetAllInChildren<UsedCarCtrl>()) {
+            if (glm::distance(car->GetNode().Position(), doorway) < 0.5f) return Ref<Node>(&car->GetNode());
+        }
+        return Ref<Node>();
+    };
+
+    Market().CarToMarket();
+    Ref<Node> shopper;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(shopper = atTheDoor()); }, 60));
+    Run(2.5f);
+    EXPECT_EQ(atTheDoor(), shopper) << "it stays at least 3 s";
+    ASSERT_TRUE(RunUntil([&] { return !shopper->IsActive(); }, 90)) << "back to the pool";
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(atTheDoor()); }, 60)) << "the next one";
 }
 
 TEST_F(Supermarket, EarnsEveryTenSecondsUpToItsLimitAndACollectionPaysOnce) {

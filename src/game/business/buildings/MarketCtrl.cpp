@@ -1,8 +1,10 @@
 #include "game/business/buildings/MarketCtrl.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/business/buildings/Market_UICtrl.h"
 #include "game/business/buildings/OtherBuildData.h"
+#include "game/business/traffic/SpecialCarMgr.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/MissionReports.h"
 #include "game/data/tables/BusinessTables.h"
@@ -11,6 +13,7 @@
 #include "game/framework/scene/SceneMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/services/analytics/AnalyticsEvent.h"
+#include "game/usedcar/building/UsedCarCtrl.h"
 #include "game/workshop/buffs/BuffMgr.h"
 #include "game/workshop/construction/AddBuild_OnClick.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
@@ -18,6 +21,9 @@
 namespace game {
 
 namespace {
+
+constexpr float kLeastStay = 3;
+constexpr float kLongestStay = 7;
 
 SpecialBuidData& Record() {
     return GameDataMgr::Instance().otherBuildData->autoPartsMarketData;
@@ -124,6 +130,38 @@ void MarketCtrl::GetMoney(std::int64_t /*money*/) {
     MissionReports::Instance().AddMission("30", 1, true);
     AnalyticsEvent::event_Supermarket_benefit({{.get_item_id = "MONEY", .get_item_number = amount}});
     SpecialBuildBase::GetMoney(amount);
+}
+
+void MarketCtrl::CarToMarket() {
+    DelayCall(Random::Range(kLeastStay, kLongestStay), [this] {
+        if (const Ref<SpecialCarMgr> queue = SpecialCarMgr::Existing())
+            queue->AddCarAction({this, [this] { CreateCar(); }});
+    });
+}
+
+void MarketCtrl::CreateCar() {
+    const std::vector<std::string>& models = GameDataMgr::Instance().carNames;
+    if (models.empty()) return;
+    UsedCarCtrl& car = GamePool::Instance().GetCar<UsedCarCtrl>(Random::Pick(models));
+    const GameMgr& game = GameMgr::Instance();
+    const Ref<Node> start = game.FindCarPath("left_start");
+    if (start && start->ChildCount() > 0) car.GetNode().SetPosition(start->Child(0).Position());
+    car.Move({.pathGo = {start, game.FindCarPath("market_in")},
+              .callAction = {this, [this, shopper = Ref<UsedCarCtrl>(&car)] {
+                                 if (shopper) LeaveMarket(*shopper);
+                             }}});
+}
+
+void MarketCtrl::LeaveMarket(UsedCarCtrl& car) {
+    DelayCall(Random::Range(kLeastStay, kLongestStay), [this, shopper = Ref<UsedCarCtrl>(&car)] {
+        if (!shopper) return;
+        const GameMgr& game = GameMgr::Instance();
+        shopper->Move({.pathGo = {game.FindCarPath("market_out"), game.FindCarPath("right_end")},
+                       .callAction = {this, [this, shopper] {
+                                          if (shopper) GamePool::Instance().RecoveryObj(shopper->GetNode());
+                                          CarToMarket();
+                                      }}});
+    });
 }
 
 void Market_OnClick::OnClick() {

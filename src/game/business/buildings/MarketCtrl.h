@@ -7,6 +7,7 @@
 namespace game {
 
 struct AutoPartsMarketConfig;
+class UsedCarCtrl;
 
 /// The parts supermarket on "Market". Once built it earns on its own: every ten seconds its pile grows
 /// by its level's income, until the pile holds (stage + 1) x 5 minutes of it, and a tap on the money
@@ -25,6 +26,12 @@ public:
 
     /// Of its present level.
     static const AutoPartsMarketConfig& Row();
+
+    // The shoppers' cars, once started: one comes 3 to 7 s after the last one left, drives in from the
+    // road, stays 3 to 7 s and drives on. The game does not start them.
+    void CarToMarket();
+    void CreateCar();
+    void LeaveMarket(UsedCarCtrl& car);
 
     Ref<SpaceMoney> spaceMoney;
 
