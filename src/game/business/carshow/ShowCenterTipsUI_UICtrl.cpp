@@ -10,6 +10,7 @@
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 
@@ -19,13 +20,10 @@ namespace {
 
 constexpr int kEstimateFactor = 6;
 
-std::string Percent(float fraction) {
-    return fmt::format("{}%", fraction * 100);
-}
-
 std::string BuffText(const std::string& buffId, float fraction) {
     const BuffConfig* buff = GameConfigDataBase::GetConfigData<BuffConfig>(buffId);
-    return (buff != nullptr ? LanMgr::GetStr(buff->Name) : std::string()) + Percent(fraction);
+    return (buff != nullptr ? LanMgr::GetStr(buff->Name) : std::string()) +
+           Figures::Percent(static_cast<double>(fraction) * 100);
 }
 
 }  // namespace

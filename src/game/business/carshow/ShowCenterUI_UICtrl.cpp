@@ -11,6 +11,7 @@
 #include "game/data/tables/BusinessTables.h"
 #include "game/data/tables/CarTables.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/records/TaskScheduleData.h"
@@ -71,9 +72,9 @@ void CarshowUIItem::Init(int car_id, bool is_select) {
     shown->SetActive(index >= 0);
     carIcon->sprite = GamePool::GetSprite(carHandbookConfig->Picture());
     name_Txt->text = LanMgr::GetStr(carHandbookConfig->CarName);
-    earnings_Txt->text = LanMgr::GetStr("展出收益倍率:") + fmt::format("{}%", carHandbookConfig->ShowRate);
+    earnings_Txt->text = LanMgr::GetStr("展出收益倍率:") + Figures::Percent(carHandbookConfig->ShowRate);
     buffNameText->text = BuffName(*carHandbookConfig);
-    buffNumText->text = fmt::format("{}%", carHandbookConfig->Buffeffect * 100);
+    buffNumText->text = Figures::Percent(static_cast<double>(carHandbookConfig->Buffeffect) * 100);
     const int grade = SetGrade(Carshow_OnClick::StringToEnum(carHandbookConfig->Grade));
     for (int i = 0; i < gredeIcon->ChildCount(); ++i) gredeIcon->Child(i).SetActive(i == grade);
 }

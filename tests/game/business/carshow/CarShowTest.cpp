@@ -263,11 +263,11 @@ TEST_F(CarShowTest, TheOverviewListsEverySlotAndTheShownCarsBuffs) {
 
 TEST_F(CarShowTest, AFullSetOfAUnionShowsItsBuffInTheOverviewAndItsCarsInThePicker) {
     Open("[17, 13, 9, 7, 3]", R"([{"carId": 3}, {"carId": 7}, {"carId": 9}, {"carId": 13}, {"carId": 17}])");
-    GameConfig::Instance().unionBuffConfig["3_7_9_13_17"] = {.BuffID = "11", .effect = 0.1f};
+    GameConfig::Instance().unionBuffConfig["3_7_9_13_17"] = {.BuffID = "11", .effect = 0.15f};
     Tap("Rest/OnClick");
     ASSERT_TRUE(RunUntilShown("ShowCenterTipsUI/Content/Tips/Fetters/BUFF"));
     EXPECT_FALSE(IsShown("ShowCenterTipsUI/Content/Tips/Fetters/NoBuff"));
-    EXPECT_EQ(TextOf("ShowCenterTipsUI/Content/Tips/Fetters/BUFF/Text"), LanMgr::GetStr("全店收益+") + "10%");
+    EXPECT_EQ(TextOf("ShowCenterTipsUI/Content/Tips/Fetters/BUFF/Text"), LanMgr::GetStr("全店收益+") + "15%");
     Tap("ShowCenterTipsUI/Content/CloseButton");
     ASSERT_TRUE(RunUntilGone("ShowCenterTipsUI"));
 
