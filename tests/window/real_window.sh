@@ -153,12 +153,36 @@ printf 'title\nid,Chance\nnotes\n1,often\n' >"$work/$table"
 refused "Please install it again. (excels.assetbundle)"
 rm -r "$work/game"
 
+find_window() { window=$(xdotool search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+# launch_until_window DESCRIPTION DATA LOG: the display may refuse a connection for a moment while it
+# cleans up after a killed program or is busy. The game then ends at once, saying so, and is started
+# again; ending for any other reason fails.
+launch_until_window() {
+    local attempt deadline
+    for attempt in 1 2 3 4 5; do
+        "$build/forecourt" --data "$2" --lang en 2>>"$3" &
+        game=$!
+        deadline=$((SECONDS + 120))
+        until find_window; do
+            if ! kill -0 "$game" 2>/dev/null; then
+                wait "$game" 2>/dev/null || true
+                game=
+                tail -n 1 "$3" | grep -q "no display" || fail "$1: the game ended before its window"
+                sleep 1
+                continue 2
+            fi
+            ((SECONDS < deadline)) || fail "$1"
+            sleep 0.2
+        done
+        return
+    done
+    fail "$1: the display refused every start"
+}
+
 echo "The window opens and fits the screen"
 damage_save "$work/game"
 printf '[analytics]\nlog_file = events.log\n' >"$work/game/settings.ini"
-"$build/forecourt" --data "$work/game" --lang en 2>"$work/game.log" &
-game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Forecourt$') || fail "no window"
+launch_until_window "no window" "$work/game" "$work/game.log"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && Y >= 0 && Y + HEIGHT <= 720)) || fail "the window is $WIDTH x $HEIGHT at $X, $Y"
 
@@ -208,31 +232,6 @@ printf 'store PLAYER_DATA {"guideData": {"isStart": true}}\nstore DIAMOND 41\nla
     fail "no save to start from"
 saved_at() { printf 'load PLAYER_DATA\n' | "$build/forecourt-drive" --data "$kills" - | grep -o '"lastOffTime":"[^"]*"'; }
 before=$(saved_at)
-find_window() { window=$(xdotool search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-# launch_until_window DESCRIPTION: the display may refuse a connection for a moment while it cleans up
-# after a killed program. The game then ends at once, saying so, and is started again; ending for any
-# other reason fails.
-launch_until_window() {
-    local attempt deadline
-    for attempt in 1 2 3 4 5; do
-        "$build/forecourt" --data "$kills" --lang en 2>>"$work/kills.log" &
-        game=$!
-        deadline=$((SECONDS + 120))
-        until find_window; do
-            if ! kill -0 "$game" 2>/dev/null; then
-                wait "$game" 2>/dev/null || true
-                game=
-                tail -n 1 "$work/kills.log" | grep -q "no display" || fail "$1: the game ended before its window"
-                sleep 1
-                continue 2
-            fi
-            ((SECONDS < deadline)) || fail "$1"
-            sleep 0.2
-        done
-        return
-    done
-    fail "$1: the display refused every start"
-}
 # Loading ends with this report, however long a busy machine makes it take.
 printf '[analytics]\nlog_file = events.log\n' >"$kills/settings.ini"
 entries() {
@@ -243,7 +242,7 @@ entries() {
 entered_since() { (($(entries) > $1)); }
 for round in 1 2 3 4 5 6; do
     entered=$(entries)
-    launch_until_window "a window after $((round - 1)) kills"
+    launch_until_window "a window after $((round - 1)) kills" "$kills" "$work/kills.log"
     # Every other round during loading; the others after it, when a lost focus starts the full save that
     # the kill may cut into.
     ((round % 2 == 0)) || await "loading after $((round - 1)) kills" entered_since "$entered"
