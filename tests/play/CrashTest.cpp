@@ -280,6 +280,18 @@ void BuyTheStoryCar(drive::Stepper& game) {
     game.Wait(1);
 }
 
+/// After a launch: collects the offline income if its window shows, lets the start run for `seconds`,
+/// closes every window and answers whether the game then takes input again.
+bool Settle(WatchedGame& watched, Seconds seconds) {
+    drive::Hand hand(watched);
+    if (watched.RunUntil([] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); },
+                         1))
+        hand.Tap("OfflineUI/Content/GetButton");
+    if (seconds > 0) watched.RunUntil([] { return false; }, seconds);
+    UIMgr::Instance().CloseAllUI();
+    return watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2);
+}
+
 /// The game is killed at random frames of the owners' chats and the check scene. Each restart is in the
 /// workshop, a car paid for is in the warehouse and the story has moved on for it, and a task's reward is
 /// paid at most once, only for a car bought.
@@ -303,13 +315,7 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
         // Whatever was lasting, the game starts again in the workshop.
         ASSERT_EQ(data.gameState, GameState::MAIN);
         ASSERT_FALSE(Node::FindInScene("CheckUsedCar"));
-        drive::Hand hand(watched);
-        if (watched.RunUntil(
-                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
-            hand.Tap("OfflineUI/Content/GetButton");
-        watched.RunUntil([] { return false; }, 1);
-        UIMgr::Instance().CloseAllUI();
-        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        ASSERT_TRUE(Settle(watched, 1));
 
         const std::int64_t money = GameUtils::ListToNum(data.Money());
         const std::size_t cars = data.automarketData->recycleCarDatas.size();
@@ -612,14 +618,8 @@ TEST(CrashTest, KillsDuringAPumpsBuildAndAPilesCollectionLoseNothingAndPayNothin
         SCOPED_TRACE(fmt::format("kill {}", kill));
         watched.Launch();
         StopTheRoad();
-        drive::Hand hand(watched);
-        if (watched.RunUntil(
-                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
-            hand.Tap("OfflineUI/Content/GetButton");
         // A customer put back at its pump is served meanwhile.
-        watched.RunUntil([] { return false; }, 2);
-        UIMgr::Instance().CloseAllUI();
-        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        ASSERT_TRUE(Settle(watched, 2));
         // Each built pump has a pile to collect.
         const Ref<GasStationCtrl> station = WorkSpaceMgr::Instance().gasStationCtrl;
         ASSERT_TRUE(station);
@@ -696,13 +696,7 @@ TEST(CrashTest, KillsDuringTheSupermarketsBuildAndItsCollectionLoseNothingAndPay
         SCOPED_TRACE(fmt::format("kill {}", kill));
         watched.Launch();
         StopTheRoad();
-        drive::Hand hand(watched);
-        if (watched.RunUntil(
-                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
-            hand.Tap("OfflineUI/Content/GetButton");
-        watched.RunUntil([] { return false; }, 1);
-        UIMgr::Instance().CloseAllUI();
-        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        ASSERT_TRUE(Settle(watched, 1));
 
         GameDataMgr& data = GameDataMgr::Instance();
         SpecialBuidData& market = data.otherBuildData->autoPartsMarketData;
@@ -827,12 +821,7 @@ TEST(CrashTest, KillsDuringTheWarehouseAndTheCentresBuildsAndHiresLoseNothingAnd
             EXPECT_EQ(Buildings::Now().parts, left->parts + PartsWarehouse::Row(1)->Income)
                 << "the first parts, once, for a construction that ended while the game was closed";
         }
-        drive::Hand hand(watched);
-        if (watched.RunUntil(
-                [] { return static_cast<bool>(drive::FindShown("OfflineUI/Content/GetButton")); }, 1))
-            hand.Tap("OfflineUI/Content/GetButton");
-        UIMgr::Instance().CloseAllUI();
-        ASSERT_TRUE(watched.RunUntil([] { return UIMgr::Instance().CanDoGuide(); }, 2));
+        ASSERT_TRUE(Settle(watched, 0));
 
         const Buildings before = Buildings::Now();
         Doomed doomed(watched, chance.Range(1, 300));

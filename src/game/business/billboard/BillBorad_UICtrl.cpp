@@ -119,9 +119,7 @@ void BillBorad_UICtrl::ChangeName(Action action) {
 void BillBorad_UICtrl::Close() {
     if (IsClosing()) return;
     UICtrl::Close();
-    SlidePanelOut(View("Content"));
-    SoundMgr::PlaySound(Sound::Button);
-    ShowHomeButtons(true);
+    PutPanelAway(View("Content"));
 }
 
 }  // namespace game

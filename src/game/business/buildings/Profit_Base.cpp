@@ -75,9 +75,7 @@ void Profit_Base::SetBar(float fill) {
 void Profit_Base::Close() {
     if (IsClosing()) return;
     UICtrl::Close();
-    SlidePanelOut(View("Content"));
-    SoundMgr::PlaySound(Sound::Button);
-    ShowHomeButtons(true);
+    PutPanelAway(View("Content"));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/scene/GameMgr.h"
+#include "game/framework/sound/SoundMgr.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/framework/windows/Window.h"
@@ -31,6 +32,12 @@ void SlidePanelIn(Node& content) {
 void SlidePanelOut(Node& content) {
     Tween::KillAll(content);
     UIMgr::PlayAniTarget(content, -content.Size().y / 2, false, kSlide);
+}
+
+void PutPanelAway(Node& content) {
+    SlidePanelOut(content);
+    SoundMgr::PlaySound(Sound::Button);
+    ShowHomeButtons(true);
 }
 
 void LookAbovePanel(const Node& place, const Node& content) {

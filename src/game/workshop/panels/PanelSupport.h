@@ -10,6 +10,9 @@ namespace game {
 /// Of a panel that rests on the screen's bottom edge.
 void SlidePanelIn(Node& content);
 void SlidePanelOut(Node& content);
+/// A level panel's closing: its panel slides out with the button's sound, and the home screen's buttons
+/// come back.
+void PutPanelAway(Node& content);
 /// Glides the camera until `place` is in the middle of what that panel leaves uncovered.
 void LookAbovePanel(const Node& place, const Node& content);
 

@@ -48,9 +48,7 @@ void Testingwork_UICtrl::Close() {
     if (IsClosing()) return;
     PanelGuide::Instance().tester = PanelGuide::kNone;
     UICtrl::Close();
-    SlidePanelOut(View("Content"));
-    SoundMgr::PlaySound(Sound::Button);
-    ShowHomeButtons(true);
+    PutPanelAway(View("Content"));
 }
 
 }  // namespace game
