@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "game/framework/windows/UICtrl.h"
+#include "game/missions/handbook/Handbook_UICtrl.h"
 
 namespace game {
-
-enum class HANDBOOK_TYPE { CAR, ACHIEVE };
 
 /// The details of a card of the collection book.
 class HandbookInfo_UICtrl : public UICtrl {
