@@ -19,6 +19,8 @@
 #include "game/home/screen/HomeRules.h"
 #include "game/home/shop/Shop_UICtrl.h"
 #include "game/home/upgrades/DiamondShop_UICtrl.h"
+#include "game/missions/milepost/MilepostUI_UICtrl.h"
+#include "game/missions/panel/Mission_UICtrl.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
 #include "game/missions/signin/TaskRewardUI_UICtrl.h"
 #include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
@@ -124,11 +126,11 @@ void OnMap() {
 }
 
 void OnMilepsot() {
-    Windows().ShowNotOpenYet();  // TODO(assistant): open "MilepostUI" instead
+    MilepostUI_UICtrl::Open();
 }
 
 void OnMissionPanel() {
-    Windows().ShowNotOpenYet();  // TODO(assistant): open the mission panel instead
+    Mission_UICtrl::Open();
 }
 
 void OnDiamondStore() {

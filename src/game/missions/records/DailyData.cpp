@@ -1,5 +1,6 @@
 #include "game/missions/records/DailyData.h"
 
+#include "game/data/MissionReports.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/MissionTables.h"
 
@@ -19,6 +20,21 @@ void DailyData::ShowFirst(const std::string& id) {
 void DailyData::Get(const std::string& id) {
     CurrentData(id).isGet = true;
     Save();
+}
+
+bool DailyData::Claim(const std::string& id) {
+    const auto* row = GameConfigDataBase::GetConfigData<DailyConfig>(id);
+    const auto cell = dailyCurrent.find(id);
+    if (!row || cell == dailyCurrent.end() || !cell->second->IsWaiting(row->Target)) return false;
+
+    cell->second->isGet = true;
+    std::erase(currShowId, id);
+    currShowId.push_back(id);
+    MissionReports::Instance().AddDaily(kClaimsDaily);
+    const auto* claims = GameConfigDataBase::GetConfigData<DailyConfig>(kClaimsDaily);
+    if (claims && CurrentData(kClaimsDaily).IsWaiting(claims->Target)) ShowFirst(kClaimsDaily);
+    Save();
+    return true;
 }
 
 DateTime DailyData::NextReset() const {

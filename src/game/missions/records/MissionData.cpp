@@ -24,6 +24,32 @@ void MissionData::Get(const std::string& id) {
     Save();
 }
 
+bool MissionData::Claim(const std::string& id) {
+    const auto slot = std::ranges::find_if(currShow, [&](int position) {
+        const auto* row = RowAt<MissionConfig>(position);
+        return row && row->id == id;
+    });
+    if (slot == currShow.end()) return false;
+    const auto& row = *RowAt<MissionConfig>(*slot);
+    MissionCurrentData& cell = CurrentData(id);
+    if (!cell.IsWaiting(row.Target)) return false;
+
+    cell.isGet = true;
+    ++completeCount;
+    *slot = kEmptySlot;
+    for (int position = 0; position < GameConfigDataBase::GetLength<MissionConfig>(); ++position) {
+        const auto cellOfRow = missionCurrent.find(RowAt<MissionConfig>(position)->id);
+        const bool isClaimed = cellOfRow != missionCurrent.end() && cellOfRow->second->isGet;
+        if (isClaimed || std::ranges::count(currShow, position) > 0) continue;
+        *slot = position;
+        break;
+    }
+    std::erase(currShow, kEmptySlot);
+    std::ranges::sort(currShow);
+    Save();
+    return true;
+}
+
 void MissionData::UpdateData() {
     const auto isClaimed = [&](int position) {
         const auto* row = RowAt<MissionConfig>(position);

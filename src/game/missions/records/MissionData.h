@@ -8,8 +8,11 @@ namespace game {
 
 /// What a row of the mission panel shows, unlike `MissionData`, the saved main missions.
 struct MissionItemData {
+    static constexpr int kDaily = 0;
+    static constexpr int kMain = 1;
+
     std::string id;
-    int type = 0;
+    int type = kDaily;
 };
 
 /// The saved main missions, unlike `MissionItemData`, which is what a row of their panel shows.
@@ -26,6 +29,10 @@ struct MissionData {
     bool IsTips();
     /// Marks it claimed.
     void Get(const std::string& id);
+    /// The claim of a mission on display that has reached its target: marks it claimed, counts it, puts
+    /// the first mission neither claimed nor shown in its place and saves, after the last change. False,
+    /// changing nothing, for any other.
+    bool Claim(const std::string& id);
     /// Takes the claimed missions off the display and adds one new one, however many left.
     void UpdateData();
     void Save() const;
