@@ -19,6 +19,7 @@
 #include "game/home/screen/HomeRules.h"
 #include "game/home/shop/Shop_UICtrl.h"
 #include "game/home/upgrades/DiamondShop_UICtrl.h"
+#include "game/missions/hunt/TreasureHunt_UICtrl.h"
 #include "game/missions/milepost/MilepostUI_UICtrl.h"
 #include "game/missions/panel/Mission_UICtrl.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
@@ -232,7 +233,7 @@ void HomeButtons::OnDiamondHunt() {
         return TellPopularityNeeded(GameConfig::Instance().unlockDiamondNeedPopularty);
     }
     if (player.huntTime > Time::Now()) return Windows().ShowTips(LanMgr::GetStr("钻石探宝冷却中..."));
-    Windows().ShowNotOpenYet();  // TODO(rewards): open "TreasureHuntUI" instead
+    TreasureHunt_UICtrl::Open();
 }
 
 void HomeButtons::OnUseCarTaskBtn() {

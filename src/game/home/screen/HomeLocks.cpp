@@ -25,12 +25,12 @@ void HomeLocks::OnCreate() {
 
 void HomeLocks::OnUpdateUnlockMask() const {
     const GuideData& guide = GameDataMgr::Instance().playerData->guideData;
-    Set(kTreasureHunt, guide.isUnlockDiamond);
     Set(kUsedCarTasks, guide.isUseCarBusiness);
     FollowGates();
 }
 
 void HomeLocks::FollowGates() const {
+    Set(kTreasureHunt, HomeRules::UnlockHuntAtPopularity());
     Set(kRacing, HomeRules::IsRacingOpen());
     Set(kSignIn, HomeRules::IsSignInOpen());
 }

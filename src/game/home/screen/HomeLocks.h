@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view kSignIn = "Left/TaskRewardBtn";
 
     void Set(std::string_view button, bool unlocked) const;
-    /// For the two buttons that open with the player's popularity.
+    /// For the buttons that open with the player's popularity or level; the hunt's stays open once reached.
     void FollowGates() const;
     /// Flies the button's picture to it, runs `call` and unlocks it.
     void FlyIn(std::string_view button, Action call);

@@ -19,6 +19,16 @@ bool IsRacingOpen() {
                                   GameConfig::Instance().unlockRacingNeedPopularty);
 }
 
+bool UnlockHuntAtPopularity() {
+    GameDataMgr& data = GameDataMgr::Instance();
+    bool& unlocked = data.playerData->guideData.isUnlockDiamond;
+    if (unlocked) return true;
+    if (std::cmp_less(data.Popularity(), GameConfig::Instance().unlockDiamondNeedPopularty)) return false;
+    unlocked = true;
+    data.SavePlayerData();
+    return true;
+}
+
 bool HasCarOnOffer(const TaskConfig& task) {
     return std::ranges::any_of(GameConfigDataBase::GetConfigDatas<TaskCardInfoConfig>(),
                                [&](const auto& card) { return std::stoi(card->TaskId) == task.CarId; });

@@ -14,6 +14,9 @@ inline constexpr int kSignInLevel = 3;
 
 bool IsSignInOpen();
 bool IsRacingOpen();
+/// Sets the treasure hunt's unlock, which stays once saved, when the popularity has reached its gate,
+/// and answers whether the hunt is unlocked.
+bool UnlockHuntAtPopularity();
 
 /// Whether the story has a car to offer for that task.
 bool HasCarOnOffer(const TaskConfig& task);
