@@ -87,6 +87,7 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
     }
     if (track.keys.empty()) attributes.Fail("no keys");
     if (property == Property::Turn) {
+        track.rest = set.channels[track.channel].restRotation;
         for (const AnimationSet::Key& key : track.keys) {
             track.turns.push_back(set.channels[track.channel].Turned(key.value));
         }
@@ -112,7 +113,15 @@ void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
             clip.events.push_back({event.Get<float>("at"), event.Get("name")});
             if (clip.events.back().time > clip.length) event.Fail("lies beyond the clip's end");
         } else {
-            clip.tracks.push_back(ReadTrack(set, child, holder));
+            AnimationSet::Track track = ReadTrack(set, child, holder);
+            const auto alike = [&](const AnimationSet::Track& other) { return track.SameAs(other); };
+            for (const AnimationSet::Clip& other : set.clips) {
+                if (const auto same = std::ranges::find_if(other.tracks, alike); same != other.tracks.end())
+                    track.last = same->last;
+            }
+            if (const auto same = std::ranges::find_if(clip.tracks, alike); same != clip.tracks.end())
+                track.last = same->last;
+            clip.tracks.push_back(std::move(track));
         }
     }
     std::ranges::stable_sort(clip.events, {}, &AnimationSet::Event::time);
@@ -171,23 +180,42 @@ Vec3 AnimationSet::Channel::Neutral() const {
     return Vec3(property == Property::Scale || property == Property::Fade ? 1 : 0);
 }
 
-Vec3 AnimationSet::Track::At(Seconds time, std::size_t& cursor, const Quat*& turn) const {
+const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& cursor) const {
+    Sample& sample = *last;
+    if (sample.time == time) {
+        cursor = sample.cursor;
+        return sample;
+    }
     // The first key later than `time`, found from where the last call left it.
     std::size_t to = std::min(cursor, keys.size());
     while (to > 0 && keys[to - 1].time > time) --to;
     while (to < keys.size() && keys[to].time <= time) ++to;
     cursor = to;
+    sample.time = time;
+    sample.cursor = to;
 
-    const auto onKey = [&](std::size_t key) {
-        turn = turns.empty() ? nullptr : &turns[key];
-        return keys[key].value;
+    const std::size_t from = to == 0 ? 0 : to - 1;
+    if (to == 0 || to == keys.size() || stepped || keys[from].value == keys[to].value) {
+        sample.value = keys[from].value;
+        sample.turned = !turns.empty();
+        if (sample.turned) sample.turn = turns[from];
+        return sample;
+    }
+    sample.value =
+        glm::mix(keys[from].value, keys[to].value,
+                 Evaluate(keys[to].ease, (time - keys[from].time) / (keys[to].time - keys[from].time)));
+    sample.turned = !turns.empty();
+    if (sample.turned)
+        sample.turn = rest == kNoRotation ? FromEuler(sample.value) : rest * FromEuler(sample.value);
+    return sample;
+}
+
+bool AnimationSet::Track::SameAs(const Track& other) const {
+    const auto sameKey = [](const Key& a, const Key& b) {
+        return a.time == b.time && a.ease == b.ease && a.value == b.value;
     };
-    if (to == 0) return onKey(0);
-    const std::size_t from = to - 1;
-    if (to == keys.size() || stepped || keys[from].value == keys[to].value) return onKey(from);
-    turn = nullptr;
-    return glm::mix(keys[from].value, keys[to].value,
-                    Evaluate(keys[to].ease, (time - keys[from].time) / (keys[to].time - keys[from].time)));
+    return stepped == other.stepped && turns.empty() == other.turns.empty() && rest == other.rest &&
+           std::ranges::equal(keys, other.keys, sameKey);
 }
 
 bool AnimationSet::Track::Holds() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,18 +38,33 @@ struct AnimationSet {
         Vec3 value{0};
     };
 
+    /// A track's value at one time, and for a turn the rotation that it gives with the rest's.
+    struct Sample {
+        Seconds time = std::numeric_limits<Seconds>::quiet_NaN();
+        Vec3 value{0};
+        Quat turn = kNoRotation;
+        bool turned = false;  ///< `turn` holds the rotation; only for a turn.
+        std::size_t cursor = 0;
+    };
+
     struct Track {
         std::size_t channel;
         bool stepped;
         std::vector<Key> keys;
         /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
         std::vector<Quat> turns;
+        Quat rest = kNoRotation;  ///< For a turn, its channel's rest rotation.
+        /// The last sample taken, shared by the tracks of the set with the same keys and rest: the
+        /// figures that play a clip together, and the wheels that turn alike, work each pose out once.
+        std::shared_ptr<Sample> last = std::make_shared<Sample>();
 
         /// The value at `time`. `cursor` is the key after the last one reached, kept between calls so
-        /// that playing on costs no search; `turn` is the key's rotation when the value is a key's.
-        Vec3 At(Seconds time, std::size_t& cursor, const Quat*& turn) const;
+        /// that playing on costs no search.
+        const Sample& At(Seconds time, std::size_t& cursor) const;
         /// Every key has the same value.
         bool Holds() const;
+        /// Gives the same values as `other` at every time.
+        bool SameAs(const Track& other) const;
     };
 
     struct Event {

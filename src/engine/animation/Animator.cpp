@@ -109,12 +109,20 @@ struct Animator::Playback {
         Vec3 shown;
         Vec3 fadeFrom;
         Vec3 wanted;
-        const Quat* wantedTurn = nullptr;  ///< The rotation of `wanted`, when a key gives it.
+        Quat wantedTurn = kNoRotation;  ///< The rotation of `wanted`, when its track gives it.
+        bool turned = false;
         /// Posed also while the animator is not drawn: a switch, which the game sees, or the animator's
         /// own node, by which it is seen.
         bool always = false;
         /// Its node was inactive when the clip posed it, and shows an older pose until it is shown.
         bool hidden = false;
+
+        void Take(const AnimationSet::Sample& sample) {
+            wanted = sample.value;
+            wantedTurn = sample.turn;
+            turned = sample.turned;
+        }
+        const Quat* Turn() const { return turned ? &wantedTurn : nullptr; }
     };
 
     std::vector<Binding> bindings;
@@ -236,7 +244,7 @@ void Animator::Enter(int clip, Seconds fade) {
         Playback::Binding& binding = state.bindings[i];
         binding.fadeFrom = binding.shown;
         binding.wanted = animations->channels[i].Neutral();
-        binding.wantedTurn = nullptr;
+        binding.turned = false;
         binding.hidden = false;
     }
 }
@@ -318,9 +326,9 @@ void Animator::ShowRevealed() {
             continue;
         }
         binding.hidden = false;
-        binding.wanted = track.At(state.posedTime, state.cursors[i], binding.wantedTurn);
+        binding.Take(track.At(state.posedTime, state.cursors[i]));
         if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
-            Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.wantedTurn);
+            Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.Turn());
     }
 }
 
@@ -347,16 +355,16 @@ void Animator::ShowPose(bool seen) {
                 continue;
             }
             binding.hidden = false;
-            binding.wanted = track.At(state.posedTime, state.cursors[i], binding.wantedTurn);
+            binding.Take(track.At(state.posedTime, state.cursors[i]));
             if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
-                Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.wantedTurn);
+                Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.Turn());
         }
         return;
     }
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         Playback::Binding& binding = state.bindings[clip.tracks[i].channel];
         if (seen || binding.always) {
-            binding.wanted = clip.tracks[i].At(state.posedTime, state.cursors[i], binding.wantedTurn);
+            binding.Take(clip.tracks[i].At(state.posedTime, state.cursors[i]));
         }
     }
 
@@ -373,7 +381,7 @@ void Animator::ShowPose(bool seen) {
         const bool blends = weight < 1 && channel.property != Property::Switch;
         const Vec3 value = blends ? glm::mix(binding.fadeFrom, binding.wanted, weight) : binding.wanted;
         if ((std::exchange(binding.shown, value) != value || first) && binding.node) {
-            Write(channel, *binding.node, value, blends ? nullptr : binding.wantedTurn);
+            Write(channel, *binding.node, value, blends ? nullptr : binding.Turn());
         }
     }
     if (entry == state.entries && seen && done == count && weight >= 1) state.othersAtRest = true;

@@ -78,6 +78,30 @@ TEST_F(AnimatorTest, NumbersChooseStatesWhoseClipsTurnAndScale) {
     EXPECT_EQ(spinner.CurrentState(), "Stop");
 }
 
+TEST_F(AnimatorTest, TracksWithTheSameKeysAndCopiesAtOtherTimesEachPoseTheirOwnParts) {
+    // Front and rear share their keys, the spare turns from a rest of its own, and the copy plays at
+    // half the speed: each part shows its own turn.
+    Node& axle = Build(R"(<node><node name="front"/><node name="rear"/><node name="spare" turn="0 90 0"/>
+        <Animator defaultState="Roll">
+          <clip name="Roll" length="1" loop="true">
+            <turn path="front" keys="0: 0 0 0; 1: 360 0 0"/><turn path="rear" keys="0: 0 0 0; 1: 360 0 0"/>
+            <turn path="spare" keys="0: 0 0 0; 1: 360 0 0"/>
+          </clip>
+        </Animator></node>)");
+    Node& copy = axle.Clone();
+    copy.Get<Animator>()->speed = 0.5f;
+    Run(0.25f);
+    const auto angle = [](const Node& part) { return glm::degrees(glm::angle(part.LocalRotation())); };
+    const auto alike = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-5f; };
+    EXPECT_GT(angle(axle.At("front")), 60);
+    EXPECT_NEAR(angle(copy.At("front")), angle(axle.At("front")) / 2, 0.1f);
+    for (const Node* holder : {&axle, &copy}) {
+        const Quat front = holder->At("front").LocalRotation();
+        EXPECT_TRUE(alike(holder->At("rear").LocalRotation(), front));
+        EXPECT_TRUE(alike(holder->At("spare").LocalRotation(), FromEuler({0, 90, 0}) * front));
+    }
+}
+
 TEST_F(AnimatorTest, ALoopThatHoldsOnePoseSettlesAndIsLeftFromThatPose) {
     Node& arm = Build(R"(<node><node name="tip"/>
         <Animator defaultState="Hold">
