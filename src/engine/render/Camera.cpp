@@ -7,15 +7,6 @@
 #include "engine/scene/RunningList.h"
 
 namespace engine {
-namespace {
-
-/// How far from the eye the screen stands, in screen units.
-float FocalLength(float fieldOfView) {
-    return kScreenSize.y / 2 / std::tan(glm::radians(fieldOfView) / 2);
-}
-
-}  // namespace
-
 Ref<Camera> Camera::Main() {
     Camera* last = nullptr;
     RunningList<Camera>::Current().ForEach([&](Camera& camera) { last = &camera; });
@@ -25,16 +16,16 @@ Ref<Camera> Camera::Main() {
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (point - GetNode().Position());
     if (seen.z == 0) return Vec3(0);
-    return {kScreenSize / 2.0f + Vec2(seen) * (FocalLength(fieldOfView) / seen.z), seen.z};
+    return {kScreenSize / 2.0f + Vec2(seen) * (FocalLength() / seen.z), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen, float depth) const {
-    const Vec3 seen{(screen - kScreenSize / 2.0f) * (depth / FocalLength(fieldOfView)), depth};
+    const Vec3 seen{(screen - kScreenSize / 2.0f) * (depth / FocalLength()), depth};
     return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
 Ray Camera::ScreenRay(Vec2 screen) const {
-    const Vec3 seen{screen - kScreenSize / 2.0f, FocalLength(fieldOfView)};
+    const Vec3 seen{screen - kScreenSize / 2.0f, FocalLength()};
     return {GetNode().Position(), GetNode().Rotation() * glm::normalize(seen)};
 }
 
@@ -44,6 +35,14 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+float Camera::FocalLength() const {
+    if (fieldOfView != focalFieldOfView) {
+        focalFieldOfView = fieldOfView;
+        focalLength = kScreenSize.y / 2 / std::tan(glm::radians(fieldOfView) / 2);
+    }
+    return focalLength;
 }
 
 void Camera::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <limits>
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -31,6 +32,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// How far from the eye the screen stands, in screen units; worked out again when the field of view
+    /// changes, since every icon that follows something in the world asks for it in every frame.
+    float FocalLength() const;
+
+    mutable float focalLength = 0;
+    mutable float focalFieldOfView = std::numeric_limits<float>::quiet_NaN();
 
     BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, nearClip, farClip, background), (), ())
 };
