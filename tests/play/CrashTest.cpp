@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <ranges>
+#include <set>
 
 #include "drive/DrivenGame.h"
 #include "drive/Hand.h"
@@ -25,9 +27,14 @@
 #include "game/data/save/SavePath.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/BusinessTables.h"
+#include "game/data/tables/MissionTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/windows/UIMgr.h"
+#include "game/missions/MissionMgr.h"
+#include "game/missions/records/DailyData.h"
+#include "game/missions/records/MilepostData.h"
+#include "game/missions/records/MissionData.h"
 #include "game/usedcar/market/AutomarketData.h"
 #include "game/usedcar/story/TaskData.h"
 #include "game/workshop/construction/BuildOffer.h"
@@ -865,6 +872,163 @@ TEST(CrashTest, KillsDuringTheWarehouseAndTheCentresBuildsAndHiresLoseNothingAnd
     RecordProperty("hires", hires);
     EXPECT_GT(levels, 0);
     EXPECT_GT(hires, 0);
+}
+
+/// The claims of the rewards' windows, by taps from the home screen's collapsible list: the current
+/// milestone, then the mission panel's first daily and first main mission that wait.
+void ClaimAMilestoneADailyAndAMission(drive::Stepper& game) {
+    drive::Hand hand(game);
+    const auto shows = [&](const std::string& path) {
+        return game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, 2);
+    };
+    hand.Tap("ShrinkList/MilepostButton");
+    const std::string milestone = fmt::format("MilepostUI/Content/Scroll/Viewport/Content/{}/GetButton",
+                                              GameDataMgr::Instance().milepostData->currIndex);
+    if (shows(milestone)) hand.Tap(milestone);
+    game.Wait(0.5);
+    hand.Tap("MilepostUI/Content/bg/CloseButton");
+    game.Wait(1);
+    hand.Tap("ShrinkList/MissionButton");
+    if (shows("DailyScroll/Viewport/Content/MissionItem/GetButton"))
+        hand.Tap("DailyScroll/Viewport/Content/MissionItem/GetButton");
+    game.Wait(0.5);
+    hand.Tap("Content/MissionBtn/Button");
+    if (shows("MissionScroll/Viewport/Content/MissionItem/GetButton"))
+        hand.Tap("MissionScroll/Viewport/Content/MissionItem/GetButton");
+    game.Wait(0.5);
+    hand.Tap("MissionUI/Content/bg/CloseButton");
+    game.Wait(1);
+}
+
+/// What the milestones, dailies and main missions have paid so far, by their claimed cells.
+struct Claims {
+    std::set<std::string> milestones;
+    std::set<std::string> dailies;
+    std::set<std::string> missions;
+    std::int64_t money = 0;
+    std::int64_t diamonds = 0;
+
+    static Claims Now() {
+        const GameDataMgr& data = GameDataMgr::Instance();
+        Claims claims{.money = GameUtils::ListToNum(data.Money()), .diamonds = data.Diamond()};
+        const auto collect = [](const MissionCells& cells, std::set<std::string>& into) {
+            for (const auto& [id, cell] : cells) {
+                if (cell->isGet) into.insert(id);
+            }
+        };
+        collect(data.milepostData->milepostCurrent, claims.milestones);
+        collect(data.dailyData->dailyCurrent, claims.dailies);
+        collect(data.missionData->missionCurrent, claims.missions);
+        return claims;
+    }
+
+    std::size_t Count() const { return milestones.size() + dailies.size() + missions.size(); }
+
+    /// What was claimed since `before`: money and diamonds.
+    std::pair<std::int64_t, std::int64_t> PaidSince(const Claims& before) const {
+        std::pair<std::int64_t, std::int64_t> paid;
+        const auto add = [&]<class Row>(const std::set<std::string>& now, const std::set<std::string>& then,
+                                        auto money, auto diamonds) {
+            for (const std::string& id : now) {
+                if (then.contains(id)) continue;
+                const Row& row = GameConfigDataBase::Require<Row>(id);
+                paid.first += row.*money;
+                paid.second += row.*diamonds;
+            }
+        };
+        add.template operator()<MilepostConfig>(milestones, before.milestones, &MilepostConfig::GetMoeny,
+                                                &MilepostConfig::GetDiamoend);
+        add.template operator()<DailyConfig>(dailies, before.dailies, &DailyConfig::RewardMoney,
+                                             &DailyConfig::RewardDemoend);
+        add.template operator()<MissionConfig>(missions, before.missions, &MissionConfig::GetMoeny,
+                                               &MissionConfig::GetDiamoend);
+        return paid;
+    }
+};
+
+/// Plays the frames that `WatchedGame` is given until so many frames after so many claims.
+class KilledAfterClaims final : public drive::Stepper {
+public:
+    struct Killed {};
+
+    KilledAfterClaims(WatchedGame& game, int claims, int frames)
+        : game(game), start(Claims::Now().Count()), claims(claims), left(frames) {}
+    void Step() override {
+        if (Claims::Now().Count() >= start + claims && left-- <= 0) throw Killed();
+        game.Step();
+    }
+
+private:
+    WatchedGame& game;
+    std::size_t start;
+    std::size_t claims;
+    int left;
+};
+
+/// The game is killed at random frames while a milestone, a daily and a main mission are claimed. After
+/// each restart every claimed one has been paid once and every unclaimed one not at all, and the records
+/// agree with their claims: the milestone reached, the count of main missions and those on display.
+TEST(CrashTest, KillsDuringTheClaimsOfMilestonesDailiesAndMissionsPayEachOnce) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 41});
+    RandomSource chance(43);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("60000"));
+    watched.game.Store(SavePath::DAILY_DATA, Json::Parse(R"({"updateTime": "2026-05-01T09:00:00"})"));
+    watched.Launch();
+    // Every milestone, the four dailies and the first main missions have been reached.
+    MissionMgr& hub = MissionMgr::Instance();
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<MilepostConfig>())
+        hub.AddMilepost(row->id, row->Target);
+    for (const char* id : {"1", "2", "3", "4"})
+        hub.AddDaily(id, GameConfigDataBase::Require<DailyConfig>(id).Target);
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<MissionConfig>() | std::views::take(12))
+        hub.AddMission(row->id, row->Target);
+    watched.Step();
+    watched.game.Kill();
+
+    int claims = 0;
+    constexpr int kRounds = 10;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        StopTheRoad();
+        ASSERT_TRUE(Settle(watched, 1));
+        const Claims before = Claims::Now();
+
+        // Mostly in the frames around a claim, where a reward and its record could part.
+        KilledAfterClaims doomed(watched, chance.Range(1, 4), chance.Range(0, 12));
+        try {
+            ClaimAMilestoneADailyAndAMission(doomed);
+        } catch (const KilledAfterClaims::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        const GameDataMgr& data = GameDataMgr::Instance();
+        const Claims after = Claims::Now();
+        const auto [money, diamonds] = after.PaidSince(before);
+        EXPECT_EQ(after.money - before.money, money);
+        EXPECT_EQ(after.diamonds - before.diamonds, diamonds);
+        EXPECT_TRUE(std::ranges::includes(after.missions, before.missions));
+        const int milestones = static_cast<int>(after.milestones.size());
+        EXPECT_EQ(data.milepostData->currIndex,
+                  std::min(milestones, GameConfigDataBase::GetLength<MilepostConfig>() - 1));
+        const MissionData& missions = *data.missionData;
+        EXPECT_EQ(missions.completeCount, static_cast<int>(after.missions.size()));
+        EXPECT_EQ(missions.currShow.size(), 4u);
+        for (const int position : missions.currShow) {
+            EXPECT_FALSE(after.missions.contains(RowAt<MissionConfig>(position)->id)) << "shown once claimed";
+        }
+        std::vector<std::string> order = data.dailyData->currShowId;
+        std::ranges::sort(order);
+        EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+        claims += static_cast<int>(after.Count() - before.Count());
+        watched.game.Kill();
+    }
+    RecordProperty("claims", claims);
+    EXPECT_GT(claims, 3);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
