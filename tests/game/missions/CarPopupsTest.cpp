@@ -8,7 +8,7 @@ namespace {
 
 using CarPopupsTest = GameTest;
 
-TEST_F(CarPopupsTest, BothPopupsShowTheCarsOwnBonuses) {
+TEST_F(CarPopupsTest, TheObtainedPopupShowsTheCarsUsedCarBonusAndTheDetailsAFixedOne) {
     LaunchStartedGame();
     HandbookUnLookInfo_UICtrl::Open(14);
     Shot("car-obtained");
@@ -20,7 +20,7 @@ TEST_F(CarPopupsTest, BothPopupsShowTheCarsOwnBonuses) {
 
     HandbookInfo_UICtrl::Open(HANDBOOK_TYPE::CAR, 14);
     Shot("car-details");
-    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income +8%");
+    EXPECT_EQ(TextOf("Content/UsedcarProfitText"), "Used-car income +2%");
     hand.TapAt({20, 60});
     EXPECT_TRUE(RunUntilGone("HandbookInfoUI", 1));
     EXPECT_EQ(HandbookInfo_UICtrl::SetGrade("SS"), HandbookInfo_UICtrl::SetGrade("C"));

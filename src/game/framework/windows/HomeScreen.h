@@ -11,6 +11,8 @@ namespace game::HomeScreen {
 void Show(bool isShow);
 void ShowNomalUI();
 void HideNomalUI();
+/// For a full-screen view: the normal widgets and the counters at the top.
+void HideUI();
 /// Around a race or the used-car check.
 void OnOtherScene(bool entering);
 /// The convoy bonus's countdown, in whole seconds.

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/business/carshow/CarshowCtrl.h"
 #include "game/business/operations/OperationStatusUI_UICtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/UsedCarTables.h"
@@ -19,6 +20,7 @@
 #include "game/home/screen/HomeRules.h"
 #include "game/home/shop/Shop_UICtrl.h"
 #include "game/home/upgrades/DiamondShop_UICtrl.h"
+#include "game/missions/handbook/Handbook_UICtrl.h"
 #include "game/missions/hunt/TreasureHunt_UICtrl.h"
 #include "game/missions/milepost/MilepostUI_UICtrl.h"
 #include "game/missions/panel/Mission_UICtrl.h"
@@ -92,7 +94,8 @@ void ShowAutoGuideUI() {
         return Windows().ShowTips(LanMgr::GetStr("图鉴{0}级开启", kCarBookLevel));
     }
     if (HomeButtons::IsRefused()) return;
-    Windows().ShowNotOpenYet();  // TODO(rewards): open "HandbookUI" instead, and CarshowCtrl::MoveToHere()
+    Handbook_UICtrl::Open();
+    if (const Ref<CarshowCtrl> hall = CarshowCtrl::Existing()) hall->MoveToHere();
 }
 
 void OnJumpOperationShop() {

@@ -30,6 +30,10 @@ void HomeScreen::HideNomalUI() {
     Home().HideNomalUI();
 }
 
+void HomeScreen::HideUI() {
+    Home().HideUI();
+}
+
 void HomeScreen::OnOtherScene(bool entering) {
     Home().OnOtherScene(entering);
 }

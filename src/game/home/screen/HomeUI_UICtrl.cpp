@@ -79,7 +79,7 @@ void HomeUI_UICtrl::OnUpdatePopularity() {
 }
 
 void HomeUI_UICtrl::ShowNomalUI() {
-    if (isOtherScene) return;
+    if (isOtherScene || isFullView) return;
     GetNode().SetActive(true);
     animator->CrossFade("Home_UI_Open", kSlide);
 }
@@ -89,12 +89,14 @@ void HomeUI_UICtrl::HideNomalUI() {
 }
 
 void HomeUI_UICtrl::ShowUI() {
+    isFullView = false;
     GetNode().SetActive(true);
     animator->CrossFade("Home_UI_Open", kSlide);
     ShowTop();
 }
 
 void HomeUI_UICtrl::HideUI() {
+    isFullView = true;
     HideNomalUI();
     ShowOrHideTopUI(false);
 }

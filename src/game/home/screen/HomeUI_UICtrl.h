@@ -24,6 +24,8 @@ public:
     /// Around a popup. The top bar stays.
     void ShowNomalUI();
     void HideNomalUI();
+    /// Around a full-screen view, such as the car book, during which `ShowNomalUI` does nothing, so
+    /// that its popups do not bring the home screen back behind it.
     void ShowUI() override;
     void HideUI() override;
     void ShowTop();
@@ -93,6 +95,7 @@ private:
 
     Ref<Animator> topAnim;
     bool isOtherScene = false;
+    bool isFullView = false;
 };
 
 }  // namespace game

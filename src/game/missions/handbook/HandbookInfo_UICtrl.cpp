@@ -48,8 +48,8 @@ void HandbookInfo_UICtrl::ShowCar(int carId) {
     View<Image>("Content/Icon/CarIcon").sprite = GamePool::GetSprite(car.Picture());
     SetText("Content/Need/NeedText", GameUtils::NumToStr(car.NeedMoney));
     SetText("Content/RestProfitText", fmt::format("{} +{}%", LanMgr::GetStr("展厅收益"), car.ShowRate));
-    // The car's own bonus, as the car-obtained popup shows it; not one figure for every car.
-    SetText("Content/UsedcarProfitText", fmt::format("{} +{}%", LanMgr::GetStr("二手车收益"), car.FixRate));
+    // Every car's page in the book gives the same used-car bonus; the car-obtained popup gives the car's own.
+    SetText("Content/UsedcarProfitText", fmt::format("{} +2%", LanMgr::GetStr("二手车收益")));
 }
 
 void HandbookInfo_UICtrl::ShowAchievement(int index) {

@@ -1,0 +1,44 @@
+#include "game/missions/handbook/HandCardItemInfo.h"
+
+#include <algorithm>
+
+#include "game/data/GameDataMgr.h"
+#include "game/data/tables/CarTables.h"
+#include "game/usedcar/story/TaskData.h"
+
+namespace game {
+
+int HandCardItemInfo::CompareTo(const HandCardItemInfo& other) const {
+    if (Grade != other.Grade) return Grade > other.Grade ? 1 : -1;
+    if (unlookTime == other.unlookTime) return 0;
+    return unlookTime < other.unlookTime ? -1 : 1;
+}
+
+CarBookCards CarBookCards::Build(const std::vector<const CarHandbookConfig*>& catalogue,
+                                 const std::vector<std::shared_ptr<TaskFinshInfo>>& owned, DateTime now) {
+    CarBookCards book;
+    std::vector<std::shared_ptr<HandCardItemInfo>> placeholders;
+    for (const CarHandbookConfig* row : catalogue) {
+        bool isOwned = false;
+        for (const auto& record : owned) {
+            if (record->carId != row->CarId) continue;
+            isOwned = true;
+            book.cards.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{
+                row->CarId, GameDataMgr::StringToQuality(row->Grade), record->finshTime,
+                record->bookListItemState}));
+        }
+        if (!isOwned) placeholders.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{.unlookTime = now}));
+    }
+    // Best grade first, and the newest first within a grade.
+    std::ranges::stable_sort(book.cards, [](const auto& a, const auto& b) { return a->CompareTo(*b) > 0; });
+    book.owned = static_cast<int>(book.cards.size());
+    book.cards.insert(book.cards.end(), placeholders.begin(), placeholders.end());
+    return book;
+}
+
+float ProgressWidth(int owned, int catalogueSize, float fullWidth) {
+    if (catalogueSize <= 0) return 0;
+    return std::min(static_cast<float>(owned) / static_cast<float>(catalogueSize), 1.0f) * fullWidth;
+}
+
+}  // namespace game
