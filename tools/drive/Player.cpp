@@ -204,7 +204,8 @@ void Player::Claim() {
     for (const Ref<Node>& dot : FindActive("TipsImage")) {
         if (!dot || !dot->IsWithin(UIMgr::Instance().homeUI->GetNode()) || !IsShown(*dot)) continue;
         const Ref<Node> button = dot->Parent();
-        if (!CanBeTapped(*button)) continue;
+        // The car book's dot marks a car not looked at yet, not a reward.
+        if (button->name == "BooksList" || !CanBeTapped(*button)) continue;
         hand.TapAt(ScreenPosition(*button));
         for (const Ref<Node>& window : OpenWindows()) ClaimAll(window->name);
         GoHome();
