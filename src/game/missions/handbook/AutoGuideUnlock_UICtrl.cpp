@@ -25,7 +25,8 @@ void AutoGuideUnlock_UICtrl::Init(int carIndex) {
     const AutoGuideConfig& car = *GameDataMgr::Instance().autoGuideConfigs.at(carIndex);
     SetText("Content/Title/Name", LanMgr::GetStr(car.Name));
     SetText("Content/Info/Name", LanMgr::GetStr(car.Name));
-    View<Image>("Content/Icon/Image").overrideSprite = GamePool::GetSprite("SpriteNew/IconCar/" + car.PicName + ".png");
+    View<Image>("Content/Icon/Image").overrideSprite =
+        GamePool::GetSprite("SpriteNew/IconCar/" + car.PicName + ".png");
     SetText("Content/Info/Desc", LanMgr::GetStr(car.Des));
     SetText("Content/Info/RestProfitText", fmt::format("{} +{}%", LanMgr::GetStr("展厅收益"), car.AddProfit));
     SetText("Content/Info/UsedcarProfitText", fmt::format("{} +2%", LanMgr::GetStr("二手车收益")));

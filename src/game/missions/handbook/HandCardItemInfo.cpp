@@ -23,11 +23,12 @@ CarBookCards CarBookCards::Build(const std::vector<const CarHandbookConfig*>& ca
         for (const auto& record : owned) {
             if (record->carId != row->CarId) continue;
             isOwned = true;
-            book.cards.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{
-                row->CarId, GameDataMgr::StringToQuality(row->Grade), record->finshTime,
-                record->bookListItemState}));
+            book.cards.push_back(std::make_shared<HandCardItemInfo>(
+                HandCardItemInfo{row->CarId, GameDataMgr::StringToQuality(row->Grade), record->finshTime,
+                                 record->bookListItemState}));
         }
-        if (!isOwned) placeholders.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{.unlookTime = now}));
+        if (!isOwned)
+            placeholders.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{.unlookTime = now}));
     }
     // Best grade first, and the newest first within a grade.
     std::ranges::stable_sort(book.cards, [](const auto& a, const auto& b) { return a->CompareTo(*b) > 0; });

@@ -130,7 +130,8 @@ void HandbookItem::InitCar(Handbook_UICtrl& window, int carIndex) {
     const AutoGuideConfig& row = *Data().autoGuideConfigs.at(index);
     CarId = index + 1;
     const bool isShow = IsBought(index);
-    isCarUnlock = isShow || Data().Popularity() >= static_cast<std::uint64_t>(std::max(row.NeedPopularity, 0));
+    isCarUnlock =
+        isShow || Data().Popularity() >= static_cast<std::uint64_t>(std::max(row.NeedPopularity, 0));
     nameText->text = isCarUnlock ? LanMgr::GetStr(row.Name) : "???";
     carImage->sprite = GamePool::GetSprite("SpriteNew/IconCar/" + row.PicName + ".png");
     SetShow(isCarUnlock, isShow);

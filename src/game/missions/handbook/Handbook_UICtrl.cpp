@@ -59,7 +59,8 @@ void Handbook_UICtrl::InitConfig() {
     unLookList = std::move(book.cards);
 
     SetText("Content/ProgressBg/Text", fmt::format("{}/{}", book.owned, data.autoGuideConfigs.size()));
-    const float width = ProgressWidth(book.owned, static_cast<int>(data.carHandbookConfigs.size()), kProgressWidth);
+    const float width =
+        ProgressWidth(book.owned, static_cast<int>(data.carHandbookConfigs.size()), kProgressWidth);
     View("Content/ProgressBg/progress").SetSize({width, kProgressHeight});
     View("Content/ProgressBg/progress").SetActive(width > 0);
 
