@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/business/carshow/ShowCenterUI_UICtrl.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
@@ -48,13 +49,8 @@ const AchievementConfig& Achievement(int index) {
 }  // namespace
 
 int HandbookItem::SetGrade(CarQuality carQuality) {
-    switch (carQuality) {
-        case CarQuality::B: return 1;
-        case CarQuality::A: return 2;
-        case CarQuality::S:
-        case CarQuality::SS: return 3;
-        default: return 0;
-    }
+    // The same badges as the car show's cards.
+    return CarshowUIItem::SetGrade(carQuality);
 }
 
 void HandbookItem::OnCreate() {
