@@ -32,6 +32,7 @@
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/MissionMgr.h"
+#include "game/missions/hunt/TreasureHunt_UICtrl.h"
 #include "game/missions/records/DailyData.h"
 #include "game/missions/records/MilepostData.h"
 #include "game/missions/records/MissionData.h"
@@ -1029,6 +1030,98 @@ TEST(CrashTest, KillsDuringTheClaimsOfMilestonesDailiesAndMissionsPayEachOnce) {
     }
     RecordProperty("claims", claims);
     EXPECT_GT(claims, 3);
+}
+
+/// What a hunt's collection changes: the three currencies and the cooldown.
+struct HuntWallet {
+    static HuntWallet Now() {
+        const GameDataMgr& data = GameDataMgr::Instance();
+        return {data.Diamond(), GameUtils::ListToNum(data.Money()), data.CarPart3(),
+                data.playerData->huntTime};
+    }
+
+    std::int64_t diamonds = 0;
+    std::int64_t money = 0;
+    std::int64_t parts = 0;
+    DateTime huntTime;
+};
+
+/// Opens the hunt, turns the first card, and collects what it gave once, or three times for diamonds.
+/// `totals` learns what the window is about to pay.
+void CollectAHunt(drive::Stepper& game, bool triple, std::array<std::int64_t, 3>& totals) {
+    drive::Hand hand(game);
+    const auto shows = [&](std::string_view path) {
+        if (!game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, 10))
+            throw drive::Failure(fmt::format("{} never shows", path));
+    };
+    hand.Tap("HomeUI/Down/Store_Flop");
+    shows("TreasureHuntUI/Content/Cards/Card1/Card/Card_Back");
+    hand.Tap("TreasureHuntUI/Content/Cards/Card1/Card/Card_Back");
+    // The first pick is never the obstacle.
+    const auto& window = Node::FindInScene("TreasureHuntUI")->At<TreasureHunt_UICtrl>(".");
+    const Ref<Button> collect =
+        Node::FindInScene("TreasureHuntUI")->Find("Content/Bottom/GetRewardButton")->Get<Button>();
+    if (!game.RunUntil([&] { return collect->interactable; }, 10)) throw drive::Failure("no step ends");
+    totals = window.Hunt().rewardsNum;
+    hand.Tap("TreasureHuntUI/Content/Bottom/GetRewardButton");
+    const std::string button =
+        triple ? "Tips_Success/Content/DiamondButton" : "Tips_Success/Content/GetButton";
+    shows(button);
+    hand.Tap(button);
+    game.Wait(1);
+}
+
+/// The game is killed at random frames of a hunt, from its opening to the flight of what it paid. After
+/// each restart the hunt is either paid in full, once, with its diamonds taken and its cooldown running,
+/// or not paid at all.
+TEST(CrashTest, KillsAroundAHuntsCollectionLoseNothingAndPayNothingTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 31});
+    RandomSource chance(37);
+    watched.game.Store(SavePath::PLAYER_DATA,
+                       Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true, "isNewNight": true,
+                           "isUnlockDiamond": true}})"));
+    watched.game.Store(SavePath::POPULARITY, Json::Parse("120"));
+    watched.game.Store(SavePath::DIAMOND, Json::Parse("2000"));
+
+    int paid = 0;
+    int unpaid = 0;
+    constexpr int kRounds = 12;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        ASSERT_TRUE(Settle(watched, 0));
+        const HuntWallet before = HuntWallet::Now();
+        const bool triple = kill % 2 == 1;
+        std::array<std::int64_t, 3> totals{-1, -1, -1};
+        Doomed doomed(watched, chance.Range(1, 320));
+        try {
+            CollectAHunt(doomed, triple, totals);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        const HuntWallet after = HuntWallet::Now();
+        const int times = triple ? 3 : 1;
+        const bool isPaid =
+            after.diamonds != before.diamonds || after.parts != before.parts || after.money != before.money;
+        if (isPaid) {
+            ASSERT_NE(totals[0], -1) << "paid before the pick ended";
+            EXPECT_EQ(after.diamonds, before.diamonds + totals[0] * times - (triple ? 100 : 0));
+            EXPECT_EQ(after.money, before.money + totals[1] * times);
+            EXPECT_EQ(after.parts, before.parts + totals[2] * times);
+            EXPECT_GT(after.huntTime, Time::Now().AddSeconds(200)) << "the cooldown is lasting with the pay";
+        }
+        paid += isPaid;
+        unpaid += !isPaid;
+        watched.game.Kill();
+        watched.game.Away(301);
+    }
+    RecordProperty("hunts_paid", paid);
+    RecordProperty("hunts_unpaid", unpaid);
+    EXPECT_GT(paid, 0);
+    EXPECT_GT(unpaid, 0);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
