@@ -25,7 +25,6 @@ void MilepostItemUI::OnCreate() {
 }
 
 void MilepostItemUI::Init(int position, MilepostUI_UICtrl& window) {
-    index = position;
     milepostUI = window;
     config = RowAt<MilepostConfig>(position);
     if (!config) return;
@@ -54,13 +53,12 @@ void MilepostItemUI::OnGet() {
     if (!config || config != Record().CurrentRow() || !Record().IsTips() || !milepostUI) return;
     const int money = config->GetMoeny;
     const int diamonds = config->GetDiamoend;
+    const Vec3 moneyFrom = View("Show/Reward/Reward_1").Position();
+    const Vec3 diamondsFrom = View("Show/Reward/Reward_2").Position();
     const Ref<MilepostUI_UICtrl> window = milepostUI;
 
-    if (money > 0)
-        UIMgr::Instance().AwardAnim(AWARD_TYPE::MONEY, money, View("Show/Reward/Reward_1").Position());
-    if (diamonds > 0) {
-        UIMgr::Instance().AwardAnim(AWARD_TYPE::DIAMOND, diamonds, View("Show/Reward/Reward_2").Position());
-    }
+    if (money > 0) UIMgr::Instance().AwardAnim(AWARD_TYPE::MONEY, money, moneyFrom);
+    if (diamonds > 0) UIMgr::Instance().AwardAnim(AWARD_TYPE::DIAMOND, diamonds, diamondsFrom);
     if (window) window->OnGetAward();
     EventMgr::Instance().DispatchEvent(EventName::MILEPOST_COMPLETE);
 }

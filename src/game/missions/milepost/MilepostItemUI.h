@@ -20,7 +20,6 @@ private:
     void OnCreate() override;
 
     const MilepostConfig* config = nullptr;
-    int index = -1;
     Ref<Button> getBtn;
     Ref<Node> reachGO;
     Ref<Node> show;
