@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
 #include <cstdlib>
 #include <ranges>
 #include <set>
@@ -33,6 +34,7 @@
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/MissionMgr.h"
 #include "game/missions/hunt/TreasureHunt_UICtrl.h"
+#include "game/missions/records/AssistantData.h"
 #include "game/missions/records/DailyData.h"
 #include "game/missions/records/MilepostData.h"
 #include "game/missions/records/MissionData.h"
@@ -1142,6 +1144,89 @@ TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {
     }
     for (const std::string_view section : kSections)
         EXPECT_EQ(saves[0][section], saves[1][section]) << section;
+}
+
+/// Claims every assistant step there is by taps: by the strip's claim button and by the window's, in turn.
+void ClaimTheSteps(drive::Stepper& game) {
+    drive::Hand hand(game);
+    bool byWindow = false;
+    while (GameDataMgr::Instance().assistantData->CurrentRow()) {
+        if (byWindow) {
+            hand.Tap("AssistantContent/Bg");
+            if (!game.RunUntil(
+                    [] { return static_cast<bool>(drive::FindShown("AssistantUI/Content/RewardButton")); },
+                    2))
+                throw drive::Failure("the window offers no claim");
+            hand.Tap("AssistantUI/Content/RewardButton");
+        } else {
+            hand.Tap("AssistantContent/Bg/DoneButton");
+        }
+        game.Wait(0.5);
+        byWindow = !byWindow;
+    }
+}
+
+/// Killed at random frames of the assistant's claims, the game starts again with every step it holds as
+/// claimed paid exactly once, and none paid that it does not hold as claimed.
+TEST(CrashTest, KillsDuringTheAssistantsClaimsPayEachStepOnce) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 27});
+    RandomSource chance(29);
+    watched.game.Store(
+        SavePath::PLAYER_DATA,
+        Json::Parse(R"({"guideData": {"isStart": true, "isNewTask2": true, "isAssistant": true}})"));
+    watched.game.Store(SavePath::DIAMOND, Json::Parse("0"));
+    // A copy: the tables go with the game. Every step has reached its target.
+    watched.Launch();
+    std::vector<TaskAssistantConfig> rows;
+    std::vector<std::string> cells;
+    for (const auto* row : GameConfigDataBase::GetConfigDatas<TaskAssistantConfig>()) {
+        rows.push_back(*row);
+        cells.push_back(fmt::format(R"("{}": {{"isGet": false, "currentNum": {}}})", row->id, row->Target));
+    }
+    watched.game.Kill();
+    watched.game.Store(
+        SavePath::ASSISTANT_DATA,
+        Json::Parse(fmt::format(R"({{"currIndex": 0, "missionCurrent": {{{}}}}})", fmt::join(cells, ", "))));
+
+    int claims = 0;
+    constexpr int kRounds = 8;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.Launch();
+        ASSERT_TRUE(Settle(watched, 0));
+        GameDataMgr& data = GameDataMgr::Instance();
+        const std::int64_t money = GameUtils::ListToNum(data.Money());
+        const std::int64_t diamonds = data.Diamond();
+        const int step = data.assistantData->currIndex;
+
+        Doomed doomed(watched, chance.Range(1, 60));
+        try {
+            ClaimTheSteps(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        AssistantData& steps = *GameDataMgr::Instance().assistantData;
+        ASSERT_GE(steps.currIndex, step);
+        ASSERT_LE(steps.currIndex, std::ssize(rows));
+        std::int64_t owedMoney = 0;
+        std::int64_t owedDiamonds = 0;
+        for (int index = 0; index < std::ssize(rows); ++index) {
+            const TaskAssistantConfig& row = rows[index];
+            EXPECT_EQ(steps.CurrentData(row.id).isGet, index < steps.currIndex) << row.id;
+            if (index < step || index >= steps.currIndex) continue;
+            owedMoney += row.GetMoeny > 0 ? row.GetMoeny : 0;
+            owedDiamonds += row.GetMoeny > 0 ? 0 : row.GetDiamoend;
+        }
+        EXPECT_EQ(GameUtils::ListToNum(GameDataMgr::Instance().Money()) - money, owedMoney);
+        EXPECT_EQ(GameDataMgr::Instance().Diamond() - diamonds, owedDiamonds);
+        claims += steps.currIndex - step;
+        watched.game.Kill();
+    }
+    RecordProperty("claims", claims);
+    EXPECT_GT(claims, 0);
 }
 
 }  // namespace

@@ -22,5 +22,7 @@ void CloseLoginRewardTip(bool shown);
 Vec3 ShowGranted(const GrantedReward& reward);
 /// Presses its main-plot button for the player.
 void OnMianSlot();
+/// Presses its treasure-hunt button for the player; nothing while it is not open.
+void OnDiamondHunt();
 
 }  // namespace game::HomeScreen

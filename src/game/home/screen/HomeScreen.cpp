@@ -54,4 +54,8 @@ void HomeScreen::OnMianSlot() {
     HomeButtons::OnMianSlot();
 }
 
+void HomeScreen::OnDiamondHunt() {
+    if (UIMgr::Instance().homeUI) HomeButtons::OnDiamondHunt();
+}
+
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/home/screen/OperationBadges.h"
 #include "game/home/screen/WorkshopFraming.h"
 #include "game/home/shop/VipReword_UICtrl.h"
+#include "game/missions/assistant/HomeTopAssistant.h"
 #include "game/services/ads/AdData.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void HomeUI_UICtrl::AddParts() {
     dayNight = window.Add<DayNightWidget>();
     buffButtons = window.Add<BuffButtons>(*bonuses);
     // TODO(usedcar): add UsedCarBusinessHomeBtn to "Left/UsedcarBusiness"
-    // TODO(assistant): add HomeTopAssistant to "Down/AssistantContent"
+    assistantContent = View("Down/AssistantContent").Add<HomeTopAssistant>();
 }
 
 /// Not before the first frame, since the payout window needs `UIMgr::homeUI`.

@@ -13,6 +13,7 @@ class HomeButtons;
 class HomeClocks;
 class HomeLocks;
 class HomeTips;
+class HomeTopAssistant;
 
 /// The window that stays over the workshop for the whole run; `UIMgr::homeUI`. It shows and hides itself,
 /// and is the way in to its parts, which are components beside it. See docs/home.md.
@@ -86,6 +87,7 @@ public:
     Ref<ConvoyOffer> convoy;
     Ref<BuffButtons> buffButtons;
     Ref<AdBonuses> bonuses;
+    Ref<HomeTopAssistant> assistantContent;
 
 private:
     void OnCreate() override;

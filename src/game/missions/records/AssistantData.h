@@ -16,6 +16,11 @@ struct AssistantData {
     MissionCurrentData& CurrentData(const std::string& id) { return CellOf(missionCurrent, id); }
     /// Null after the last step.
     const TaskAssistantConfig* CurrentRow() const;
+    /// Whether the current step has reached its target and waits to be claimed; never after the last.
+    bool IsTips();
+    /// Claims the step `id` and makes the next one current, saves and announces it. Only the current
+    /// step can be claimed, once: anything else changes nothing and answers false.
+    bool OnGetReward(const std::string& id);
     void Save() const;
 };
 BOOST_DESCRIBE_STRUCT(AssistantData, (), (currIndex, missionCurrent))

@@ -56,6 +56,9 @@ const LevelMissions kTesterMissions[] = {{{246, 16, 34, 121}, {2, 163, 167}}, {{
 /// These follow the levels of the first items in the first repair bay.
 constexpr int kFirstItemMissions[] = {160, 161};
 constexpr int kItemsLearnedMission = 162;
+/// These count the places opened of their bay kinds.
+constexpr int kPaintPlaceMission = 37;
+constexpr int kPerformancePlaceMission = 50;
 
 struct OrderMission {
     static constexpr int kAnyOther = -1;
@@ -173,6 +176,8 @@ void PlaceOrdered(WORK_SPACE space) {
 }
 
 void PlaceOpened(WORK_SPACE space) {
+    if (space == WORK_SPACE::PAINT) AdvanceAssistants({kPaintPlaceMission});
+    if (space == WORK_SPACE::PERFORMANCE) AdvanceAssistants({kPerformancePlaceMission});
     switch (space) {
         case WORK_SPACE::STOP:
         case WORK_SPACE::REPAIR:
