@@ -1,10 +1,14 @@
 #include "engine/ui/Image.h"
+#include "game/data/GameConfig.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/MissionTables.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/text/LanMgr.h"
+#include "game/framework/text/LangugeCHNConfig.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
 #include "game/missions/MissionMgr.h"
+#include "game/missions/assistant/HomeTopAssistant.h"
 #include "game/missions/records/AssistantData.h"
 #include "game/support/GameTest.h"
 #include "game/workshop/upgrades/UpgradeReports.h"
@@ -192,6 +196,27 @@ TEST_F(AssistantTest, EachGoToLeadsToItsWindowOrMovesOnlyTheCamera) {
         Windows().CloseAllUI();
         Run(1);
     }
+}
+
+TEST_F(AssistantTest, TheHuntAndRacingHandlersKeepToTheirGates) {
+    LaunchWithSteps(std::string(kThreeSteps));
+    HomeTopAssistant& strip = *Windows().homeUI->assistantContent;
+    const int racingAt = GameConfig::Instance().unlockRacingNeedPopularty;
+    strip.OnRacing();
+    EXPECT_EQ(TextOf("content_Text"), LanMgr::GetStr(LangugeCHNConfig::Get("UnLockPopularity"), racingAt));
+    EXPECT_EQ(Data().gameState, GameState::MAIN);
+    strip.OnDiamondHunt();
+    EXPECT_FALSE(RunUntilShown("TreasureHuntUI", 1)) << "locked";
+
+    Data().playerData->guideData.isUnlockDiamond = true;
+    strip.OnDiamondHunt();
+    EXPECT_TRUE(RunUntilShown("TreasureHuntUI"));
+    Windows().CloseAllUI();
+    ASSERT_TRUE(RunUntilGone("TreasureHuntUI"));
+
+    Data().SetPopularity(racingAt);
+    strip.OnRacing();
+    EXPECT_EQ(Data().gameState, GameState::RACING);
 }
 
 TEST_F(AssistantTest, TheArrowSlidesTheStripAwayAndBack) {
