@@ -68,9 +68,8 @@ bool IsAfterOpening() {
     return GameDataMgr::Instance().playerData->guideData.isStart;
 }
 
-void Glide(const Ref<Node>& target, Vec3 offset = Vec3(0)) {
-    if (target)
-        GameMgr::Instance().cameraCtrl->MoveToBySmoothDamp(target->Position() + offset, {}, kGlideTime);
+void Glide(const Ref<Node>& target) {
+    if (target) GameMgr::Instance().cameraCtrl->MoveToBySmoothDamp(target->Position(), {}, kGlideTime);
 }
 
 void GlideToSceneObject(std::string_view name) {
