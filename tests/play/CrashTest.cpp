@@ -28,6 +28,7 @@
 #include "game/data/save/SavePath.h"
 #include "game/data/save/SaveUtil.h"
 #include "game/data/tables/BusinessTables.h"
+#include "game/data/tables/CarTables.h"
 #include "game/data/tables/MissionTables.h"
 #include "game/data/tables/UsedCarTables.h"
 #include "game/framework/events/EventMgr.h"
@@ -364,6 +365,56 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
     // The kills fall before, during and after a purchase.
     EXPECT_GT(bought, 0);
     EXPECT_GT(paid, 0);
+}
+
+/// The car book's catalogue by taps: the third car, reached but not bought, bought, and its popup closed.
+void BuyACatalogueCar(drive::Stepper& game) {
+    drive::Hand hand(game);
+    hand.Tap("HomeUI/Down/BooksList");
+    hand.Tap("HandbookUI/Content/Tabs/TabBtn2");
+    hand.Tap("Catalogue/CarScroll/Viewport/Content/2");
+    hand.Tap("TipsUI/Content/Button");
+    hand.Tap("AutoGuideUnlockUI/Content/Info/Button");
+    game.Wait(1);
+}
+
+/// The game is killed at random frames around a catalogue purchase. After each restart the car is bought
+/// and paid for once, or neither, and it is listed among the race cars once.
+TEST(CrashTest, KillsAroundACatalogueCarsPurchaseLoseNoCarAndPayNothingTwice) {
+    constexpr std::int64_t kMoney = 500'000;
+    const auto price = [] { return GameConfigDataBase::Require<CarHandbookConfig>(3).NeedMoney; };
+    RandomSource chance(19);
+    int bought = 0;
+    constexpr int kRounds = 10;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        host::TemporaryFolder folder;
+        WatchedGame watched({.data = folder.Path(), .seed = 23});
+        watched.game.Store(SavePath::PLAYER_DATA, Json::Parse(R"({"guideData": {"isStart": true}})"));
+        watched.game.Store(SavePath::POPULARITY, Json::Parse("100"));
+        watched.game.Store(SavePath::MONEY, Json::Parse("[0,500]"));
+        watched.Launch();
+        ASSERT_TRUE(Settle(watched, 0));
+
+        Doomed doomed(watched, chance.Range(1, 150));
+        try {
+            BuyACatalogueCar(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+
+        const PlayerData& player = *GameDataMgr::Instance().playerData;
+        const bool isBought = player.autoguideIsShow.at(2);
+        EXPECT_EQ(GameUtils::ListToNum(GameDataMgr::Instance().Money()), kMoney - (isBought ? price() : 0));
+        EXPECT_EQ(std::ranges::count(player.racingCarUnlockIndex, 2), isBought ? 1 : 0);
+        bought += isBought;
+        watched.game.Kill();
+    }
+    RecordProperty("cars_bought", bought);
+    // The kills fall before and after the payment.
+    EXPECT_GT(bought, 0);
+    EXPECT_LT(bought, kRounds);
 }
 
 /// The car show's first slot by taps: paid for, its car changed in the picker, and its pile collected
