@@ -9,7 +9,9 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 #include "BareTriangles.h"
@@ -171,8 +173,22 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
     SDL_GL_SetSwapInterval(0);  // The frame's own cost, not the display's pace.
     host::Renderer renderer;
     const Fill fill;
-    const glm::ivec2 laidOut = window.SizeInPixels();
-    const bench::BareTriangles triangles(laidOut.x, laidOut.y);
+    const bool keeps = renderer.UsesKeptPixels() && window.KeepPixels();
+    // The references draw into a window of their own in the same context, so that the game's window keeps
+    // its picture from one of its frames to the next, as in play.
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> references(
+        SDL_CreateWindow("references", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
+                         SDL_WINDOW_OPENGL),
+        &SDL_DestroyWindow);
+    if (!references || SDL_GL_MakeCurrent(references.get(), context) != 0) {
+        throw std::runtime_error(std::string("no second window: ") + SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(0);
+    glm::ivec2 referenceSize;
+    SDL_GL_GetDrawableSize(references.get(), &referenceSize.x, &referenceSize.y);
+    const bench::BareTriangles triangles(referenceSize.x, referenceSize.y);
+    SDL_GL_MakeCurrent(shown, context);
     Setup setup(script);
 
     const auto pump = [] {
@@ -189,22 +205,24 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
         const glm::ivec2 pixels = window.SizeInPixels();
         Clock::time_point before = Clock::now();
         setup.game.Step();
-        stats = renderer.Draw(pixels.x, pixels.y);
+        stats = renderer.Draw(pixels.x, pixels.y, keeps);
         window.Present();
         glFinish();
         played.push_back(MicrosecondsSince(before));
 
+        SDL_GL_MakeCurrent(references.get(), context);
         before = Clock::now();
         fill.Draw();
-        window.Present();
+        SDL_GL_SwapWindow(references.get());
         glFinish();
         filled.push_back(MicrosecondsSince(before));
 
         before = Clock::now();
-        triangles.Draw(pixels.x, pixels.y);
-        window.Present();
+        triangles.Draw(referenceSize.x, referenceSize.y);
+        SDL_GL_SwapWindow(references.get());
         glFinish();
         bare.push_back(MicrosecondsSince(before));
+        SDL_GL_MakeCurrent(shown, context);
     }
     const glm::ivec2 pixels = window.SizeInPixels();
     Print("window", {{"size", fmt::format("{}x{}", pixels.x, pixels.y)},
@@ -216,6 +234,7 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
                      {"to_bare_triangles", std::round(Mean(played) / Mean(bare) * 1000) / 1000},
                      {"draw_calls", stats.drawCalls},
                      {"triangles", stats.triangles},
+                     {"kept_pixels", keeps},
                      {"rss_mb", ResidentMegabytes()}});
 }
 

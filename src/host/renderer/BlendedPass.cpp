@@ -155,36 +155,71 @@ void BlendedPass::Draw(const engine::BlendedList& list, std::span<const PixelRec
     }
 }
 
-void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box) {
+void BlendedPass::Draw(const engine::UiBatch& batch, const Letterbox& box, std::span<const PixelRect> only) {
     textures.Sweep();
     BlendPremultiplied();
     const std::vector<UiRun> runs = engine::MergedRuns(batch, merged);
-    stream.Upload(batch, merged);
     const Vec2 pixelsPerUnit = Vec2(box.size) / engine::kScreenSize;
-    glEnable(GL_SCISSOR_TEST);
+    const Triangles<engine::UiVertex> triangles{batch.vertices, merged};
+
+    // Each stretch of each run, within its clip, or else within each rectangle of `only` that it touches.
+    struct Piece {
+        const UiRun* run;
+        Stretch stretch;
+        PixelRect scissor;
+    };
+    std::vector<Piece> pieces;
+    kept.clear();
     for (const UiRun& run : runs) {
         const engine::Rect clip = run.clip.value_or(engine::Rect{Vec2(0), engine::kScreenSize});
-        const glm::ivec2 from =
-            glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
-        const glm::ivec2 to = glm::round(glm::clamp(clip.max, Vec2(0), engine::kScreenSize) * pixelsPerUnit);
-        if (to.x <= from.x || to.y <= from.y) continue;
-        glScissor(box.corner.x + from.x, box.corner.y + from.y, to.x - from.x, to.y - from.y);
-
-        const Triangles<engine::UiVertex> triangles{batch.vertices, merged};
-        BindPages(triangles, run, run.picture ? LeastTexelsPerPixel(triangles, run, pixelsPerUnit) : 0);
-        if (run.opaque) glDisable(GL_BLEND);
+        const PixelRect pixels{
+            glm::round(glm::clamp(clip.min, Vec2(0), engine::kScreenSize) * pixelsPerUnit),
+            glm::round(glm::clamp(clip.max, Vec2(0), engine::kScreenSize) * pixelsPerUnit)};
+        if (pixels.max.x <= pixels.min.x || pixels.max.y <= pixels.min.y) continue;
         for (const Stretch& stretch : Divide(triangles, run)) {
-            const Program& program = Use(stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
-            if (run.hole) {
-                const auto [center, halfSize, radius] = *run.hole;
-                glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
-                            halfSize.y - radius);
-                glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
+            if (only.empty()) {
+                pieces.push_back({&run, stretch, pixels});
+                continue;
             }
-            stream.Draw(stretch.firstIndex, stretch.indexCount);
+            for (const PixelRect& rect : only) {
+                const PixelRect common{glm::max(pixels.min, rect.min), glm::min(pixels.max, rect.max)};
+                if (common.max.x <= common.min.x || common.max.y <= common.min.y) continue;
+                const auto from = static_cast<std::uint32_t>(kept.size());
+                KeepTouching(batch.vertices,
+                             std::span(merged).subspan(stretch.firstIndex, stretch.indexCount), pixelsPerUnit,
+                             common, kept);
+                const auto count = static_cast<std::uint32_t>(kept.size()) - from;
+                if (count > 0) pieces.push_back({&run, {from, count, stretch.features}, common});
+            }
         }
-        if (run.opaque) glEnable(GL_BLEND);
     }
+    stream.Upload(batch, only.empty() ? merged : kept);
+
+    glEnable(GL_SCISSOR_TEST);
+    const UiRun* bound = nullptr;
+    for (const Piece& piece : pieces) {
+        const UiRun& run = *piece.run;
+        ScissorTo(box.corner, piece.scissor);
+        if (bound != &run) {
+            BindPages(triangles, run, run.picture ? LeastTexelsPerPixel(triangles, run, pixelsPerUnit) : 0);
+            if (run.opaque) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+            }
+            bound = &run;
+        }
+        const Program& program =
+            Use(piece.stretch.features | kScreenUnits | Has(run.hole.has_value(), kHole));
+        if (run.hole) {
+            const auto [center, halfSize, radius] = *run.hole;
+            glUniform4f(program.Uniform("hole"), center.x, center.y, halfSize.x - radius,
+                        halfSize.y - radius);
+            glUniform2f(program.Uniform("holeEdge"), radius, pixelsPerUnit.x);
+        }
+        stream.Draw(piece.stretch.firstIndex, piece.stretch.indexCount);
+    }
+    glEnable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -21,8 +21,8 @@ public:
     /// Only in the rectangles `open` of a viewport of `size` pixels at `corner`, with the scissor test on.
     void Draw(const engine::BlendedList& list, std::span<const PixelRect> open, glm::ivec2 corner,
               glm::ivec2 size);
-    /// Opaque runs without blending.
-    void Draw(const engine::UiBatch& batch, const Letterbox& box);
+    /// Opaque runs without blending; where `only` has rectangles of the letterbox's pixels, only in those.
+    void Draw(const engine::UiBatch& batch, const Letterbox& box, std::span<const PixelRect> only = {});
 
     /// What a shader can do. A software rasteriser pays for each on every pixel, used or not.
     enum Feature : unsigned { kPicture = 1, kGlyphs = 2, kHole = 4, kScreenUnits = 8, kGreying = 16 };
@@ -57,6 +57,7 @@ private:
     // Kept from frame to frame only for their memory.
     std::vector<std::uint32_t> culled;
     std::vector<std::uint32_t> merged;
+    std::vector<std::uint32_t> kept;
     TextureCache textures;
     std::map<unsigned, Program> programs;
 };

@@ -18,6 +18,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The pixels that each of the interface's covers paints whole, in a picture of `size` pixels; some may
+/// overlap.
+std::vector<PixelRect> CoveredPixels(glm::ivec2 size, std::span<const engine::UiCover> covers);
+
 /// What the interface's covers leave to be seen of the scene behind it, in a picture of `size`
 /// pixels: rectangles that do not overlap. A pixel that a cover does not paint whole stays open.
 std::vector<PixelRect> OpenArea(glm::ivec2 size, std::span<const engine::UiCover> covers);
@@ -48,5 +52,9 @@ void KeepTouching(std::span<const Vertex> vertices, std::span<const std::uint32_
         if (!(left || right || below || above)) kept.insert(kept.end(), &indices[i], &indices[i] + 3);
     }
 }
+
+/// The same for triangles of the interface, in screen units of which a pixel has `pixelsPerUnit`.
+void KeepTouching(std::span<const engine::UiVertex> vertices, std::span<const std::uint32_t> indices,
+                  engine::Vec2 pixelsPerUnit, const PixelRect& rect, std::vector<std::uint32_t>& kept);
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "host/renderer/BlendedPass.h"
+#include "host/renderer/CoverMemo.h"
 #include "host/renderer/Framebuffer.h"
 #include "host/renderer/OpenArea.h"
 
@@ -49,18 +50,28 @@ class Renderer::Passes {
 public:
     explicit Passes(bool multisamples) : multisamples(multisamples) { glDisable(GL_DITHER); }
 
-    FrameStats Draw(glm::ivec2 window) {
+    bool UsesKeptPixels() const { return !multisamples; }
+
+    FrameStats Draw(glm::ivec2 window, bool kept) {
         Collect();
         stream.stats = {};
         const Letterbox box(window.x, window.y);
         open = OpenArea(box.size, interface.covers);
+        // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
+        // its pixels saves while the panel would show the same as before.
+        const bool same =
+            kept && !multisamples && !interface.covers.empty() &&
+            memo.Same(box.size, CoveredPixels(box.size, interface.covers), interface, scene.overlay) &&
+            lastBox == std::pair(box.corner, box.size);
+        if (!kept || multisamples || interface.covers.empty()) memo.Forget();
+        lastBox = {box.corner, box.size};
         if (multisamples) {
             DrawSceneSmoothly(box);
         } else {
-            DrawScene(box.corner, box.size);
+            DrawScene(box.corner, box.size, same);
         }
         glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
-        blended.Draw(interface, box);
+        blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
         blended.Draw(scene.overlay);
         DrawBars(window, box);
         return stream.stats;
@@ -87,12 +98,20 @@ private:
         resolved->CopyTo(target, box.corner);
     }
 
-    /// Only where the interface leaves the scene to be seen.
-    void DrawScene(glm::ivec2 corner, glm::ivec2 size) {
+    /// Only where the interface leaves the scene to be seen; `openOnly` also clears only there.
+    void DrawScene(glm::ivec2 corner, glm::ivec2 size, bool openOnly = false) {
         glViewport(corner.x, corner.y, size.x, size.y);
         glDepthMask(GL_TRUE);
-        // Clearing all is quicker than clearing a part, which draws.
-        Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (openOnly) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const PixelRect& rect : open) {
+                ScissorTo(corner, rect);
+                Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            }
+        } else {
+            // Clearing all is quicker than clearing a part, which draws.
+            Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
         glEnable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -152,6 +171,8 @@ private:
     bool multisamples;
     std::optional<Framebuffer> sampled;
     std::optional<Framebuffer> resolved;
+    CoverMemo memo;
+    std::pair<glm::ivec2, glm::ivec2> lastBox;
     VertexStream stream;
     Program plain{kVertexShader, kFragmentShader};
     BlendedPass blended{stream};
@@ -171,8 +192,12 @@ Renderer::Renderer(Multisampling multisampling)
 
 Renderer::~Renderer() = default;
 
-FrameStats Renderer::Draw(int width, int height) {
-    return width > 0 && height > 0 ? passes->Draw({width, height}) : FrameStats{};
+FrameStats Renderer::Draw(int width, int height, bool kept) {
+    return width > 0 && height > 0 ? passes->Draw({width, height}, kept) : FrameStats{};
+}
+
+bool Renderer::UsesKeptPixels() const {
+    return passes->UsesKeptPixels();
 }
 
 }  // namespace host

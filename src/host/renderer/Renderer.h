@@ -19,8 +19,11 @@ public:
     ~Renderer();
 
     /// Draws the main camera's view and the interface, letterboxed, into the bound framebuffer. That
-    /// has this many pixels, one sample each, 24 bits of depth and a stencil.
-    FrameStats Draw(int width, int height);
+    /// has this many pixels, one sample each, 24 bits of depth and a stencil. `kept` says that it still
+    /// holds what the last call drew into it, which then need not be drawn again where nothing changed.
+    FrameStats Draw(int width, int height, bool kept = false);
+    /// Whether a framebuffer that keeps its pixels would save anything.
+    bool UsesKeptPixels() const;
 
 private:
     class Passes;

@@ -61,9 +61,9 @@ Screenshot::~Screenshot() {
     context->Bind();
 }
 
-FrameStats Screenshot::Draw() {
+FrameStats Screenshot::Draw(bool overLast) {
     context->Bind();
-    const FrameStats stats = renderer.Draw(size.x, size.y);
+    const FrameStats stats = renderer.Draw(size.x, size.y, overLast);
     glFinish();
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         throw std::runtime_error("drawing failed with OpenGL error " + std::to_string(error));

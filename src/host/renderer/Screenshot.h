@@ -18,8 +18,9 @@ public:
                         Multisampling multisampling = Multisampling::Always);
     ~Screenshot();
 
-    /// Draws a frame and waits until it is complete.
-    FrameStats Draw();
+    /// Draws a frame and waits until it is complete; with `overLast`, over the last one, as into a window
+    /// that keeps its pixels.
+    FrameStats Draw(bool overLast = false);
     /// The last frame drawn, top row first.
     std::vector<glm::u8vec4> Pixels() const;
     /// Draws a frame into a PNG file; throws when that cannot be written.

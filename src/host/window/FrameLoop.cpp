@@ -31,7 +31,11 @@ void FrameLoop::CatchEndSignals() {
 
 FrameLoop::FrameLoop(Window& window, engine::World& world, DesktopApplication& application,
                      OpenAlDevice& audio)
-    : window(window), application(application), audio(audio), lifecycle(world, application, ReadClocks()) {}
+    : window(window),
+      application(application),
+      audio(audio),
+      lifecycle(world, application, ReadClocks()),
+      keepsPixels(renderer.UsesKeptPixels() && window.KeepPixels()) {}
 
 void FrameLoop::Run() {
     for (HandleEvents(); !IsEnding(); HandleEvents()) {
@@ -41,7 +45,7 @@ void FrameLoop::Run() {
         }
         lifecycle.Frame(ReadClocks());
         const glm::ivec2 pixels = window.SizeInPixels();
-        renderer.Draw(pixels.x, pixels.y);
+        renderer.Draw(pixels.x, pixels.y, keepsPixels);
         window.Present();
         heap.Frame();
         WaitForNextFrame();

@@ -35,6 +35,8 @@ private:
     HeapTrimmer heap;
     double nextFrame = 0;  ///< When it is due, in seconds of uptime.
     bool minimised = false;
+    /// The window keeps the last frame's picture while the next is drawn.
+    bool keepsPixels;
 };
 
 }  // namespace host

@@ -1,7 +1,9 @@
 #include "host/window/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -81,6 +83,25 @@ glm::ivec2 Window::SizeInPixels() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+bool Window::KeepPixels() {
+    // Only a context of EGL's can be asked; SDL makes one for OpenGL ES.
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint count = 0;
+    EGLConfig config = nullptr;
+    EGLint kinds = 0;
+    if (eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) != EGL_TRUE) return false;
+    const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+    if (eglChooseConfig(display, wanted.data(), &config, 1, &count) != EGL_TRUE || count != 1 ||
+        eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds) != EGL_TRUE ||
+        (kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+        return false;
+    }
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 }  // namespace host

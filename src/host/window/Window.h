@@ -18,6 +18,9 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPixels() const;
     void Present();
+    /// Asks the display to keep the picture drawn from one frame to the next, so that a frame need draw
+    /// only what changed; whether it will.
+    bool KeepPixels();
 
 private:
     struct Video {

@@ -222,5 +222,35 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereAnOpaqueSheetLeavesItOpen) {
     EXPECT_THAT(OnScreen(screens[2]), IsAbout(0x30, 0x60, 0xa0));
 }
 
+TEST_F(RendererTest, AFrameDrawnOverTheLastKeepsOnlyWhatASheetWouldShowTheSame) {
+    Screenshot kept{kWindow, Multisampling::Never};
+    Screenshot whole{kWindow, Multisampling::Never};
+    Node& canvas = Build(R"(<node><Canvas/><node name="Sheet" at="0 -222" size="750 890">
+        <Image color="#3060a0"/><node name="Mark" at="0 100" size="200 200"><Image color="#ffffff"/></node>
+        </node></node>)");
+    MeshRenderer& tile = AddTile({0, 1, -4}, 2);
+    tile.tint = {1, 0, 0};
+    const auto drawBoth = [&](const char* what) {
+        Step();
+        const FrameStats over = kept.Draw(true);
+        const FrameStats fresh = whole.Draw();
+        EXPECT_EQ(kept.Pixels(), whole.Pixels()) << what;
+        return std::pair(over.triangles, fresh.triangles);
+    };
+    drawBoth("the first frame");
+
+    tile.GetNode().SetLocalPosition({2, 1, -5});
+    const auto [over, fresh] = drawBoth("the scene moved above the sheet");
+    EXPECT_LT(over, fresh) << "the sheet and its picture are not drawn again";
+    canvas.At<Image>("Sheet/Mark").color = {0, 1, 0};
+    EXPECT_EQ(drawBoth("a picture on the sheet changed").second, fresh);
+    canvas.At("Sheet/Mark").SetSize({300, 100});
+    drawBoth("it grew");
+    canvas.At("Sheet").SetAnchoredPosition({0, -300});
+    drawBoth("the sheet moved");
+    canvas.At("Sheet").SetActive(false);
+    drawBoth("the sheet closed");
+}
+
 }  // namespace
 }  // namespace host
