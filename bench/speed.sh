@@ -129,7 +129,8 @@ printf '{"bench":"ottd_tick","ticks":%d,"instructions_per_tick":%d}\n' $((ottd_t
 # Times, one at a time.
 run headless "$setup" --seconds "$seconds"
 run save "$setup"
-display "$BUILD/forecourt-bench" window "$panel" --seconds 30 | record
+# The game's window and the references' beside it.
+xvfb-run -a -s "-screen 0 1100x1000x24" "$BUILD/forecourt-bench" window "$panel" --seconds 30 | record
 display "$BUILD/forecourt-bare" triangles --seconds 30 | record
 
 # From the start of a program to its first frame drawn, and ours to the home screen from the busy save;

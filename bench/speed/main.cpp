@@ -177,10 +177,10 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
     // The references draw into a window of their own in the same context, so that the game's window keeps
     // its picture from one of its frames to the next, as in play.
     SDL_GLContext context = SDL_GL_GetCurrentContext();
+    // Side by side, as a window that another covers would show less of its picture.
+    SDL_SetWindowPosition(shown, 0, 0);
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> references(
-        SDL_CreateWindow("references", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
-                         SDL_WINDOW_OPENGL),
-        &SDL_DestroyWindow);
+        SDL_CreateWindow("references", size.x, 0, size.x, size.y, SDL_WINDOW_OPENGL), &SDL_DestroyWindow);
     if (!references || SDL_GL_MakeCurrent(references.get(), context) != 0) {
         throw std::runtime_error(std::string("no second window: ") + SDL_GetError());
     }

@@ -53,12 +53,7 @@ bool CoverMemo::Same(glm::ivec2 size, std::span<const PixelRect> covered, const 
                 Note(run.opaque);
             }
             for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                const engine::UiVertex& vertex = interface.vertices[interface.indices[corner]];
-                Note(vertex.position);
-                Note(vertex.uv);
-                Note(vertex.color);
-                Note(vertex.shading);
-                Note(vertex.edge);
+                NoteVertex(interface.vertices[interface.indices[corner]]);
             }
         }
         // Where one run ends and the next begins.
@@ -87,12 +82,7 @@ bool CoverMemo::Same(glm::ivec2 size, std::span<const PixelRect> covered, const 
                 NoteTexture(run.glyphs);
             }
             for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                const engine::BlendedList::Vertex& vertex = overlay.vertices[overlay.indices[corner]];
-                Note(vertex.position);
-                Note(vertex.uv);
-                Note(vertex.color);
-                Note(vertex.shading);
-                Note(vertex.edge);
+                NoteVertex(overlay.vertices[overlay.indices[corner]]);
             }
         }
         if (begun) Note(~1u);
@@ -113,6 +103,14 @@ void CoverMemo::Note(const void* bytes, std::size_t count) {
     const std::size_t from = noted.size();
     noted.resize(from + count);
     std::memcpy(noted.data() + from, bytes, count);
+}
+
+void CoverMemo::NoteVertex(const auto& vertex) {
+    Note(vertex.position);
+    Note(vertex.uv);
+    Note(vertex.color);
+    Note(vertex.shading);
+    Note(vertex.edge);
 }
 
 void CoverMemo::NoteTexture(const engine::AssetPtr<engine::Texture>& texture) {

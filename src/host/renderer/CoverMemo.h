@@ -23,6 +23,8 @@ public:
 private:
     void Note(const void* bytes, std::size_t count);
     void Note(const auto& value) { Note(&value, sizeof(value)); }
+    /// Its fields one by one, as it may have padding.
+    void NoteVertex(const auto& vertex);
     void NoteTexture(const engine::AssetPtr<engine::Texture>& texture);
 
     std::vector<std::byte> noted;
