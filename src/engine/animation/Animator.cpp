@@ -102,6 +102,69 @@ struct AnimatorSystem::Sight {
     bool moved = true;
 };
 
+/// The running animators that may have something to do in a frame, in the order in which they started
+/// to run, as every walk of the running ones visits them: those that rest leave, and take their place
+/// again when they wake. A walk visits those that wake behind it in the same walk, and those that start
+/// to run during it in the next one, as a walk of all of them would.
+struct AnimatorSystem::Awake {
+    struct Entry {
+        Animator* animator;  ///< Empty once it has left; its place stays until no walk is on.
+        std::uint64_t order;
+    };
+
+    void Join(Animator& animator) {
+        animator.order = ++lastOrder;
+        animator.awake = true;
+        entries.push_back({&animator, animator.order});
+    }
+
+    void Leave(Animator& animator) {
+        if (!std::exchange(animator.awake, false)) return;
+        Place(animator.order)->animator = nullptr;
+    }
+
+    void Wake(Animator& animator) {
+        if (std::exchange(animator.awake, true)) return;
+        const auto place = Place(animator.order);
+        if (place != entries.end() && place->order == animator.order) {
+            place->animator = &animator;
+            return;
+        }
+        const auto index = static_cast<std::size_t>(place - entries.begin());
+        entries.insert(place, {&animator, animator.order});
+        if (walks > 0 && index <= at) ++at;
+    }
+
+    template <class F>
+    void ForEach(F&& visit) {
+        if (walks == 0) std::erase_if(entries, [](const Entry& entry) { return entry.animator == nullptr; });
+        ++walks;
+        const std::uint64_t last = lastOrder;
+        const std::size_t outer = at;
+        for (at = 0; at < entries.size() && entries[at].order <= last; ++at) {
+            if (Animator* animator = entries[at].animator) visit(*animator);
+        }
+        at = outer;
+        --walks;
+    }
+
+    /// During a walk: the one that it visits leaves.
+    void RestCurrent() {
+        entries[at].animator->awake = false;
+        entries[at].animator = nullptr;
+    }
+
+private:
+    std::vector<Entry>::iterator Place(std::uint64_t order) {
+        return std::ranges::lower_bound(entries, order, {}, &Entry::order);
+    }
+
+    std::vector<Entry> entries;
+    std::uint64_t lastOrder = 0;
+    std::size_t at = 0;
+    int walks = 0;
+};
+
 struct Animator::Playback {
     /// The state of one channel.
     struct Binding {
@@ -167,6 +230,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (GetFloat(name) == value) return;
     parameters.insert_or_assign(std::string(name), value);
     playback->undecided = true;
+    Wake();
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -213,12 +277,16 @@ void Animator::CopyChildren(const Animator& source) {
 
 void Animator::OnEnable() {
     RunningList<Animator>::Current().Add(*this);
+    running = true;
+    World::Current().Single<AnimatorSystem::Awake>().Join(*this);
     playback->inWorld = !GetNode().GetInParents<Canvas>();
     if (playback->clip == AnimationSet::kNone) Play(defaultState);
 }
 
 void Animator::OnDisable() {
     RunningList<Animator>::Current().Remove(*this);
+    running = false;
+    World::Current().Single<AnimatorSystem::Awake>().Leave(*this);
     if (GetNode().IsActive()) return;  // Merely disabled: it goes on from here.
     CatchUp();
     playback->clip = AnimationSet::kNone;
@@ -240,6 +308,7 @@ void Animator::Enter(int clip, Seconds fade) {
              .lookedAt = state.lookedAt,
              .seen = state.seen};
     state.cursors.assign(animations->clips[clip].tracks.size(), 0);
+    Wake();
     for (std::size_t i = 0; i < state.bindings.size(); ++i) {
         Playback::Binding& binding = state.bindings[i];
         binding.fadeFrom = binding.shown;
@@ -397,12 +466,21 @@ bool Animator::FireEvents(Seconds from, Seconds to) {
     return true;
 }
 
+bool Animator::Resting() const {
+    // It holds its pose, or plays nothing, and has no transition to look for.
+    return !playback->undecided && (playback->settled || playback->clip == AnimationSet::kNone);
+}
+
+void Animator::Wake() {
+    if (running) World::Current().Single<AnimatorSystem::Awake>().Wake(*this);
+}
+
 void AnimatorSystem::Advance(Seconds delta) {
     Sight& sight = World::Current().Single<Sight>();
     sight.Update(true);
-    RunningList<Animator>::Current().ForEach([&](Animator& animator) {
-        // One that holds its pose and has no transition to look for has nothing to do.
-        if (animator.playback->settled && !animator.playback->undecided) return;
+    Awake& awake = World::Current().Single<Awake>();
+    awake.ForEach([&](Animator& animator) {
+        if (animator.Resting()) return awake.RestCurrent();
         animator.Advance(animator.realTime ? Time::RealDelta() : delta, sight);
     });
 }
@@ -418,7 +496,8 @@ void AnimatorSystem::ShowFirstPoses() {
     }
     sight.Update(false);
     if (!std::exchange(sight.unshown, false) && !sight.moved) return;
-    RunningList<Animator>::Current().ForEach([&](Animator& animator) {
+    // One that rests has shown its pose as it is drawn.
+    World::Current().Single<Awake>().ForEach([&](Animator& animator) {
         const Animator::Playback& state = *animator.playback;
         if (state.clip == AnimationSet::kNone) return;
         if (!state.shown || (state.stale && sight.moved && animator.IsSeen(sight))) animator.ShowPose(true);

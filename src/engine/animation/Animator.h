@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,10 +64,17 @@ private:
     void ShowRevealed();
     /// Those after `from` and up to `to`. False when one of them changed the state.
     bool FireEvents(Seconds from, Seconds to);
+    /// Has nothing to do in a frame until its state or a parameter changes.
+    bool Resting() const;
+    /// Takes its place among those that play again, once its state or a parameter changes.
+    void Wake();
 
     std::shared_ptr<const AnimationSet> animations;
     std::unique_ptr<Playback> playback;
     std::map<std::string, float, std::less<>> parameters;
+    std::uint64_t order = 0;  ///< When it last started to run: its place in the frame's walks.
+    bool running = false;
+    bool awake = false;  ///< Among those that the frame's walks visit.
 
     BOOST_DESCRIBE_CLASS(Animator, (), (defaultState, speed, realTime), (), ())
 };

@@ -12,6 +12,7 @@ public:
     static void ShowFirstPoses();
 
     struct Sight;
+    struct Awake;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <fmt/format.h>
+
 #include "engine/Probe.h"
 #include "engine/render/Camera.h"
 
@@ -184,6 +186,37 @@ TEST_F(AnimatorTest, APartThatShowsIsPosedInTheFrameThatShowsIt) {
     EXPECT_NE(legOf("smart"), kNoRotation);
     Step(3);
     EXPECT_EQ(legOf("smart"), legOf("seen"));
+}
+
+TEST_F(AnimatorTest, OneThatRestsAndIsWokenPlaysInItsOwnTurnOfTheFrame) {
+    // Both lifts rest in "Down". A third, between them in the order in which they started, wakes both:
+    // the one behind it in the frame takes its transition in the same frame, the one before it in the next.
+    const auto addLift = [&](const char* name) -> Animator& {
+        return *Build(fmt::format(R"(<node name="{}"><node name="deck"/>
+            <Animator defaultState="Down">
+              <clip name="Down"/><clip name="Up" length="1"><move path="deck" keys="0: 0 0 0; 1: 0 2 0"/></clip>
+              <transition from="Down" to="Up" when="UP == 1"/>
+            </Animator></node>)",
+                                  name))
+                    .Get<Animator>();
+    };
+    Animator& before = addLift("before");
+    Node& caller = Build(R"(<node name="caller">
+        <Animator defaultState="Call"><clip name="Call" length="1"><event at="0.5" name="call"/></clip></Animator>
+        </node>)");
+    Animator& behind = addLift("behind");
+    Step(3);  // Both have settled.
+    bool called = false;
+    AddProbe(caller).inside["call"] = [&] {
+        called = true;
+        before.SetBool("UP", true);
+        behind.SetBool("UP", true);
+    };
+    ASSERT_TRUE(RunUntil([&] { return called; }, 1));
+    EXPECT_EQ(before.CurrentState(), "Down");
+    EXPECT_EQ(behind.CurrentState(), "Up");
+    Step();
+    EXPECT_EQ(before.CurrentState(), "Up");
 }
 
 TEST_F(AnimatorTest, EventsFireOnceEachInOrderUntilOneChangesTheState) {
