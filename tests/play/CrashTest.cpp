@@ -37,8 +37,10 @@
 #include "game/missions/hunt/TreasureHunt_UICtrl.h"
 #include "game/missions/records/AssistantData.h"
 #include "game/missions/records/DailyData.h"
+#include "game/missions/records/LuckyData.h"
 #include "game/missions/records/MilepostData.h"
 #include "game/missions/records/MissionData.h"
+#include "game/missions/wheel/Award.h"
 #include "game/usedcar/market/AutomarketData.h"
 #include "game/usedcar/story/TaskData.h"
 #include "game/workshop/construction/BuildOffer.h"
@@ -1175,6 +1177,121 @@ TEST(CrashTest, KillsAroundAHuntsCollectionLoseNothingAndPayNothingTwice) {
     RecordProperty("hunts_unpaid", unpaid);
     EXPECT_GT(paid, 0);
     EXPECT_GT(unpaid, 0);
+}
+
+/// What a prize of the lucky wheel can change, in a running game.
+struct WheelHoldings {
+    std::int64_t money = 0;
+    std::int64_t diamonds = 0;
+    std::int64_t parts = 0;
+    std::size_t cars = 0;
+    LuckyData lucky;
+
+    static WheelHoldings Now() {
+        const GameDataMgr& data = GameDataMgr::Instance();
+        return {GameUtils::ListToNum(data.Money()), data.Diamond(), data.CarPart3(),
+                data.taskData->tasks.size(), SaveUtil::LoadData<LuckyData>(SavePath::LUCKY_DATA)};
+    }
+};
+
+/// Opens the wheel by taps, spins it for diamonds, and closes it with whatever its prize opened once it
+/// has paid.
+void SpinForDiamonds(drive::Stepper& game) {
+    drive::Hand hand(game);
+    const auto until = [&](std::string_view path) {
+        if (!game.RunUntil([path] { return static_cast<bool>(drive::FindShown(path)); }, 15))
+            throw drive::Failure(fmt::format("{} never shows", path));
+    };
+    hand.Tap("Left/RainbowVeiw");
+    until("LuckyTurntableUI/Content/Diamond_Button");
+    hand.Tap("LuckyTurntableUI/Content/Diamond_Button");
+    until("LuckyTurntableUI/Content/CloseButton");
+    UIMgr::Instance().CloseAllUI();
+    game.Wait(1);
+}
+
+/// The game is killed at random frames before, during and after a spin of the lucky wheel for diamonds.
+/// After the restart, the wheel's next opening settles a spin that was cut off. Then either nothing has
+/// changed, or the price was paid once and exactly one prize of the table once: never a price without
+/// its prize, nor a prize twice.
+TEST(CrashTest, KillsDuringASpinOfTheLuckyWheelLoseNoPrizeAndPayNoneTwice) {
+    host::TemporaryFolder folder;
+    WatchedGame watched({.data = folder.Path(), .seed = 41});
+    RandomSource chance(43);
+    watched.game.Store(SavePath::PLAYER_DATA, Json::Parse(R"({"guideData": {"isStart": true}})"));
+
+    int spins = 0;
+    int cutOff = 0;
+    constexpr int kRounds = 12;
+    for (int kill = 0; kill < kRounds; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        watched.game.Store(SavePath::DIAMOND, Json::Parse("100"));
+        watched.game.Store(SavePath::LUCKY_DATA, Json::Parse(R"({"chanceNum": 0, "owedIndex": -1})"));
+        watched.Launch();
+        ASSERT_TRUE(Settle(watched, 1));
+        const WheelHoldings before = WheelHoldings::Now();
+        ASSERT_FALSE(before.lucky.IsOwed());
+        const std::int64_t perMinute = GameDataMgr::Instance().workshopData->GetOfflineAverage();
+        const int price =
+            GameConfigDataBase::GetConfigDatas<LuckyTurntableDiamondConcumeConfig>().at(0)->Consume;
+        std::vector<WheelHoldings> prizes;
+        for (const auto* row : GameConfigDataBase::GetConfigDatas<LuckyTurntableRewordConfig>()) {
+            const Award award = Award::FromRow(*row, static_cast<int>(prizes.size()));
+            WheelHoldings paid = before;
+            paid.diamonds -= price;
+            switch (award.TYPE) {
+                case AWARD_TYPE::MONEY: paid.money += award.Amount(perMinute); break;
+                case AWARD_TYPE::DIAMOND: paid.diamonds += award.Amount(perMinute); break;
+                case AWARD_TYPE::PART_3: paid.parts += award.Amount(perMinute); break;
+                case AWARD_TYPE::CAR: ++paid.cars; break;
+                default: break;  // Popularity, which the workshop raises too.
+            }
+            prizes.push_back(paid);
+        }
+
+        Doomed doomed(watched, chance.Range(1, 420));
+        try {
+            SpinForDiamonds(doomed);
+        } catch (const Doomed::Killed&) {
+        }
+        watched.game.Kill();
+        watched.Launch();
+        const bool wasOwed = SaveUtil::LoadData<LuckyData>(SavePath::LUCKY_DATA).IsOwed();
+        ASSERT_TRUE(Settle(watched, 1));
+        {
+            drive::Hand hand(watched);
+            hand.Tap("Left/RainbowVeiw");
+            ASSERT_TRUE(watched.RunUntil(
+                [] { return static_cast<bool>(drive::FindShown("LuckyTurntableUI/Content/CloseButton")); },
+                3));
+            UIMgr::Instance().CloseAllUI();
+            watched.RunUntil([] { return false; }, 1);
+        }
+        const WheelHoldings after = WheelHoldings::Now();
+        EXPECT_FALSE(after.lucky.IsOwed());
+        EXPECT_FALSE(SaveUtil::LoadData<LuckyData>(SavePath::LUCKY_DATA).IsOwed());
+        const bool spun = after.lucky.chanceNum == 1;
+        if (!spun) {
+            EXPECT_EQ(after.lucky.chanceNum, 0);
+            EXPECT_EQ(after.diamonds, before.diamonds);
+            EXPECT_EQ(after.parts, before.parts);
+            EXPECT_EQ(after.cars, before.cars);
+        } else {
+            const auto matches = std::ranges::count_if(prizes, [&](const WheelHoldings& paid) {
+                return paid.money == after.money && paid.diamonds == after.diamonds &&
+                       paid.parts == after.parts && paid.cars == after.cars;
+            });
+            EXPECT_GE(matches, 1) << "diamonds " << before.diamonds << " to " << after.diamonds << ", money "
+                                  << before.money << " to " << after.money << ", parts " << after.parts;
+        }
+        spins += spun;
+        cutOff += wasOwed;
+        watched.game.Kill();
+    }
+    RecordProperty("spins", spins);
+    RecordProperty("cut_off", cutOff);
+    EXPECT_GT(spins, 0);
+    EXPECT_GT(cutOff, 0);
 }
 
 TEST(CrashTest, OneSeedClockAndPlayGiveTheSameSaveTwice) {

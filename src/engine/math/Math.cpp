@@ -55,6 +55,15 @@ Vec3 ToEuler(Quat rotation) {
     return degrees;
 }
 
+float Angle(Quat from, Quat to) {
+    // From the turn between them: its half angle's sine is the length of its axis part and its cosine
+    // the real part, whose sign only says which way round. Exact for small angles, where an arc cosine
+    // of the dot product is not.
+    const Quat between = glm::conjugate(from) * to;
+    const float sine = glm::length(Vec3(between.x, between.y, between.z));
+    return glm::degrees(2 * std::atan2(sine, std::abs(between.w)));
+}
+
 Quat LookRotation(Vec3 forward) {
     if (glm::dot(forward, forward) < 1e-12f) return kNoRotation;
     const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);

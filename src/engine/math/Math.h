@@ -27,6 +27,8 @@ Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
 /// The rotation whose forward axis is `forward`; none for a zero vector.
 Quat LookRotation(Vec3 forward);
+/// The least turn, in degrees from 0 to 180, that takes one rotation to the other.
+float Angle(Quat from, Quat to);
 
 /// One step of a critically damped spring that reaches `target` in about `smoothTime`.
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kShortLine = "确定";
 constexpr const char* kLongLine = "通过我们检测员的评估，这辆车存在<color=#FF0000>发动机异响</color>的问题。";
-constexpr Vec2 kAnywhere{40, 900};
+constexpr Vec2 kAnywhere{40, 990};  // Between two of the home screen's side keys.
 
 /// A tutorial whose steps the test chooses.
 struct Lesson : GuideCtrl {

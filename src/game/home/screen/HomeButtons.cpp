@@ -26,6 +26,7 @@
 #include "game/missions/panel/Mission_UICtrl.h"
 #include "game/missions/schedule/TaskScheduleUI_UICtrl.h"
 #include "game/missions/signin/TaskRewardUI_UICtrl.h"
+#include "game/missions/wheel/LuckyTurntable_UICtrl.h"
 #include "game/usedcar/chat/BusinessBuyChatUI_UICtrl.h"
 #include "game/usedcar/story/TaskData.h"
 #include "game/workshop/places/WorkSpaceBase.h"
@@ -67,7 +68,7 @@ void OnSetting() {
 
 void OnLuckyTurntable() {
     if (HomeButtons::IsRefused()) return;
-    Windows().ShowNotOpenYet();  // TODO(rewards): open "LuckyTurntableUI" instead
+    LuckyTurntable_UICtrl::Open();
     Click();
 }
 

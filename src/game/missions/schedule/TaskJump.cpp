@@ -9,6 +9,7 @@
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/UIMgr.h"
 #include "game/missions/records/TaskScheduleData.h"
+#include "game/missions/wheel/LuckyTurntable_UICtrl.h"
 #include "game/workshop/panels/PanelGuide.h"
 #include "game/workshop/places/PlaceKind.h"
 #include "game/workshop/places/WorkSpaceMgr.h"
@@ -114,7 +115,7 @@ bool TaskScheduleData::OnJump(const std::string& id) {
         case cangkushengji: return ShowAndTap("Parts");
         case yunyingzhongxin: return Show("OperationCenter");
 
-        case zhuanpan: return false;  // TODO(rewards): open "LuckyTurntableUI" and answer true
+        case zhuanpan: LuckyTurntable_UICtrl::Open(); return true;
         case zhuxianrenwu: HomeScreen::OnMianSlot(); return true;
     }
     return false;
