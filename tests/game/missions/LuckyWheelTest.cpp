@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/save/SavePath.h"
 #include "game/missions/records/LuckyData.h"
+#include "game/missions/records/TaskScheduleData.h"
 #include "game/missions/wheel/Award.h"
 #include "game/missions/wheel/LuckyTurntable_UICtrl.h"
 #include "game/missions/wheel/WheelSpin.h"
@@ -244,6 +245,22 @@ TEST_F(LuckyWheelTest, ASpinCutOffIsPaidOnce) {
     EXPECT_EQ(Lucky().chanceNum, 2);
     OpenWheel();
     EXPECT_EQ(Data().Diamond(), 84);
+}
+
+// The schedule book's go-to of a wheel task opens the wheel and answers that it led somewhere, and a
+// spin counts for the task.
+TEST_F(LuckyWheelTest, TheScheduleBooksWheelTaskOpensTheWheelAndASpinCountsForIt) {
+    UseTable("TaskScheduleConfig", "id,X,Money,Exp,Diam,Multiple,Type,Pic\na,1,5,0,0,1,zhuanpan,Wheel\n");
+    Store(SavePath::DIAMOND, "100");
+    LaunchToHomeScreen();
+    TaskScheduleData& book = *Data().taskScheduleData;
+    book.GetList();
+    EXPECT_FALSE(book.CanClaim("a"));
+    EXPECT_TRUE(TaskScheduleData::OnJump("a"));
+    ASSERT_TRUE(RunUntilShown("LuckyTurntableUI/Content/Diamond_Button"));
+    Run(0.5);
+    Tap("LuckyTurntableUI/Content/Diamond_Button");
+    EXPECT_TRUE(book.CanClaim("a"));
 }
 
 }  // namespace
