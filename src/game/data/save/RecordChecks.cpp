@@ -213,7 +213,6 @@ void CheckRecord(const LoginData& record) {
 
 void CheckRecord(const LuckyData& record) {
     CheckRange("chanceNum", record.chanceNum, 0, kNoLimit);  // The wheel stops at the last row.
-    CheckRange("adCount", record.adCount, 0, kNoLimit);
     CheckRange("owedIndex", record.owedIndex, LuckyData::kNoPrize, kNoLimit);  // A changed table drops it.
 }
 
