@@ -75,6 +75,7 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
     // The second level at half size samples as that level did: the same texels, with the same weights.
     const int skipped = LevelCount(*texture) > 1 && leastTexelsPerPixel >= kCoarseEnough ? 1 : 0;
     Copy& copy = copies[texture];
+    copy.drawn = frame;
     // A copy without its finest level is made again, whole, once something is drawn finer.
     const bool isNew = copy.skipped < 0 || skipped < copy.skipped;
     if (isNew) {
@@ -111,11 +112,25 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(copies, [](const auto& entry) {
-        if (!entry.first.expired()) return false;
+    ++frame;
+    std::erase_if(copies, [&](const auto& entry) {
+        if (!entry.first.expired() && frame - entry.second.drawn <= kUnusedFrames) return false;
         glDeleteTextures(1, &entry.second.id);
         return true;
     });
+}
+
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : copies) {
+        const auto alive = texture.lock();
+        if (!alive || copy.skipped < 0) continue;
+        for (int level = copy.skipped; level < LevelCount(*alive); ++level) {
+            bytes +=
+                static_cast<std::size_t>(alive->width >> level) * (alive->height >> level) * alive->channels;
+        }
+    }
+    return bytes;
 }
 
 }  // namespace host

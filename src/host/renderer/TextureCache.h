@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace host {
 
-/// The device's copies of textures, made at first use. A sprite page is filled in picture by picture,
-/// since decoding a whole one would hold up several frames.
+/// The device's copies of textures, made at first use and freed once nothing has drawn them for a while.
+/// A sprite page is filled in picture by picture, since decoding a whole one would hold up several frames.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -30,18 +31,27 @@ public:
     /// and `leastTexelsPerPixel` the least that any of them is drawn with; 0 where that is not known.
     void Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
               std::span<const engine::Vec2> spots = {}, float leastTexelsPerPixel = 0);
-    /// Frees the copies of textures that no longer exist.
+    /// Frames, of `Sweep`, after which a copy that nothing has drawn is freed: the pages of a window closed
+    /// that long ago, or of the loading screen, cost nothing until they show again.
+    static constexpr int kUnusedFrames = 300;
+
+    /// Once a frame: frees the copies of textures that no longer exist or were last drawn too long ago.
     void Sweep();
+    /// The copies held, and their bytes on all levels.
+    std::size_t Copies() const { return copies.size(); }
+    std::size_t Bytes() const;
 
 private:
     struct Copy {
         GLuint id = 0;
         int skipped = -1;  ///< The levels left out at the fine end; none until the copy is made.
         std::optional<int> revision;
+        std::int64_t drawn = 0;  ///< The frame that last drew it.
         std::vector<const engine::SpritePage::Picture*> missing;
     };
 
     std::map<std::weak_ptr<const engine::Texture>, Copy, std::owner_less<>> copies;
+    std::int64_t frame = 0;
 };
 
 }  // namespace host
