@@ -54,16 +54,13 @@ struct BlendedList {
 /// without being painted: as it was in the same view and light, and only lit again when the sun has
 /// changed.
 struct MeshMemo {
-    /// What lighting a vertex of a solid takes from the sun, the sky and the night.
+    /// The mesh's vertex that a vertex of a solid was painted from, which gives again all the lighting
+    /// that it takes from the sun, the sky and the night but that of the lamps.
     struct Unlit {
-        Vec3 color;  ///< Its own colour, tinted.
-        Vec3 normal;
-        Vec3 lamps;  ///< The light of the lamps near it.
-        float alpha = 0;
-        bool lit = false;
+        std::uint16_t chunk = 0;
+        std::uint16_t corner = 0;
+        /// Whether it takes the lamps' light: the next of `lamps` is its own.
         bool nearLamps = false;
-        bool glows = false;
-        Vec3 glow{0};
     };
 
     const void* mesh = nullptr;
@@ -76,6 +73,7 @@ struct MeshMemo {
     std::uint64_t light = 0;  ///< The light that it was lit in.
     TriangleList opaque;
     std::vector<Unlit> unlit;  ///< One for each vertex of `opaque`.
+    std::vector<Vec3> lamps;   ///< The lamps' light on those that take it, in the same order.
     TriangleList shadows;
 };
 

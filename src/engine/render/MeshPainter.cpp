@@ -69,7 +69,7 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
                       memo.color == material.color && memo.plain == material.plain &&
                       memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
     if (same) {
-        if (memo.light != light) Relight(memo);
+        if (memo.light != light) Relight(memo, mesh, instance);
         memo.light = light;
         AddParts(mesh, instance, false);
         for (const auto& [kept, output] :
@@ -86,9 +86,11 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     const std::size_t shadowsFrom = list.shadows.vertices.size(),
                       shadowIndicesFrom = list.shadows.indices.size();
     memo.unlit.clear();
-    unlit = &memo.unlit;
+    memo.lamps.clear();
+    this->memo = &memo;
+    chunks = mesh.chunks.data();
     AddParts(mesh, instance, true);
-    unlit = nullptr;
+    this->memo = nullptr;
     memo.mesh = &mesh;
     memo.pose = instance.pose;
     memo.color = material.color;
@@ -109,13 +111,35 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     return true;
 }
 
-void MeshPainter::Relight(MeshMemo& memo) const {
-    for (std::size_t i = 0; i < memo.unlit.size(); ++i) memo.opaque.vertices[i].color = Shade(memo.unlit[i]);
+void MeshPainter::Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const {
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
+    auto lamps = memo.lamps.begin();
+    for (std::size_t i = 0; i < memo.unlit.size(); ++i) {
+        const MeshMemo::Unlit kept = memo.unlit[i];
+        Unlit vertex = UnlitOf(mesh.chunks[kept.chunk].vertices[kept.corner], instance, turn, kept.nearLamps);
+        if (vertex.lit && vertex.nearLamps) vertex.lamps = *lamps++;
+        memo.opaque.vertices[i].color = Shade(vertex);
+    }
     const Vec3 factor = lighting.ShadowFactor();
     for (auto& vertex : memo.shadows.vertices) vertex.color = ToBytes({factor.r, factor.g, factor.b});
 }
 
-glm::u8vec4 MeshPainter::Shade(const MeshMemo::Unlit& vertex) const {
+MeshPainter::Unlit MeshPainter::UnlitOf(const MeshVertex& vertex, const Instance& instance,
+                                        const glm::mat3& turn, bool nearLamps) {
+    const Material& material = instance.material;
+    Unlit shaded{.color = material.plain ? Vec3(255) : Vec3(vertex.color),
+                 .alpha = vertex.color.a * std::min(instance.opacity, 1.0f),
+                 .lit = !vertex.unlit,
+                 .nearLamps = nearLamps,
+                 .glows = vertex.glows != 0,
+                 .glow = Vec3(vertex.glow)};
+    if (vertex.tinted || material.plain)
+        shaded.color *= Vec3(material.color.r, material.color.g, material.color.b);
+    if (shaded.lit) shaded.normal = glm::normalize(turn * vertex.normal);
+    return shaded;
+}
+
+glm::u8vec4 MeshPainter::Shade(const Unlit& vertex) const {
     Vec3 color = vertex.color;
     if (vertex.lit) {
         Vec3 light = lighting.On(vertex.normal);
@@ -191,27 +215,19 @@ void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTrian
                              const Instance& instance, TriangleList& output) {
     if (triangles.empty()) return;
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
-    const Material& material = instance.material;
-    const Vec3 tint(material.color.r, material.color.g, material.color.b);
-    const float opacity = std::min(instance.opacity, 1.0f);
     FindLampsNear(chunk.bounds, instance.pose);
+    const bool keeps = memo != nullptr && &output == &list.opaque;
 
     Project(chunk.vertices, view.toClip * instance.pose, [](const MeshVertex& v) { return v.position; });
     Emit(triangles, Handedness(instance.pose), output, [&](std::uint16_t corner) {
         const MeshVertex& vertex = chunk.vertices[corner];
-        MeshMemo::Unlit shaded{.color = material.plain ? Vec3(255) : Vec3(vertex.color),
-                               .alpha = vertex.color.a * opacity,
-                               .lit = !vertex.unlit,
-                               .nearLamps = !nearLamps.empty(),
-                               .glows = vertex.glows != 0,
-                               .glow = Vec3(vertex.glow)};
-        if (vertex.tinted || material.plain) shaded.color *= tint;
-        if (shaded.lit) {
-            shaded.normal = glm::normalize(turn * vertex.normal);
-            if (shaded.nearLamps)
-                shaded.lamps = LampLight(instance.pose * Vec4(vertex.position, 1), shaded.normal);
+        Unlit shaded = UnlitOf(vertex, instance, turn, !nearLamps.empty());
+        if (shaded.lit && shaded.nearLamps)
+            shaded.lamps = LampLight(instance.pose * Vec4(vertex.position, 1), shaded.normal);
+        if (keeps) {
+            memo->unlit.push_back({static_cast<std::uint16_t>(&chunk - chunks), corner, shaded.nearLamps});
+            if (shaded.lit && shaded.nearLamps) memo->lamps.push_back(shaded.lamps);
         }
-        if (unlit != nullptr && &output == &list.opaque) unlit->push_back(shaded);
         return Shade(shaded);
     });
 }

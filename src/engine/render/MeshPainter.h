@@ -59,8 +59,23 @@ private:
               auto colorOf);
     void FindLampsNear(const Bounds& bounds, const Mat4& pose);
     Vec3 LampLight(Vec3 point, Vec3 normal) const;
-    glm::u8vec4 Shade(const MeshMemo::Unlit& vertex) const;
-    void Relight(MeshMemo& memo) const;
+    /// What lighting a vertex of a solid takes from the sun, the sky, the lamps and the night.
+    struct Unlit {
+        Vec3 color;  ///< Its own colour, tinted.
+        Vec3 normal;
+        Vec3 lamps;  ///< The light of the lamps near it.
+        float alpha = 0;
+        bool lit = false;
+        bool nearLamps = false;
+        bool glows = false;
+        Vec3 glow{0};
+    };
+
+    /// All but the lamps' light, which only a lit vertex near lamps takes. `turn` turns its normal.
+    static Unlit UnlitOf(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn,
+                         bool nearLamps);
+    glm::u8vec4 Shade(const Unlit& vertex) const;
+    void Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const;
 
     View view;
     Lighting lighting;
@@ -70,8 +85,10 @@ private:
     std::vector<Deferred> deferred;
     std::vector<Projected> projected;
     std::vector<const Lighting::Lamp*> nearLamps;
-    /// Where the solids being painted keep what lighting they take, when they are kept.
-    std::vector<MeshMemo::Unlit>* unlit = nullptr;
+    /// Where the solids being painted keep what lighting they take, when they are kept, and the chunks
+    /// of their mesh.
+    MeshMemo* memo = nullptr;
+    const MeshChunk* chunks = nullptr;
 };
 
 }  // namespace engine
