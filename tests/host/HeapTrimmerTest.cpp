@@ -9,14 +9,14 @@ namespace {
 
 constexpr std::size_t kMb = std::size_t{1} << 20;
 
-TEST(HeapTrimmer, TrimsOnceEnoughFreeBytesHaveGatheredSinceTheLastTrim) {
+TEST(HeapTrimmer, TrimsOnceEnoughIdleBytesHaveGatheredSinceTheLastTrim) {
     struct Look {
-        std::size_t free;  ///< Free bytes in the heap at a look.
+        std::size_t idle;  ///< Resident bytes beyond those in use at a look.
         bool due;
         std::size_t leftByTrim = 0;  ///< What the trim leaves, when one is due.
     };
-    // Loading frees much, which a trim gives back but still counts as free; the game then takes some of it
-    // into use again and frees it, and only bytes freed beyond the mark call for another trim.
+    // Loading frees much, which a trim gives back, all but a little; the game then takes some of what is
+    // left into use again and frees it, and only bytes freed beyond the mark call for another trim.
     const std::vector<Look> looks = {
         {0, false},
         {HeapTrimmer::kGathered - 1, false},
@@ -30,7 +30,7 @@ TEST(HeapTrimmer, TrimsOnceEnoughFreeBytesHaveGatheredSinceTheLastTrim) {
     HeapTrimmer trimmer;
     for (std::size_t i = 0; i < looks.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(trimmer.IsDue(looks[i].free), looks[i].due);
+        EXPECT_EQ(trimmer.IsDue(looks[i].idle), looks[i].due);
         if (looks[i].due) trimmer.Trimmed(looks[i].leftByTrim);
     }
 }
