@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -31,26 +32,60 @@ inline void ScissorTo(glm::ivec2 corner, const PixelRect& rect) {
     glScissor(corner.x + rect.min.x, corner.y + rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y);
 }
 
-/// Appends to `kept` those of the triangles `indices`, of vertices in clip space in a picture of `size`
-/// pixels, that may touch `rect`.
+/// The extent of a triangle in clip space, each corner divided by its w, from `least` to `most`.
+struct ClipExtent {
+    engine::Vec2 least;
+    engine::Vec2 most;
+};
+
+/// Appends to `kept`, for each of `rects` in turn, those of the triangles `indices`, of vertices in clip
+/// space in a picture of `size` pixels, that may touch it, and then the end of those to `ends`. `extents`
+/// only lends its memory.
+template <class Vertex>
+void KeepTouching(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, glm::ivec2 size,
+                  std::span<const PixelRect> rects, std::vector<std::uint32_t>& kept,
+                  std::vector<std::size_t>& ends, std::vector<ClipExtent>& extents) {
+    extents.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ClipExtent extent{engine::Vec2(std::numeric_limits<float>::max()),
+                          engine::Vec2(std::numeric_limits<float>::lowest())};
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const engine::Vec4& point = vertices[indices[corner]].position;
+            if (point.w <= 0) {
+                // Behind the eye it may be anywhere; a clipper will tell.
+                extent = {engine::Vec2(std::numeric_limits<float>::lowest()),
+                          engine::Vec2(std::numeric_limits<float>::max())};
+                break;
+            }
+            const engine::Vec2 place = engine::Vec2(point) / point.w;
+            extent = {glm::min(extent.least, place), glm::max(extent.most, place)};
+        }
+        extents.push_back(extent);
+    }
+    for (const PixelRect& rect : rects) {
+        // In clip space, with a pixel to spare for rounding.
+        const engine::Vec2 low = engine::Vec2(rect.min - 1) / engine::Vec2(size) * 2.0f - 1.0f;
+        const engine::Vec2 high = engine::Vec2(rect.max + 1) / engine::Vec2(size) * 2.0f - 1.0f;
+        for (std::size_t triangle = 0; triangle < extents.size(); ++triangle) {
+            const ClipExtent& extent = extents[triangle];
+            if (extent.most.x < low.x || extent.least.x > high.x || extent.most.y < low.y ||
+                extent.least.y > high.y) {
+                continue;
+            }
+            const std::uint32_t* first = &indices[3 * triangle];
+            kept.insert(kept.end(), first, first + 3);
+        }
+        ends.push_back(kept.size());
+    }
+}
+
+/// The same for one rectangle.
 template <class Vertex>
 void KeepTouching(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, glm::ivec2 size,
                   const PixelRect& rect, std::vector<std::uint32_t>& kept) {
-    // In clip space, with a pixel to spare for rounding.
-    const engine::Vec2 low = engine::Vec2(rect.min - 1) / engine::Vec2(size) * 2.0f - 1.0f;
-    const engine::Vec2 high = engine::Vec2(rect.max + 1) / engine::Vec2(size) * 2.0f - 1.0f;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        bool left = true, right = true, below = true, above = true;
-        for (std::size_t corner = i; corner < i + 3; ++corner) {
-            const engine::Vec4& point = vertices[indices[corner]].position;
-            // Behind the eye it may be anywhere; a clipper will tell.
-            left = left && point.w > 0 && point.x < low.x * point.w;
-            right = right && point.w > 0 && point.x > high.x * point.w;
-            below = below && point.w > 0 && point.y < low.y * point.w;
-            above = above && point.w > 0 && point.y > high.y * point.w;
-        }
-        if (!(left || right || below || above)) kept.insert(kept.end(), &indices[i], &indices[i] + 3);
-    }
+    std::vector<std::size_t> ends;
+    std::vector<ClipExtent> extents;
+    KeepTouching(vertices, indices, size, std::span(&rect, 1), kept, ends, extents);
 }
 
 /// The same for triangles of the interface, in screen units of which a pixel has `pixelsPerUnit`.

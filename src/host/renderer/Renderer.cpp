@@ -141,10 +141,8 @@ private:
         if (list.indices.empty()) return;
         std::vector<std::size_t> ends;
         culled.clear();
-        for (const PixelRect& rect : open) {
-            KeepTouching<engine::TriangleList::Vertex>(list.vertices, list.indices, size, rect, culled);
-            ends.push_back(culled.size());
-        }
+        KeepTouching<engine::TriangleList::Vertex>(list.vertices, list.indices, size, open, culled, ends,
+                                                   extents);
         plain.Use();
         stream.Upload(list, culled);
         for (std::size_t i = 0, from = 0; i < open.size(); from = ends[i++]) {
@@ -182,6 +180,7 @@ private:
     engine::UiBatch interface;
     std::vector<PixelRect> open;
     std::vector<std::uint32_t> culled;
+    std::vector<ClipExtent> extents;
 };
 
 Renderer::Renderer(Multisampling multisampling)

@@ -67,6 +67,15 @@ TEST(OpenArea, KeepsTheTrianglesThatMayTouchARectangle) {
     std::vector<std::uint32_t> kept;
     KeepTouching<Vertex>(vertices, indices, {100, 100}, {{60, 0}, {100, 100}}, kept);
     EXPECT_EQ(kept, (std::vector<std::uint32_t>{3, 4, 5, 0, 1, 6}));
+
+    // The right half, then the left, each with its end.
+    kept.clear();
+    std::vector<std::size_t> ends;
+    std::vector<ClipExtent> extents;
+    const PixelRect halves[] = {{{60, 0}, {100, 100}}, {{0, 0}, {40, 100}}};
+    KeepTouching<Vertex>(vertices, indices, {100, 100}, halves, kept, ends, extents);
+    EXPECT_EQ(kept, (std::vector<std::uint32_t>{3, 4, 5, 0, 1, 6, 0, 1, 2, 3, 4, 5, 0, 1, 6}));
+    EXPECT_EQ(ends, (std::vector<std::size_t>{6, 15}));
 }
 
 }  // namespace
