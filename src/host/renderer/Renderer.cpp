@@ -58,13 +58,15 @@ public:
         const Letterbox box(window.x, window.y);
         open = OpenArea(box.size, interface.covers);
         // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
-        // its pixels saves while the panel would show the same as before.
+        // its pixels saves while the panel would show the same as before. A window of a new size may be
+        // given new pixels when the first frame at that size is shown, so the first two are drawn whole.
+        framesAtSize = window == lastWindow ? framesAtSize + 1 : 0;
+        lastWindow = window;
         const bool same =
             kept && !multisamples && !interface.covers.empty() &&
             memo.Same(box.size, CoveredPixels(box.size, interface.covers), interface, scene.overlay) &&
-            lastBox == std::pair(box.corner, box.size);
+            framesAtSize >= 2;
         if (!kept || multisamples || interface.covers.empty()) memo.Forget();
-        lastBox = {box.corner, box.size};
         if (multisamples) {
             DrawSceneSmoothly(box);
         } else {
@@ -170,7 +172,8 @@ private:
     std::optional<Framebuffer> sampled;
     std::optional<Framebuffer> resolved;
     CoverMemo memo;
-    std::pair<glm::ivec2, glm::ivec2> lastBox;
+    glm::ivec2 lastWindow{0};
+    int framesAtSize = 0;
     VertexStream stream;
     Program plain{kVertexShader, kFragmentShader};
     BlendedPass blended{stream};

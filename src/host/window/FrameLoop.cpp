@@ -45,7 +45,8 @@ void FrameLoop::Run() {
         }
         lifecycle.Frame(ReadClocks());
         const glm::ivec2 pixels = window.SizeInPixels();
-        renderer.Draw(pixels.x, pixels.y, keepsPixels);
+        renderer.Draw(pixels.x, pixels.y, keepsPixels && wholeFrames == 0);
+        wholeFrames = std::max(wholeFrames - 1, 0);
         window.Present();
         heap.Frame();
         WaitForNextFrame();
@@ -61,6 +62,8 @@ void FrameLoop::HandleEvents() {
         if (event.type == SDL_QUIT) {
             application.Quit();
         } else if (event.type == SDL_WINDOWEVENT) {
+            // Whatever happened to the window, the next frames draw all of it, whatever it kept.
+            wholeFrames = 2;
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN: SetMinimised(true); break;

@@ -37,6 +37,8 @@ private:
     bool minimised = false;
     /// The window keeps the last frame's picture while the next is drawn.
     bool keepsPixels;
+    /// Frames to come that are drawn whole, after something happened to the window.
+    int wholeFrames = 2;
 };
 
 }  // namespace host

@@ -237,7 +237,9 @@ TEST_F(RendererTest, AFrameDrawnOverTheLastKeepsOnlyWhatASheetWouldShowTheSame) 
         EXPECT_EQ(kept.Pixels(), whole.Pixels()) << what;
         return std::pair(over.triangles, fresh.triangles);
     };
+    // A window may be given new pixels when its first frame at a size is shown.
     drawBoth("the first frame");
+    drawBoth("the second frame");
 
     tile.GetNode().SetLocalPosition({2, 1, -5});
     const auto [over, fresh] = drawBoth("the scene moved above the sheet");
