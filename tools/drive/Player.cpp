@@ -49,10 +49,12 @@ constexpr int kMostListDrags = 12;
 constexpr float kListDrag = 250;
 
 /// Buttons that close a window or take what it gives, best first. None of them plays a video.
-constexpr std::string_view kTakers[] = {"Claim",       "GetBtn",   "GetButton",
-                                        "Btn_Collect", "OkButton", "OKButton"};
-constexpr std::string_view kClosers[] = {"NoButton",  "LaterBtn",  "CloseButton", "Close", "CloseUI",
-                                         "TipsClose", "Top_Close", "OnClose",     "No",    "BG"};
+// The treasure hunt offers no way out but its cards: the player turns one and collects what it gave.
+constexpr std::string_view kTakers[] = {"Claim",    "GetBtn",   "GetButton",       "Btn_Collect",
+                                        "OkButton", "OKButton", "GetRewardButton", "Card_Back"};
+constexpr std::string_view kClosers[] = {"NoButton", "LaterBtn",  "CloseButton", "Close",
+                                         "CloseUI",  "TipsClose", "Top_Close",   "OnClose",
+                                         "No",       "BG",        "GiveupButton"};
 
 /// The windows, newest first, that stand between the player and the home screen.
 std::vector<Ref<Node>> OpenWindows() {
