@@ -62,6 +62,7 @@ TEST_F(MilestonesWindowTest, TheCurrentMilestoneIsUnknownUntilReachedAndClaimsGo
     EXPECT_FALSE(IsShown(Cell(1, "Show/Reward/Reward_1")));
     EXPECT_TRUE(IsShown(Cell(2, "Unknown")));
     EXPECT_FALSE(IsShown(Cell(2, "GetButton")));
+    Shot("milestones");
     EXPECT_FALSE(Record().IsTips());
 }
 
@@ -134,6 +135,7 @@ TEST_F(MissionPanelTest, AMainClaimPaysOneCurrencyCountsAndRefillsTheDisplayBefo
     Run(0.5f);
     EXPECT_EQ(RowsOf(kMainRows), (Ids{"a", "b", "c", "d"}));
     EXPECT_TRUE(IsShown("Content/MissionBtn/Select/Image"));
+    Shot("mission-panel-main");
 
     Claim(kMainRows, "b");
     EXPECT_EQ(Data().Diamond(), 5);
@@ -155,6 +157,7 @@ TEST_F(MissionPanelTest, AMainClaimPaysOneCurrencyCountsAndRefillsTheDisplayBefo
     EXPECT_EQ(Data().Diamond(), 8);
     EXPECT_TRUE(RowsOf(kMainRows).empty());
     EXPECT_TRUE(IsShown("MissionScroll/CompleteTipsText"));
+    Shot("mission-panel-done");
     EXPECT_FALSE(IsShown("Content/MissionBtn/Select/Image"));
     EXPECT_EQ(TextOf("MissionScroll/Progress/Text"), "Missions done: 5/5");
 }
@@ -169,6 +172,7 @@ TEST_F(MissionPanelTest, DailyClaimsCountForTheLastWhichComesFirstOnceItWaits) {
     EXPECT_EQ(Data().Diamond(), diamonds + 5);
     EXPECT_EQ(RowsOf(kDailyRows).back(), "1");
     EXPECT_EQ(RowOf(kDailyRows, "5").At<Text>("Progress/Text").text, "1/4");
+    Shot("mission-panel-daily");
 
     for (const char* id : {"2", "3"}) Claim(kDailyRows, id);
     EXPECT_EQ(Dailies().currShowId, (Ids{"4", "5", "1", "2", "3"}));
