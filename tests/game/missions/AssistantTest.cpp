@@ -2,8 +2,10 @@
 #include "game/data/GameConfig.h"
 #include "game/data/save/SavePath.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/camera/CameraCtrl.h"
 #include "game/framework/events/EventMgr.h"
 #include "game/framework/pool/GamePool.h"
+#include "game/framework/scene/GameMgr.h"
 #include "game/framework/text/LanMgr.h"
 #include "game/framework/text/LangugeCHNConfig.h"
 #include "game/home/screen/HomeUI_UICtrl.h"
@@ -11,6 +13,9 @@
 #include "game/missions/assistant/HomeTopAssistant.h"
 #include "game/missions/records/AssistantData.h"
 #include "game/support/GameTest.h"
+#include "game/workshop/places/WorkSpaceBase.h"
+#include "game/workshop/places/WorkSpaceMgr.h"
+#include "game/workshop/records/WorkshopData.h"
 #include "game/workshop/upgrades/UpgradeReports.h"
 
 namespace game {
@@ -36,6 +41,15 @@ protected:
     static bool DoneIconIs(std::string_view sprite) {
         return Find("AssistantContent/Bg/DoneButton/Image").Get<Image>()->sprite ==
                GamePool::GetSprite(sprite);
+    }
+    static constexpr bool kAddPlace = true;
+    /// Where a bay's place, or the object that adds it, stands.
+    static Vec3 PlaceOf(SERVICE_TYPE kind, bool isAddPlace, int index) {
+        const WorkSpaceBase& bay = *WorkSpaceMgr::Instance().GetCtrl(kind);
+        return (isAddPlace ? bay.spaceAddGo : bay.parkingGo).at(index)->Position();
+    }
+    static Vec3 SceneObject(std::string_view name) {
+        return WorkSpaceMgr::Instance().GetWorkSpace(name)->Position();
     }
     using Amounts = std::vector<std::int64_t>;
     static Amounts Wallet() { return {Cash(), Data().Diamond()}; }
@@ -151,7 +165,8 @@ TEST_F(AssistantTest, EachGoToLeadsToItsWindowOrMovesOnlyTheCamera) {
         std::string_view id;
         int type;
         int worker;
-        std::string_view window;  ///< Empty for none.
+        std::string_view window;   ///< Empty for none.
+        Vec3 (*look)() = nullptr;  ///< Where the camera glides to, if it does.
     };
     // The started save has one repair place and one test stop.
     const Case cases[] = {
@@ -159,21 +174,25 @@ TEST_F(AssistantTest, EachGoToLeadsToItsWindowOrMovesOnlyTheCamera) {
         {"19", 1, 0, "UnlockSpaceUI"},
         {"g2", 1, 3, "UnlockSpaceUI"},
         {"23", 2, 0, "UnlockSpaceUI"},
-        {"g3", 2, 0, "TestingworkUI"},
-        {"g4", 2, 40, "TestingworkUI"},
+        {"g3", 2, 0, "TestingworkUI", [] { return PlaceOf(SERVICE_TYPE::TEST, kAddPlace, 0); }},
+        {"g4", 2, 40, "TestingworkUI",
+         [] {
+             return PlaceOf(SERVICE_TYPE::TEST, kAddPlace,
+                            Data().workshopData->GetUnlockCount(SERVICE_TYPE::TEST));
+         }},
         {"45", 4, 0, "UnlockSpaceUI"},
         {"g5", 4, 0, "UnlockSpaceUI"},
         {"37", 10, 0, "OperationStatusUI"},
         {"62", 10, 0, "UnlockSpaceUI"},
-        {"169", 10, 0, ""},
+        {"169", 10, 0, "", [] { return PlaceOf(SERVICE_TYPE::PAINT, !kAddPlace, 0); }},
         {"50", 12, 0, "OperationStatusUI"},
-        {"179", 12, 0, ""},
+        {"179", 12, 0, "", [] { return PlaceOf(SERVICE_TYPE::PERFORMANCE, !kAddPlace, 0); }},
         {"88", 12, 0, "UnlockSpaceUI"},
-        {"g6", 5, 0, ""},
-        {"g7", 7, 0, ""},
-        {"g8", 9, 0, ""},
-        {"g9", 11, 0, ""},
-        {"g10", 14, 0, ""},
+        {"g6", 5, 0, "", [] { return SceneObject("Rest"); }},
+        {"g7", 7, 0, "", [] { return SceneObject("Market"); }},
+        {"g8", 9, 0, "", [] { return SceneObject("UsedCar"); }},
+        {"g9", 11, 0, "", [] { return Vec3(31, 0, -13); }},
+        {"g10", 14, 0, "", [] { return PlaceOf(SERVICE_TYPE::REPAIR, kAddPlace, 0); }},
         {"g11", 3, 0, ""},
         {"g12", 8, 0, ""},
         {"g13", 13, 0, ""},
@@ -193,8 +212,28 @@ TEST_F(AssistantTest, EachGoToLeadsToItsWindowOrMovesOnlyTheCamera) {
         Run(0.5f);
         for (const char* window : {"WorkshopUI", "UnlockSpaceUI", "TestingworkUI", "OperationStatusUI"})
             EXPECT_EQ(IsShown(window), window == test.window) << window;
+        if (test.look) {
+            // Near the town's edge the pan limits hold the camera a little short.
+            const Vec3 seen = GameMgr::Instance().cameraCtrl->GetMoveGoPos();
+            const Vec3 wanted = test.look();
+            EXPECT_NEAR(seen.x, wanted.x, 0.5f);
+            EXPECT_NEAR(seen.z, wanted.z, 0.5f);
+        }
         Windows().CloseAllUI();
         Run(1);
+    }
+
+    // The camera moves to the town's buildings and corners wait for the end of the opening tutorial.
+    Data().playerData->guideData.isStart = false;
+    for (const std::string_view id : {"g6", "g7", "g8", "g9", "g10"}) {
+        SCOPED_TRACE(id);
+        const auto test = std::ranges::find(cases, id, &Case::id);
+        Steps().currIndex = static_cast<int>(test - std::begin(cases));
+        EventMgr::Instance().DispatchEvent(EventName::UPDATE_ASSISTANT);
+        const Vec3 before = GameMgr::Instance().cameraCtrl->GetMoveGoPos();
+        Tap("AssistantContent/Bg/GotoButton");
+        Run(0.5f);
+        EXPECT_EQ(GameMgr::Instance().cameraCtrl->GetMoveGoPos(), before);
     }
 }
 
