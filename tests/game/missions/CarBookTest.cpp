@@ -86,6 +86,7 @@ TEST_F(CarBookTest, TappingACardShowsItsDetailsAndMarksEveryRecordOfTheCarSeen) 
     EXPECT_FLOAT_EQ(Find("ProgressBg/progress").Size().x, 3.0f / 20 * 593);
     // The second Haulo is the newer, so the one not seen yet stands before the one seen.
     EXPECT_EQ(Cell("Bg", 0).CarId, 14);
+    EXPECT_TRUE(Cell("Bg", 0).IsMarked());
     EXPECT_TRUE(Cell("Bg", 1).IsMarked());
     EXPECT_FALSE(Cell("Bg", 2).IsMarked());
     EXPECT_TRUE(Cell("Bg", 3).IsPlaceholder());
@@ -97,8 +98,12 @@ TEST_F(CarBookTest, TappingACardShowsItsDetailsAndMarksEveryRecordOfTheCarSeen) 
     Tap("Bg/CarScroll/Viewport/Content/2");
     ASSERT_TRUE(RunUntilShown("HandbookInfoUI/Content/OkButton"));
     EXPECT_EQ(TextOf("HandbookInfoUI/Content/UsedcarProfitText"), "Used-car income +2%");
+    // Both cards of the car, the one tapped and the other in view.
+    EXPECT_FALSE(Cell("Bg", 1).IsMarked());
     EXPECT_FALSE(Cell("Bg", 2).IsMarked());
-    EXPECT_EQ(Find("Bg/CarScroll/Viewport/Content/2/Bg/hightlight").IsActiveSelf(), true);
+    EXPECT_TRUE(Cell("Bg", 0).IsMarked());
+    EXPECT_TRUE(IsShown("Bg/CarScroll/Viewport/Content/2/Bg/hightlight"));
+    EXPECT_FALSE(IsShown("Bg/CarScroll/Viewport/Content/0/Bg/hightlight"));
     Tap("HandbookInfoUI/Content/OkButton");
     ASSERT_TRUE(RunUntilGone("HandbookInfoUI"));
 
@@ -179,6 +184,28 @@ TEST_F(CarBookTest, TooLittleMoneyChangesNothingButOpensTheShop) {
     EXPECT_EQ(Cash(), 9'000);
     EXPECT_FALSE(Data().playerData->autoguideIsShow.at(2));
     EXPECT_THAT(Data().playerData->racingCarUnlockIndex, ElementsAre(0, 1));
+}
+
+TEST_F(CarBookTest, ALockedCatalogueCardLooksAgainAtThePopularityAndACardsEffectGoesAfterAWhile) {
+    Store(SavePath::POPULARITY, "100");
+    LaunchToHomeScreen();
+    OpenBook().ShowTab(Handbook_UICtrl::Tab::Catalogue);
+    Run(1);
+    HandbookItem& locked = Cell("Catalogue", 6);
+    ASSERT_TRUE(locked.IsLocked());
+    Data().CreditPopularity(40);
+    locked.OnUpdatePopularity();
+    EXPECT_FALSE(locked.IsLocked());
+    EXPECT_TRUE(locked.IsMarked());
+    EXPECT_EQ(TextOf("Catalogue/CarScroll/Viewport/Content/6/Bg/NameBg/NameText"), "Cabbet");
+
+    const Ref<Node> effect = locked.PlayEffect("UnlockFirework");
+    locked.winEffect = effect;
+    locked.StartTask(locked.RecoveEffect());
+    Run(2.8f);
+    EXPECT_TRUE(effect);
+    Run(0.4f);
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(CarBookTest, AnAchievementCellIsLockedUntilItsRecordUnlocks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/business/carshow/ShowCenterUI_UICtrl.h"
 #include "game/data/GameDataMgr.h"
@@ -180,6 +181,8 @@ void HandbookItem::OnClick() {
         if (card->carID == CarId) card->state = true;
     }
     Data().SaveTaskData();
+    // The car's other cards in view lose their marks too.
+    handbook_UICtrl->circularScrollView->ShowList(static_cast<int>(handbook_UICtrl->Cards().size()));
     EventMgr::Instance().DispatchEvent(EventName::UPDATA_HANDBOOKTIP);
 }
 
