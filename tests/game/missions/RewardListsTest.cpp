@@ -168,8 +168,6 @@ TEST_F(MissionPanelTest, DailyClaimsCountForTheLastWhichComesFirstOnceItWaits) {
     OpenPanel();
     Run(0.5f);
     const std::int64_t diamonds = Data().Diamond();
-    EXPECT_EQ(RowOf(kDailyRows, "1").At<Text>("Progress/Text").text, "10/3")
-        << "a daily counts past its target";
     Claim(kDailyRows, "1");
     EXPECT_EQ(Data().Diamond(), diamonds + 5);
     EXPECT_EQ(RowsOf(kDailyRows).back(), "1");

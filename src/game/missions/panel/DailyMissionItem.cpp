@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/MissionTables.h"
+#include "game/framework/text/Figures.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/panel/Mission_UICtrl.h"
 #include "game/missions/records/DailyData.h"
@@ -72,9 +73,7 @@ void DailyMissionItem::Init(const MissionItemData& item, Mission_UICtrl& owner) 
     View<Image>("Reward/Image").sprite =
         GamePool::GetSprite(money != 0 ? "Sprite/New/Icon/GoldSmall.png" : "Sprite/New/Icon/Diamond.png");
     SetText("Reward/Text", fmt::format("x{}", GameUtils::NumToStr(money + diamond)));
-    // The count as it stands: a daily counts on past its target.
-    SetText("Progress/Text", fmt::format("{}/{}", GameUtils::NumToStr(shown->progress.currentNum),
-                                         GameUtils::NumToStr(shown->target)));
+    SetText("Progress/Text", Figures::Progress(shown->progress.currentNum, shown->target));
     const double share = shown->target > 0 ? static_cast<double>(shown->progress.currentNum) /
                                                  static_cast<double>(shown->target)
                                            : 1;
