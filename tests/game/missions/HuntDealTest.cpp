@@ -110,10 +110,85 @@ TEST(HuntDealTest, TheLateKindFollowsItsSinglePrecisionBounds) {
           Case{0.651f, false, 0, CardType::BOMB}, Case{0.02f, false, 6, CardType::MONEY},
           Case{0.049f, false, 6, CardType::PART}, Case{0.051f, false, 6, CardType::BOMB},
           Case{0, false, 7, CardType::BOMB}, Case{0, false, 100, CardType::BOMB},
+          // The shares add up before they scale: the diamonds end at a x (7/13 + 3/13), the parts at a.
+          Case{0.42307690f, false, 1, CardType::DIAMOND}, Case{0.423076928f, false, 1, CardType::PART},
+          Case{0.54999995f, false, 1, CardType::PART}, Case{0.55000001f, false, 1, CardType::BOMB},
           Case{0.599f, true, 7, CardType::MONEY}, Case{0.6f, true, 7, CardType::DIAMOND},
           Case{0.8f, true, 7, CardType::PART}, Case{1, true, 7, CardType::PART}}) {
         EXPECT_EQ(HuntDeal::LateKind(row.r, row.afterRevive, row.chanceNum), row.kind)
             << row.r << " " << row.afterRevive << " " << row.chanceNum;
+    }
+}
+
+/// What the deal should draw, replayed on a twin of its source: kinds of a set drawn again while taken, and
+/// each card's amount right after its kind.
+struct Replay {
+    RandomSource random;
+    Cards cards;
+    std::set<CardType> taken;
+
+    void Give(int index, std::initializer_list<CardType> from, std::uint64_t popularity) {
+        CardType type = CardType::BOMB;
+        do {
+            type = *(from.begin() + random.Range(0, static_cast<int>(from.size())));
+        } while (taken.contains(type));
+        Put(index, type, popularity);
+    }
+    void Put(int index, CardType type, std::uint64_t popularity) {
+        taken.insert(type);
+        cards.at(static_cast<std::size_t>(index)) = HuntDeal::Card(type, popularity, random);
+    }
+};
+
+std::vector<std::pair<CardType, std::int64_t>> Contents(const Cards& cards) {
+    std::vector<std::pair<CardType, std::int64_t>> contents;
+    for (const HuntCardData& card : cards) contents.emplace_back(card.cardType, card.num);
+    return contents;
+}
+
+TEST(HuntDealTest, EachCaseDrawsItsChanceKindsAndAmountsInTheirOrder) {
+    const std::initializer_list<CardType> kAll{CardType::DIAMOND, CardType::MONEY, CardType::PART,
+                                               CardType::BOMB};
+    const std::initializer_list<CardType> kRewards{CardType::DIAMOND, CardType::MONEY, CardType::PART};
+    constexpr std::uint64_t kPopularity = 130;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        // The first pick: no chance drawn, the picked card first, then the others in index order.
+        {
+            RandomSource random(seed);
+            HuntData hunt;
+            const Cards cards = HuntDeal::Deal({.picked = 2, .popularity = kPopularity}, hunt, random);
+            Replay replay{RandomSource(seed)};
+            replay.Give(2, kRewards, kPopularity);
+            for (const int index : {0, 1, 3}) replay.Give(index, kAll, kPopularity);
+            EXPECT_EQ(Contents(cards), Contents(replay.cards)) << seed;
+        }
+        // An early step: the chance, then the obstacle under the previous card or four cards of all kinds.
+        for (const float huntP : {0.0f, 0.4f, 1.0f}) {
+            RandomSource random(seed);
+            HuntData hunt;
+            const Cards cards = HuntDeal::Deal(
+                {.picked = 0, .lastIndex = 3, .stepNum = 4, .huntP = huntP, .popularity = kPopularity}, hunt,
+                random);
+            Replay replay{RandomSource(seed)};
+            if (replay.random.Range(0.0f, 1.0f) < huntP) {
+                replay.Put(3, CardType::BOMB, kPopularity);
+                for (const int index : {0, 1, 2}) replay.Give(index, kRewards, kPopularity);
+            } else {
+                for (const int index : {0, 1, 2, 3}) replay.Give(index, kAll, kPopularity);
+            }
+            EXPECT_EQ(Contents(cards), Contents(replay.cards)) << seed << " " << huntP;
+        }
+        // A late step, after a revive or not: the chance, the picked card, then the others.
+        for (const bool afterRevive : {false, true}) {
+            RandomSource random(seed);
+            HuntData hunt{.isAd = afterRevive, .chanceNum = 2};
+            const Cards cards = HuntDeal::Deal(
+                {.picked = 1, .lastIndex = 1, .stepNum = 9, .popularity = kPopularity}, hunt, random);
+            Replay replay{RandomSource(seed)};
+            replay.Put(1, HuntDeal::LateKind(replay.random.Range(0.0f, 1.0f), afterRevive, 2), kPopularity);
+            for (const int index : {0, 2, 3}) replay.Give(index, kAll, kPopularity);
+            EXPECT_EQ(Contents(cards), Contents(replay.cards)) << seed << " " << afterRevive;
+        }
     }
 }
 

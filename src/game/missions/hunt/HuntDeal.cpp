@@ -74,13 +74,14 @@ CardType HuntDeal::LateKind(float r, bool afterRevive, int chanceNum) {
         if (r < kMoneyAfterRevive) return CardType::MONEY;
         return r < kDiamondsAfterRevive ? CardType::DIAMOND : CardType::PART;
     }
+    // The shares add up before they scale, so that the parts end exactly at `a`.
     const float a = 1 - (kFirstLateBombChance + kBombChanceStep * static_cast<float>(chanceNum));
-    const float money = a * kMoneyShare;
-    const float diamonds = money + a * kOtherShare;
-    const float parts = diamonds + a * kOtherShare;
-    if (r < money) return CardType::MONEY;
-    if (r < diamonds) return CardType::DIAMOND;
-    if (r < parts) return CardType::PART;
+    float share = kMoneyShare;
+    if (r < a * share) return CardType::MONEY;
+    share += kOtherShare;
+    if (r < a * share) return CardType::DIAMOND;
+    share += kOtherShare;
+    if (r < a * share) return CardType::PART;
     return CardType::BOMB;
 }
 
