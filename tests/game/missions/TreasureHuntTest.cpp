@@ -107,5 +107,22 @@ TEST_F(TreasureHuntTest, TheThirdObstacleLeavesNoReviveAndGivingUpLosesEveryTota
     EXPECT_GT(CooldownEnd(), Now().AddSeconds(290));
 }
 
+TEST_F(TreasureHuntTest, TooFewDiamondsForTheTripleLeadToTheShopAndLeaveTheTotalsAndThePanel) {
+    Data().SetDiamond(99);
+    Tap("HomeUI/Down/Store_Flop");
+    ASSERT_TRUE(RunUntilShown(kWindow, 2));
+    Pick();
+    ASSERT_FALSE(IsShown(kFailPanel));
+    const std::array<std::int64_t, 3> totals = Hunt().Hunt().rewardsNum;
+    const std::vector<std::int64_t> before = Wallet();
+    Tap(kCollect);
+    Tap("TreasureHuntUI/Content/Tips_Success/Content/DiamondButton");
+    ASSERT_TRUE(RunUntilShown("Shop", 2));
+    EXPECT_EQ(Wallet(), before);
+    EXPECT_EQ(Hunt().Hunt().rewardsNum, totals);
+    EXPECT_TRUE(IsShown(kWindow));
+    EXPECT_TRUE(IsShown("TreasureHuntUI/Content/Tips_Success"));
+}
+
 }  // namespace
 }  // namespace game
