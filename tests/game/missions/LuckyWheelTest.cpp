@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/json/JsonFields.h"
 #include "engine/ui/Button.h"
 #include "game/data/save/SavePath.h"
@@ -26,11 +28,16 @@ TEST(WheelSpinTest, StopsExactlyOnThePrizeWhateverTheFrame) {
             int frames = 0;
             bool lampsAlternate = false;
             const bool firstLamp = spin.IsFirstLampLit();
+            Seconds run = frame;
             while (!spin.Step(rotation, frame) && frames < 100 * 30) {
                 ++frames;
+                run += frame;
                 lampsAlternate |= spin.IsFirstLampLit() != firstLamp;
             }
             EXPECT_FALSE(spin.IsTurning());
+            // The stopping frame's lamps still follow the time the spin ran.
+            EXPECT_EQ(spin.IsFirstLampLit(),
+                      static_cast<int>(std::floor(run / WheelSpin::kLampStep)) % 2 == 0);
             EXPECT_LE(frames, 320);
             EXPECT_EQ(rotation, WheelSpin::StopRotation(index));
             EXPECT_GE(spin.Speed(), WheelSpin::minSpeedValue);

@@ -108,7 +108,8 @@ void LuckyTurntable_UICtrl::SetAwards() {
         Node& sector = *sectors[i + kFirstSector];
         sector.At<Text>("Bg/Num").text = prize.Label();
         Image& icon = sector.At<Image>("Bg/Reward");
-        icon.sprite = GamePool::GetSprite(prize.Icon());
+        icon.sprite =
+            GamePool::GetSprite(prize.TYPE == AWARD_TYPE::CAR ? GetCarSprite(prize.CarId()) : prize.Icon());
         if (prize.TYPE == AWARD_TYPE::EXP) icon.SetNativeSize();
     }
 }
@@ -122,13 +123,21 @@ void LuckyTurntable_UICtrl::StartCountDownTime() {
     priceText->text = std::to_string(row.Consume);
     scenminuteTime = luckyData.CooldownLeft(row.CDTime, Time::Now());
     iscoolding = scenminuteTime > 0;
-    timeText->text = iscoolding ? GameUtils::GetHMSTime(static_cast<Seconds>(scenminuteTime)) : "";
+    timeText->text = iscoolding ? GetHMSTime(scenminuteTime) : "";
     ShowCoolingLook(iscoolding);
 }
 
 void LuckyTurntable_UICtrl::ShowCoolingLook(bool cooling) {
     adButton->At("Bg").SetActive(!cooling);
     adButton->At("Bg2").SetActive(cooling);
+}
+
+std::string LuckyTurntable_UICtrl::GetHMSTime(double seconds) {
+    return GameUtils::GetHMSTime(static_cast<Seconds>(seconds));
+}
+
+std::string LuckyTurntable_UICtrl::GetCarSprite(int carId) {
+    return Award(AWARD_TYPE::CAR, static_cast<float>(carId), 0).Icon();
 }
 
 void LuckyTurntable_UICtrl::SetButtonEnable(bool enable) {
@@ -197,7 +206,7 @@ void LuckyTurntable_UICtrl::Tick() {
     const Seconds dt = Time::Delta();
     if (iscoolding) {
         scenminuteTime -= dt;
-        timeText->text = GameUtils::GetHMSTime(static_cast<Seconds>(std::max(scenminuteTime, 0.0)));
+        timeText->text = GetHMSTime(std::max(scenminuteTime, 0.0));
         if (scenminuteTime < 0) {
             iscoolding = false;
             timeText->text.clear();

@@ -46,6 +46,10 @@ private:
     /// Ends a spin at once and pays it.
     void StopAndPay(bool show);
     void ShowCoolingLook(bool cooling);
+    /// A cooldown as "01:02:03".
+    static std::string GetHMSTime(double seconds);
+    /// The icon of the car whose `AutoGuideConfig` id is `carId`.
+    static std::string GetCarSprite(int carId);
     void SaveLucky() const;
 
     Ref<Node> turntable;

@@ -27,6 +27,7 @@ bool WheelSpin::Step(Quat& rotation, Seconds dt) {
         return false;
     }
     totalRotateTime += dt;
+    firstLampLit = static_cast<int>(std::floor(totalRotateTime / kLampStep)) % 2 == 0;
     if (totalRotateTime < rotateTime) {
         if (curSpeed < maxSpeedValue) curSpeed += 1;
         TurnClockwise(rotation, curSpeed);
@@ -46,10 +47,6 @@ void WheelSpin::Finish(Quat& rotation) {
     isTurning = false;
     totalRotateTime = 0;
     autoRotateTime = kIdleTime;
-}
-
-bool WheelSpin::IsFirstLampLit() const {
-    return static_cast<int>(std::floor(totalRotateTime / kLampStep)) % 2 == 0;
 }
 
 void WheelSpin::TurnClockwise(Quat& rotation, float degrees) {

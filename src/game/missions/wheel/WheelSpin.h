@@ -29,8 +29,8 @@ public:
     /// Ends the spin at once, with the prize under the pointer.
     void Finish(Quat& rotation);
     bool IsTurning() const { return isTurning; }
-    /// Which of the two lamps shines.
-    bool IsFirstLampLit() const;
+    /// Which of the two lamps shines, by the time the spin had run in its last frame.
+    bool IsFirstLampLit() const { return firstLampLit; }
     float Speed() const { return curSpeed; }
 
 private:
@@ -41,6 +41,7 @@ private:
     Seconds totalRotateTime = 0;
     Seconds autoRotateTime = kIdleTime;
     bool isTurning = false;
+    bool firstLampLit = true;
 };
 
 }  // namespace game
