@@ -50,6 +50,22 @@ TEST_F(GuideMgrTest, ATutorialWaitsForTheWorkshopAndForTheLastWindow) {
     EXPECT_TRUE(RunUntil(&GuideMgr::IsGuiding, 1));
 }
 
+// A window that opens by itself just after a tutorial started, as the offline income's may at a launch,
+// holds the tutorial back until the player closes it; a patient player leaves it waiting meanwhile.
+TEST_F(GuideMgrTest, ATutorialHeldBackByAWindowBeginsOnceItCloses) {
+    LaunchAfterTheOpening();
+    GuideMgr::Offer(NEW_NIGHT_GUIDE);
+    ASSERT_TRUE(RunUntil(&GuideMgr::IsGuiding, 1));
+    Setting_UICtrl::Open();
+    EXPECT_EQ(Follow(), 0);
+    EXPECT_TRUE(Scheduler().GetGuide<NewNightGuide>());
+
+    Windows().CloseAllUI();
+    ASSERT_TRUE(RunUntil([] { return Windows().CanDoGuide(); }, 1));
+    EXPECT_GT(Follow(), 0);
+    EXPECT_FALSE(GuideMgr::IsGuiding());
+}
+
 TEST_F(GuideMgrTest, ASavedRetiredKindUsesUpOneRequestAndShowsNothing) {
     Store(SavePath::PLAYER_DATA, R"({"guideData": {"guideTYPEs": [19, 23]}})");
     LaunchAfterTheOpening();
