@@ -75,6 +75,10 @@ void Tutorials::StartQueued() {
     if (const Ref<GuideMgr> scheduler = GuideMgr::Existing()) scheduler->DoGuide();
 }
 
+void Tutorials::Run(GUIDE_TYPE type) {
+    if (const Ref<GuideMgr> scheduler = GuideMgr::Existing()) scheduler->DoGuideByType(type);
+}
+
 void Tutorials::Schedule(Node& node) {
     node.GetOrAdd<GuideMgr>();
 }

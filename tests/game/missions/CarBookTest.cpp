@@ -7,6 +7,7 @@
 #include "game/missions/handbook/Handbook_UICtrl.h"
 #include "game/missions/records/AchieveMentData.h"
 #include "game/support/GameTest.h"
+#include "game/tutorial/GuideData.h"
 #include "game/usedcar/story/TaskData.h"
 
 namespace game {
@@ -48,6 +49,16 @@ TEST(CarBookCardsTest, OwnedCarsComeBestGradeFirstNewestFirstThenAPlaceholderFor
     const CarBookCards empty = CarBookCards::Build({&c1, &c2}, {}, now);
     EXPECT_EQ(empty.owned, 0);
     EXPECT_TRUE(std::ranges::all_of(empty.cards, [](const auto& card) { return card->IsPlaceholder(); }));
+}
+
+TEST(CarBookCardsTest, CardsOfTheSameGradeAndTimeTakeTheOrderOfTheBooksOwnPass) {
+    const CarHandbookConfig c1 = Row(1, "C"), c2 = Row(2, "C"), b3 = Row(3, "B");
+    // Two cars granted in the same second: the pass turns them round, where a stable sort would not.
+    const CarBookCards book =
+        CarBookCards::Build({&c1, &c2, &b3}, {Owned(1, 3), Owned(2, 3), Owned(3, 1)}, DateTime(2026, 5, 1));
+    std::vector<int> order;
+    for (const auto& card : book.cards) order.push_back(card->carID);
+    EXPECT_THAT(order, ElementsAre(3, 2, 1));
 }
 
 TEST(CarBookCardsTest, TheProgressFillNeverLeavesItsFrame) {
@@ -126,6 +137,20 @@ TEST_F(CarBookTest, ClosingBringsTheHomeScreenBackEvenAfterAPopupOverTheBook) {
     Windows().CloseAllUI();
     ASSERT_TRUE(RunUntilGone("HandbookUI"));
     EXPECT_TRUE(RunUntilShown("HomeUI/Down/BooksList", 2));
+}
+
+TEST_F(CarBookTest, TheCloseButtonGoesOnWithTheBooksTutorialOnlyWhenItIsHalfDone) {
+    for (const int state : {1, 2, 3}) {
+        LaunchToHomeScreen();
+        OpenBook();
+        GuideData& guide = Data().playerData->guideData;
+        guide.isBoolList = state;
+        guide.guideTYPEs = {GUIDE_TYPE::UNLOCK_BOOK};
+        Tap("HandbookUI/Content/Tittle/CloseButton");
+        ASSERT_TRUE(RunUntilGone("HandbookUI"));
+        // The lesson has no steps yet, so running it takes it off the queue and shows nothing.
+        EXPECT_EQ(guide.guideTYPEs.empty(), state == 2) << state;
+    }
 }
 
 TEST_F(CarBookTest, ACatalogueCarUnlocksAtItsPopularityAndIsBoughtOnceForTheNextRowsPrice) {

@@ -17,6 +17,9 @@ bool Request(GUIDE_TYPE type);
 bool IsGuiding();
 /// Starts the newest queued tutorial, if the game is quiet in the next frame.
 void StartQueued();
+/// Takes that tutorial off the queue and starts it now (`GuideMgr::DoGuideByType`); one without steps
+/// only leaves the queue.
+void Run(GUIDE_TYPE type);
 /// Puts the scheduler on `node`, unless it is there already.
 void Schedule(engine::Node& node);
 

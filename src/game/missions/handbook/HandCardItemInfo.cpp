@@ -1,6 +1,7 @@
 #include "game/missions/handbook/HandCardItemInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
@@ -30,11 +31,24 @@ CarBookCards CarBookCards::Build(const std::vector<const CarHandbookConfig*>& ca
         if (!isOwned)
             placeholders.push_back(std::make_shared<HandCardItemInfo>(HandCardItemInfo{.unlookTime = now}));
     }
-    // Best grade first, and the newest first within a grade.
-    std::ranges::stable_sort(book.cards, [](const auto& a, const auto& b) { return a->CompareTo(*b) > 0; });
+    SortUnlooklist(book.cards);
     book.owned = static_cast<int>(book.cards.size());
     book.cards.insert(book.cards.end(), placeholders.begin(), placeholders.end());
     return book;
+}
+
+void CarBookCards::SortUnlooklist(std::vector<std::shared_ptr<HandCardItemInfo>>& cards) {
+    const auto n = std::ssize(cards);
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+        for (std::ptrdiff_t k = 0; k < n; ++k) {
+            if (cards[k]->CompareTo(*cards[j]) < 0) Swap(cards, j, k);
+        }
+    }
+}
+
+void CarBookCards::Swap(std::vector<std::shared_ptr<HandCardItemInfo>>& cards, std::ptrdiff_t a,
+                        std::ptrdiff_t b) {
+    std::swap(cards[a], cards[b]);
 }
 
 float ProgressWidth(int owned, int catalogueSize, float fullWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct CarBookCards {
     /// not in the catalogue has none.
     static CarBookCards Build(const std::vector<const CarHandbookConfig*>& catalogue,
                               const std::vector<std::shared_ptr<TaskFinshInfo>>& owned, DateTime now);
+    /// Best grade first, and the newest first within a grade. Cards that compare equal (the same grade
+    /// and time) come in the order this pass leaves them, which is not always the order they came in.
+    static void SortUnlooklist(std::vector<std::shared_ptr<HandCardItemInfo>>& cards);
+    static void Swap(std::vector<std::shared_ptr<HandCardItemInfo>>& cards, std::ptrdiff_t a,
+                     std::ptrdiff_t b);
 };
 
 /// The width of the progress bar's fill: the share of the catalogue owned, of the frame's full width.

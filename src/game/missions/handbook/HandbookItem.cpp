@@ -108,6 +108,7 @@ void HandbookItem::Init(Handbook_UICtrl& window, int cardIndex) {
     nameText->text = LanMgr::GetStr(config->CarName);
     ShowGrade(dataInfo->Grade);
     carImage->sprite = GamePool::GetSprite(config->Picture());
+    carImage->SetNativeSize();
     if (index == 0) window.DisplayCar(*this, config, true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/CarTables.h"
+#include "game/framework/scene/Tutorials.h"
 #include "game/framework/windows/HomeScreen.h"
 #include "game/framework/windows/Window.h"
 #include "game/missions/handbook/HandCardItemInfo.h"
@@ -109,6 +110,7 @@ void Handbook_UICtrl::DisplayCar(HandbookItem& item, const CarHandbookConfig* co
         return;
     }
     car.sprite = GamePool::GetSprite(config->Picture());
+    car.SetNativeSize();
     car.GetNode().SetActive(true);
     carConfig = config;
     if (selectItem) selectItem->SetSelectState(false);
@@ -120,8 +122,12 @@ void Handbook_UICtrl::DisplayCar(HandbookItem& item, const CarHandbookConfig* co
 void Handbook_UICtrl::M_Close() {
     if (IsClosing()) return;
     SoundMgr::PlaySound(Sound::Button);
-    // The book's tutorial, which would follow here half done, has no steps.
-    Close();
+    CloseThen({this, [] {
+                   // The book's tutorial, half done, goes on once the book is gone.
+                   if (GameDataMgr::Instance().playerData->guideData.isBoolList == 2) {
+                       Tutorials::Run(GUIDE_TYPE::UNLOCK_BOOK);
+                   }
+               }});
 }
 
 void Handbook_UICtrl::Close() {
