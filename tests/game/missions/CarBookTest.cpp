@@ -176,6 +176,11 @@ TEST_F(CarBookTest, ACatalogueCarUnlocksAtItsPopularityAndIsBoughtOnceForTheNext
     Tap("Catalogue/CarScroll/Viewport/Content/2");
     ASSERT_TRUE(RunUntilShown("TipsUI/Content/Button"));
     EXPECT_EQ(TextOf("TipsUI/Content/DescText"), "Unlock this car for 9600 cash?");
+    // A tap beside the box is no yes: it would spend the money unasked.
+    Tap("TipsUI/BG");
+    Run(1);
+    EXPECT_EQ(Cash(), 500'000);
+    ASSERT_TRUE(IsShown("TipsUI/Content/Button"));
     Tap("TipsUI/Content/Button");
     ASSERT_TRUE(RunUntilShown("AutoGuideUnlockUI/Content/Info/Button"));
     EXPECT_EQ(TextOf("AutoGuideUnlockUI/Content/Info/Name"), "Plodwick");
