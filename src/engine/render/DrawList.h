@@ -61,6 +61,8 @@ struct MeshMemo {
         std::uint16_t corner = 0;
         /// Whether it takes the lamps' light: the next of `lamps` is its own.
         bool nearLamps = false;
+        /// How it faces the sky and the sun, the same until the sun turns.
+        Lighting::Facing facing{};
     };
 
     const void* mesh = nullptr;

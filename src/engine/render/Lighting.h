@@ -25,11 +25,18 @@ struct Lighting {
     Lighting(const Light& sun, Vec3 direction);
 
     /// The sky's and the sun's light on a surface.
-    Vec3 On(Vec3 normal) const {
+    Vec3 On(Vec3 normal) const { return On(FacingOf(normal)); }
+    /// How a surface faces the sky and the sun, which stays while only their colours change.
+    struct Facing {
+        float sky;
+        float sun;
+    };
+    Facing FacingOf(Vec3 normal) const {
         // The sky is brighter overhead and to one side, which keeps the faces in the shade apart.
-        const float sky = 0.94f + 0.06f * normal.y + 0.05f * (normal.x * toSun.z - normal.z * toSun.x);
-        return ambient * sky + sunlight * std::clamp(glm::dot(normal, toSun) / toSun.y, 0.0f, 1.1f);
+        return {0.94f + 0.06f * normal.y + 0.05f * (normal.x * toSun.z - normal.z * toSun.x),
+                std::clamp(glm::dot(normal, toSun) / toSun.y, 0.0f, 1.1f)};
     }
+    Vec3 On(Facing facing) const { return ambient * facing.sky + sunlight * facing.sun; }
     /// What a shadow leaves of the light on the ground.
     Vec3 ShadowFactor() const { return ambient / glm::max(ambient + sunlight, 0.001f); }
 

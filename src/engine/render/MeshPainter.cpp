@@ -112,11 +112,11 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
 }
 
 void MeshPainter::Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const {
-    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
     auto lamps = memo.lamps.begin();
     for (std::size_t i = 0; i < memo.unlit.size(); ++i) {
         const MeshMemo::Unlit kept = memo.unlit[i];
-        Unlit vertex = UnlitOf(mesh.chunks[kept.chunk].vertices[kept.corner], instance, turn, kept.nearLamps);
+        Unlit vertex = ColorOf(mesh.chunks[kept.chunk].vertices[kept.corner], instance, kept.nearLamps);
+        vertex.facing = kept.facing;
         if (vertex.lit && vertex.nearLamps) vertex.lamps = *lamps++;
         memo.opaque.vertices[i].color = Shade(vertex);
     }
@@ -125,7 +125,16 @@ void MeshPainter::Relight(MeshMemo& memo, const Mesh& mesh, const Instance& inst
 }
 
 MeshPainter::Unlit MeshPainter::UnlitOf(const MeshVertex& vertex, const Instance& instance,
-                                        const glm::mat3& turn, bool nearLamps) {
+                                        const glm::mat3& turn, bool nearLamps) const {
+    Unlit shaded = ColorOf(vertex, instance, nearLamps);
+    if (shaded.lit) {
+        shaded.normal = glm::normalize(turn * vertex.normal);
+        shaded.facing = lighting.FacingOf(shaded.normal);
+    }
+    return shaded;
+}
+
+MeshPainter::Unlit MeshPainter::ColorOf(const MeshVertex& vertex, const Instance& instance, bool nearLamps) {
     const Material& material = instance.material;
     Unlit shaded{.color = material.plain ? Vec3(255) : Vec3(vertex.color),
                  .alpha = vertex.color.a * std::min(instance.opacity, 1.0f),
@@ -135,14 +144,13 @@ MeshPainter::Unlit MeshPainter::UnlitOf(const MeshVertex& vertex, const Instance
                  .glow = Vec3(vertex.glow)};
     if (vertex.tinted || material.plain)
         shaded.color *= Vec3(material.color.r, material.color.g, material.color.b);
-    if (shaded.lit) shaded.normal = glm::normalize(turn * vertex.normal);
     return shaded;
 }
 
 glm::u8vec4 MeshPainter::Shade(const Unlit& vertex) const {
     Vec3 color = vertex.color;
     if (vertex.lit) {
-        Vec3 light = lighting.On(vertex.normal);
+        Vec3 light = lighting.On(vertex.facing);
         if (vertex.nearLamps) light += glm::min(vertex.lamps, 1.0f) * glm::max(1.0f - light, 0.0f);
         color *= light;
     }
@@ -225,7 +233,8 @@ void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTrian
         if (shaded.lit && shaded.nearLamps)
             shaded.lamps = LampLight(instance.pose * Vec4(vertex.position, 1), shaded.normal);
         if (keeps) {
-            memo->unlit.push_back({static_cast<std::uint16_t>(&chunk - chunks), corner, shaded.nearLamps});
+            memo->unlit.push_back(
+                {static_cast<std::uint16_t>(&chunk - chunks), corner, shaded.nearLamps, shaded.facing});
             if (shaded.lit && shaded.nearLamps) memo->lamps.push_back(shaded.lamps);
         }
         return Shade(shaded);

@@ -63,6 +63,7 @@ private:
     struct Unlit {
         Vec3 color;  ///< Its own colour, tinted.
         Vec3 normal;
+        Lighting::Facing facing{};
         Vec3 lamps;  ///< The light of the lamps near it.
         float alpha = 0;
         bool lit = false;
@@ -72,8 +73,10 @@ private:
     };
 
     /// All but the lamps' light, which only a lit vertex near lamps takes. `turn` turns its normal.
-    static Unlit UnlitOf(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn,
-                         bool nearLamps);
+    Unlit UnlitOf(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn,
+                  bool nearLamps) const;
+    /// The same but its normal and facing, which a kept vertex keeps.
+    static Unlit ColorOf(const MeshVertex& vertex, const Instance& instance, bool nearLamps);
     glm::u8vec4 Shade(const Unlit& vertex) const;
     void Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const;
 
