@@ -94,6 +94,11 @@ TEST_F(DrawListTest, AnUnchangedMeshInAnUnchangedViewAndLightIsNotPaintedAgain) 
              sun.color = {1, 0.6f, 0.3f};
          },
          0},
+        {"the sun turned, which changes how each face meets it",
+         [&] {
+             sun.GetNode().SetLocalEuler({60, 30, 0});
+         },
+         4},
         {"night",
          [&] {
              sun.color = {0, 0, 0};
