@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace host {
@@ -28,65 +29,62 @@ bool CoverMemo::Same(glm::ivec2 size, std::span<const PixelRect> covered, const 
     Note(size);
     for (const PixelRect& rect : covered) Note(rect);
 
-    const Vec2 pixelsPerUnit = Vec2(size) / engine::kScreenSize;
-    for (const engine::UiRun& run : interface.runs) {
-        bool begun = false;
-        for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
-            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-            for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                const Vec2 pixel = interface.vertices[interface.indices[corner]].position * pixelsPerUnit;
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
-            }
-            if (!MayTouch(low, high, covered)) continue;
-            if (!std::exchange(begun, true)) {
-                NoteTexture(run.picture);
-                NoteTexture(run.glyphs);
-                Note(run.clip.has_value());
-                if (run.clip) Note(*run.clip);
-                Note(run.hole.has_value());
-                if (run.hole) {
-                    Note(run.hole->center);
-                    Note(run.hole->halfSize);
-                    Note(run.hole->radius);
+    // Notes each triangle of a batch that may touch the covered rectangles, each run's own state before its
+    // first such triangle, and a mark where a run that noted anything ends.
+    const auto noteRuns = [&](const auto& batch, auto pixelOf, auto noteRun, std::uint32_t endMark) {
+        for (const auto& run : batch.runs) {
+            bool begun = false;
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                for (std::uint32_t corner = i; corner < i + 3; ++corner) {
+                    const std::optional<Vec2> pixel = pixelOf(batch.vertices[batch.indices[corner]].position);
+                    if (!pixel) {
+                        // Behind the eye it may be anywhere.
+                        low = Vec2(std::numeric_limits<float>::lowest());
+                        high = Vec2(std::numeric_limits<float>::max());
+                        break;
+                    }
+                    low = glm::min(low, *pixel);
+                    high = glm::max(high, *pixel);
                 }
-                Note(run.opaque);
+                if (!MayTouch(low, high, covered)) continue;
+                if (!std::exchange(begun, true)) noteRun(run);
+                for (std::uint32_t corner = i; corner < i + 3; ++corner) {
+                    NoteVertex(batch.vertices[batch.indices[corner]]);
+                }
             }
-            for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                NoteVertex(interface.vertices[interface.indices[corner]]);
-            }
+            if (begun) Note(endMark);
         }
-        // Where one run ends and the next begins.
-        if (begun) Note(~0u);
-    }
+    };
 
-    for (const engine::UiRun& run : overlay.runs) {
-        bool begun = false;
-        for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
-            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-            for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                const engine::Vec4 position = overlay.vertices[overlay.indices[corner]].position;
-                if (position.w <= 0) {
-                    // Behind the eye it may be anywhere.
-                    low = Vec2(std::numeric_limits<float>::lowest());
-                    high = Vec2(std::numeric_limits<float>::max());
-                    break;
-                }
-                const Vec2 pixel = (Vec2(position) / position.w * 0.5f + 0.5f) * Vec2(size);
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
+    const Vec2 pixelsPerUnit = Vec2(size) / engine::kScreenSize;
+    noteRuns(
+        interface, [&](Vec2 position) { return std::optional<Vec2>(position * pixelsPerUnit); },
+        [&](const engine::UiRun& run) {
+            NoteTexture(run.picture);
+            NoteTexture(run.glyphs);
+            Note(run.clip.has_value());
+            if (run.clip) Note(*run.clip);
+            Note(run.hole.has_value());
+            if (run.hole) {
+                Note(run.hole->center);
+                Note(run.hole->halfSize);
+                Note(run.hole->radius);
             }
-            if (!MayTouch(low, high, covered)) continue;
-            if (!std::exchange(begun, true)) {
-                NoteTexture(run.picture);
-                NoteTexture(run.glyphs);
-            }
-            for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                NoteVertex(overlay.vertices[overlay.indices[corner]]);
-            }
-        }
-        if (begun) Note(~1u);
-    }
+            Note(run.opaque);
+        },
+        ~0u);
+    noteRuns(
+        overlay,
+        [&](const engine::Vec4& position) -> std::optional<Vec2> {
+            if (position.w <= 0) return std::nullopt;
+            return (Vec2(position) / position.w * 0.5f + 0.5f) * Vec2(size);
+        },
+        [&](const auto& run) {
+            NoteTexture(run.picture);
+            NoteTexture(run.glyphs);
+        },
+        ~1u);
 
     const bool same = !last.empty() && noted == last;
     std::swap(noted, last);
