@@ -265,6 +265,22 @@ private:
     int left;
 };
 
+/// Plays `act` on a game that is killed at the given frame, or once the act ends, and starts it again.
+/// Whether the act ran to its end before the kill.
+template <class Act>
+bool KillDuring(WatchedGame& watched, int frames, Act&& act) {
+    Doomed doomed(watched, frames);
+    bool finished = true;
+    try {
+        act(doomed);
+    } catch (const Doomed::Killed&) {
+        finished = false;
+    }
+    watched.game.Kill();
+    watched.Launch();
+    return finished;
+}
+
 /// The owners button, the chat, the check scene with an inspection and a purchase, and the closing chat
 /// with its reward, by taps.
 void BuyTheStoryCar(drive::Stepper& game) {
@@ -336,13 +352,7 @@ TEST(CrashTest, KillsInTheUsedCarTradeLoseNoCarAndPayNoRewardTwice) {
         // A copy: the tables go with the game.
         const TaskConfig row = GameConfigDataBase::Require<TaskConfig>(task);
 
-        Doomed doomed(watched, chance.Range(1, 1500));
-        try {
-            BuyTheStoryCar(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 1500), BuyTheStoryCar);
 
         AutomarketData& market = *GameDataMgr::Instance().automarketData;
         TaskData& story = *GameDataMgr::Instance().taskData;
@@ -398,13 +408,7 @@ TEST(CrashTest, KillsAroundACatalogueCarsPurchaseLoseNoCarAndPayNothingTwice) {
         watched.Launch();
         ASSERT_TRUE(Settle(watched, 0));
 
-        Doomed doomed(watched, chance.Range(1, 150));
-        try {
-            BuyACatalogueCar(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 150), BuyACatalogueCar);
 
         const PlayerData& player = *GameDataMgr::Instance().playerData;
         const bool isBought = player.autoguideIsShow.at(2);
@@ -496,14 +500,10 @@ TEST(CrashTest, KillsInTheCarShowLoseNoSlotCarOrPileAndPayNothingTwice) {
         const bool wasUnbuilt = data.carShowData->carIDs[0] == CarShowData::kNextToBuild &&
                                 data.GetUnlockCD(WORK_SPACE::CARSHOW) <= 0;
         std::int64_t earned = 0;
-        Doomed doomed(watched, chance.Range(1, 200));
-        try {
-            earned = PlayTheCarShow(doomed);
-        } catch (const Doomed::Killed&) {
+        if (!KillDuring(watched, chance.Range(1, 200),
+                        [&](Doomed& doomed) { earned = PlayTheCarShow(doomed); })) {
             earned = -1;
         }
-        watched.game.Kill();
-        watched.Launch();
 
         const CarShowData& show = *GameDataMgr::Instance().carShowData;
         const bool isPaid = wasUnbuilt && (show.carIDs[0] != CarShowData::kNextToBuild ||
@@ -692,13 +692,7 @@ TEST(CrashTest, KillsDuringAPumpsBuildAndAPilesCollectionLoseNothingAndPayNothin
 
         const Till before = Till::Now();
         const std::int64_t price = BuildOffer::For(WORK_SPACE::GASSTATION).price;
-        Doomed doomed(watched, chance.Range(1, 400));
-        try {
-            BuildAPumpAndCollect(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 400), BuildAPumpAndCollect);
         // Before any customer put back at its pump is served again.
         const Till after = Till::Now();
         ASSERT_GE(after.ordered, before.ordered);
@@ -771,13 +765,7 @@ TEST(CrashTest, KillsDuringTheSupermarketsBuildAndItsCollectionLoseNothingAndPay
         const bool wasBuilt = market.isUnlock;
         const std::int64_t before = GameUtils::ListToNum(data.Money()) + market.money;
         const std::int64_t income = MarketCtrl::Row().GetMoney;
-        Doomed doomed(watched, chance.Range(1, 600));
-        try {
-            BuildTheMarketAndCollect(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 600), BuildTheMarketAndCollect);
 
         const SpecialBuidData& after = GameDataMgr::Instance().otherBuildData->autoPartsMarketData;
         const bool isPaid = !wasBuilt && after.isUnlock;
@@ -887,13 +875,7 @@ TEST(CrashTest, KillsDuringTheWarehouseAndTheCentresBuildsAndHiresLoseNothingAnd
         ASSERT_TRUE(Settle(watched, 0));
 
         const Buildings before = Buildings::Now();
-        Doomed doomed(watched, chance.Range(1, 300));
-        try {
-            BuildOrHire(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 300), BuildOrHire);
         const Buildings after = Buildings::Now();
 
         std::int64_t paid = 0;
@@ -1149,13 +1131,8 @@ TEST(CrashTest, KillsAroundAHuntsCollectionLoseNothingAndPayNothingTwice) {
         const HuntWallet before = HuntWallet::Now();
         const bool triple = kill % 2 == 1;
         std::array<std::int64_t, 3> totals{-1, -1, -1};
-        Doomed doomed(watched, chance.Range(1, 320));
-        try {
-            CollectAHunt(doomed, triple, totals);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 320),
+                   [&](Doomed& doomed) { CollectAHunt(doomed, triple, totals); });
 
         const HuntWallet after = HuntWallet::Now();
         const int times = triple ? 3 : 1;
@@ -1249,13 +1226,7 @@ TEST(CrashTest, KillsDuringASpinOfTheLuckyWheelLoseNoPrizeAndPayNoneTwice) {
             prizes.push_back(paid);
         }
 
-        Doomed doomed(watched, chance.Range(1, 420));
-        try {
-            SpinForDiamonds(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 420), SpinForDiamonds);
         const bool wasOwed = SaveUtil::LoadData<LuckyData>(SavePath::LUCKY_DATA).IsOwed();
         ASSERT_TRUE(Settle(watched, 1));
         {
@@ -1368,13 +1339,7 @@ TEST(CrashTest, KillsDuringTheAssistantsClaimsPayEachStepOnce) {
         const std::int64_t diamonds = data.Diamond();
         const int step = data.assistantData->currIndex;
 
-        Doomed doomed(watched, chance.Range(1, 60));
-        try {
-            ClaimTheSteps(doomed);
-        } catch (const Doomed::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillDuring(watched, chance.Range(1, 60), ClaimTheSteps);
 
         AssistantData& steps = *GameDataMgr::Instance().assistantData;
         ASSERT_GE(steps.currIndex, step);
