@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/animation/Fadeable.h"
@@ -88,6 +89,13 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
     if (track.keys.empty()) attributes.Fail("no keys");
     if (property == Property::Turn) {
         track.rest = set.channels[track.channel].restRotation;
+        track.atRest = track.rest == kNoRotation;
+        for (int axis = 0; axis < 3 && track.axis < 0; ++axis) {
+            const auto about = [&](const AnimationSet::Key& key) {
+                return key.value[(axis + 1) % 3] == 0 && key.value[(axis + 2) % 3] == 0;
+            };
+            if (std::ranges::all_of(track.keys, about)) track.axis = axis;
+        }
         for (const AnimationSet::Key& key : track.keys) {
             track.turns.push_back(set.channels[track.channel].Turned(key.value));
         }
@@ -180,6 +188,19 @@ Vec3 AnimationSet::Channel::Neutral() const {
     return Vec3(property == Property::Scale || property == Property::Fade ? 1 : 0);
 }
 
+namespace {
+
+/// As `FromEuler` gives it, to the bit, for a turn about one axis only.
+Quat TurnAbout(int axis, float degrees) {
+    if (degrees == 0) return kNoRotation;
+    const float angle = glm::radians(degrees) * 0.5f;
+    const float cosine = std::cos(angle), sine = std::sin(angle);
+    if (axis == 0) return {cosine, sine, 0, 0};
+    return axis == 1 ? Quat(cosine, 0, sine, 0) : Quat(cosine, 0, 0, sine);
+}
+
+}  // namespace
+
 const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& cursor) const {
     Sample& sample = *last;
     if (sample.time == time) {
@@ -201,12 +222,17 @@ const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& c
         if (sample.turned) sample.turn = turns[from];
         return sample;
     }
-    sample.value =
-        glm::mix(keys[from].value, keys[to].value,
-                 Evaluate(keys[to].ease, (time - keys[from].time) / (keys[to].time - keys[from].time)));
+    const Key& before = keys[from];
+    const Key& after = keys[to];
+    const float t = (time - before.time) / (after.time - before.time);
+    // The linear ease, as `Evaluate` has it, without the call: wheels and sweeps play it all the time.
+    const float eased = after.ease != Ease::Linear ? Evaluate(after.ease, t) : t <= 0 ? 0 : t >= 1 ? 1 : t;
+    sample.value = glm::mix(before.value, after.value, eased);
     sample.turned = !turns.empty();
-    if (sample.turned)
-        sample.turn = rest == kNoRotation ? FromEuler(sample.value) : rest * FromEuler(sample.value);
+    if (sample.turned) {
+        const Quat turn = axis >= 0 ? TurnAbout(axis, sample.value[axis]) : FromEuler(sample.value);
+        sample.turn = atRest ? turn : rest * turn;
+    }
     return sample;
 }
 

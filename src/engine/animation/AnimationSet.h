@@ -54,6 +54,10 @@ struct AnimationSet {
         /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
         std::vector<Quat> turns;
         Quat rest = kNoRotation;  ///< For a turn, its channel's rest rotation.
+        bool atRest = true;       ///< `rest` turns nothing.
+        /// For a turn whose keys all turn about the same one axis, that axis (0 for x, 1 for y, 2 for z),
+        /// so that a pose between keys takes one sine and cosine; otherwise -1.
+        int axis = -1;
         /// The last sample taken, shared by the tracks of the set with the same keys and rest: the
         /// figures that play a clip together, and the wheels that turn alike, work each pose out once.
         std::shared_ptr<Sample> last = std::make_shared<Sample>();

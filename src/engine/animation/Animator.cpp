@@ -415,18 +415,32 @@ void Animator::ShowPose(bool seen) {
         // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
         // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
         // shows, before the frame is drawn.
+        // What a track gives goes to its node without a copy: `wanted` is taken again before any other
+        // pose reads it.
         for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
             const AnimationSet::Track& track = clip.tracks[i];
             Playback::Binding& binding = state.bindings[track.channel];
-            if (!seen && !binding.always) continue;
-            if (!binding.always && binding.node && !binding.node->IsActive()) {
-                binding.hidden = state.anyHidden = true;
-                continue;
+            Node* node = binding.node.Get();
+            if (!binding.always) {
+                if (!seen) continue;
+                if (node != nullptr && !node->IsActive()) {
+                    binding.hidden = state.anyHidden = true;
+                    continue;
+                }
             }
             binding.hidden = false;
-            binding.Take(track.At(state.posedTime, state.cursors[i]));
-            if (std::exchange(binding.shown, binding.wanted) != binding.wanted && binding.node)
-                Write(animations->channels[track.channel], *binding.node, binding.wanted, binding.Turn());
+            const AnimationSet::Sample& sample = track.At(state.posedTime, state.cursors[i]);
+            if (binding.shown == sample.value) continue;
+            binding.shown = sample.value;
+            if (node == nullptr) continue;
+            const AnimationSet::Channel& channel = animations->channels[track.channel];
+            if (sample.turned) {
+                node->SetLocalRotation(sample.turn);
+            } else if (channel.property == Property::Move) {
+                node->SetAnchoredPosition3D(channel.rest + sample.value);
+            } else {
+                node->SetLocalScale(channel.rest * sample.value);
+            }
         }
         return;
     }

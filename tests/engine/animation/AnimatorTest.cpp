@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Probe.h"
+#include "engine/animation/AnimationSet.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -101,6 +102,35 @@ TEST_F(AnimatorTest, TracksWithTheSameKeysAndCopiesAtOtherTimesEachPoseTheirOwnP
         const Quat front = holder->At("front").LocalRotation();
         EXPECT_TRUE(alike(holder->At("rear").LocalRotation(), front));
         EXPECT_TRUE(alike(holder->At("spare").LocalRotation(), FromEuler({0, 90, 0}) * front));
+    }
+}
+
+TEST_F(AnimatorTest, ATurnBetweenKeysIsTheRotationOfItsAnglesToTheBit) {
+    // Turns about one axis take a shorter way than those about several: both give what the angles give.
+    Node& holder = Build(R"(<node><node name="rested" turn="0 30 0"/><node name="plain"/></node>)");
+    AnimationSet set;
+    set.Read(Element::Parse(R"(<Animator><clip name="Turn" length="2">
+        <turn path="plain" keys="0: 0 0 0; 1 InOutSine: 250 0 0; 2: 250 0 0"/>
+        <turn path="plain" keys="0: 0 -40 0; 2 OutBack: 0 80 0"/>
+        <turn path="rested" keys="0: 0 0 10; 2: 0 0 -170"/>
+        <turn path="rested" keys="0: 5 0 10; 2 InQuad: 0 90 -170"/>
+      </clip></Animator>)"),
+             holder);
+    for (const AnimationSet::Track& track : set.clips[0].tracks) {
+        std::size_t cursor = 0;
+        for (const Seconds time : {0.0f, 0.37f, 0.5f, 1.0f, 1.3f, 0.2f, 1.99f}) {
+            const AnimationSet::Key& after =
+                *std::ranges::upper_bound(track.keys, time, {}, &AnimationSet::Key::time);
+            const AnimationSet::Key& before = (&after)[-1];
+            const Vec3 angles =
+                glm::mix(before.value, after.value,
+                         Evaluate(after.ease, (time - before.time) / (after.time - before.time)));
+            const Quat rest = set.channels[track.channel].restRotation;
+            const AnimationSet::Sample& sample = track.At(time, cursor);
+            EXPECT_EQ(sample.value, angles) << time;
+            EXPECT_EQ(sample.turn, rest == kNoRotation ? FromEuler(angles) : rest * FromEuler(angles))
+                << time;
+        }
     }
 }
 
