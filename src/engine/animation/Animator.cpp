@@ -207,11 +207,16 @@ struct Animator::Playback {
     bool stale = false;
     /// Some binding is `hidden`.
     bool anyHidden = false;
+    /// Some track of the clip poses a part that is posed also while the animator is not drawn.
+    bool posesUnseen = true;
     float reach = -1;      ///< Of its parts, found when first needed; 0 when it has nothing to draw.
     bool inWorld = false;  ///< Below no canvas.
     int lookedAt =
         -AnimatorSystem::Sight::kFramesBetweenLooks;  ///< The frame of the last look, and what it saw.
     bool seen = true;
+
+    /// Of the fade into the clip, from 0 to 1.
+    float Weight() const;
 };
 
 Animator::Animator() : playback(std::make_unique<Playback>()) {}
@@ -308,6 +313,9 @@ void Animator::Enter(int clip, Seconds fade) {
              .lookedAt = state.lookedAt,
              .seen = state.seen};
     state.cursors.assign(animations->clips[clip].tracks.size(), 0);
+    state.posesUnseen = std::ranges::any_of(
+        animations->clips[clip].tracks,
+        [&](const AnimationSet::Track& track) { return state.bindings[track.channel].always; });
     Wake();
     for (std::size_t i = 0; i < state.bindings.size(); ++i) {
         Playback::Binding& binding = state.bindings[i];
@@ -332,7 +340,16 @@ void Animator::TakeTransition() {
     }
 }
 
-bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
+inline float Animator::Playback::Weight() const {
+    return posedFadeTime < fadeLength ? posedFadeTime / fadeLength : 1;
+}
+
+inline bool Animator::PlaysOn() const {
+    const Playback& state = *playback;
+    return animations->clips[state.clip].plain && state.othersAtRest && state.Weight() >= 1;
+}
+
+inline bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
     const Playback& state = *playback;
     if (!sight.any || !state.inWorld || !state.shown) return true;
     if (!sight.moved && sight.frame - state.lookedAt < AnimatorSystem::Sight::kFramesBetweenLooks)
@@ -373,7 +390,11 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     const int entry = state.entries;
     state.posedTime = state.time;
     state.posedFadeTime = state.fadeTime;
-    ShowPose(IsSeen(sight));
+    if (const bool seen = IsSeen(sight); seen || !PlaysOn() || state.posesUnseen) {
+        ShowPose(seen);
+    } else {
+        state.stale = true;  // Not drawn, it has nothing to pose that the game sees.
+    }
     if (entry != state.entries) return;
     if (tells && !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
@@ -409,9 +430,9 @@ void Animator::ShowPose(bool seen) {
     Playback& state = *playback;
     const bool first = !std::exchange(state.shown, true);
     state.stale = !seen;
-    const float weight = state.posedFadeTime < state.fadeLength ? state.posedFadeTime / state.fadeLength : 1;
+    const float weight = state.Weight();
     const AnimationSet::Clip& clip = animations->clips[state.clip];
-    if (clip.plain && state.othersAtRest && weight >= 1) {
+    if (PlaysOn()) {
         // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
         // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
         // shows, before the frame is drawn.

@@ -56,6 +56,9 @@ private:
     void Enter(int clip, Seconds fade);
     /// Unseen, it poses only what the game sees, and what it leaves out is posed once it is seen.
     void ShowPose(bool seen);
+    /// Its clip only moves, turns and scales, each track its own part, and every other part rests: each
+    /// pose writes only what the tracks give.
+    bool PlaysOn() const;
     bool IsSeen(const AnimatorSystem::Sight& sight);
     bool LookAgain(const AnimatorSystem::Sight& sight);
     /// Poses what was left out while it was not drawn.
