@@ -15,8 +15,10 @@ Task CallAfter(Seconds delay, std::function<void()> call) {
 }  // namespace
 
 void Component::SetEnabled(bool value) {
-    enabled = value;
-    if (node != nullptr) Refresh();
+    const bool changed = std::exchange(enabled, value) != value;
+    if (node == nullptr) return;
+    if (changed) node->ComponentsChanged();
+    Refresh();
 }
 
 void Component::Remove() {
@@ -26,6 +28,7 @@ void Component::Remove() {
     const auto slot = std::ranges::find(node->components, this, &std::unique_ptr<Component>::get);
     Scene::Current().FreeLater(std::move(*slot));
     node->components.erase(slot);
+    node->ComponentsChanged();
 }
 
 TaskHandle Component::StartTask(Task task) {

@@ -38,11 +38,13 @@ Node& Node::Clone(Ref<Node> parent) const {
 }
 
 void Node::Destroy() {
-    if (!std::exchange(doomed, true)) Scene::Current().doomed.emplace_back(this);
+    if (std::exchange(doomed, true)) return;
+    Scene::Current().doomed.emplace_back(this);
+    Rearranged();
 }
 
 void Node::SetActive(bool value) {
-    activeSelf = value;
+    if (std::exchange(activeSelf, value) != value) Rearranged();
     RefreshActivity();
 }
 
@@ -93,11 +95,13 @@ void Node::Adopt(std::unique_ptr<Node> child) {
     child->parent = this;
     child->InvalidatePose();
     children.push_back(std::move(child));
+    ++arrangement;
 }
 
 std::unique_ptr<Node> Node::Detach() {
     const auto slot = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*slot);
+    Rearranged();
     std::exchange(parent, nullptr)->children.erase(slot);
     return self;
 }
@@ -134,6 +138,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    Rearranged();
 }
 
 void Node::SetAsLastSibling() {
@@ -168,6 +173,7 @@ std::string Node::Path() const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.node = this;
+    ComponentsChanged();
     attached.Refresh();
     return attached;
 }

@@ -64,6 +64,10 @@ public:
     void SetSiblingIndex(int index);  ///< Clamped to the valid range.
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    /// Changes whenever anything that placing this node's children could read changes: which
+    /// children it has and in what order, and their activity, rectangles and components; also its own
+    /// components. Its own size is not counted, since its parent may change it without a word.
+    std::uint32_t ArrangementRevision() const { return arrangement; }
 
     /// The descendant at a path such as "Content/OkButton", active or not; empty when there is none.
     Ref<Node> Find(std::string_view path) const;
@@ -184,6 +188,14 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void InvalidatePose();
+    /// This node's rectangle, activity or components changed, which its parent's arrangement counts.
+    void Rearranged() {
+        if (parent != nullptr) ++parent->arrangement;
+    }
+    void ComponentsChanged() {
+        ++arrangement;
+        Rearranged();
+    }
     Vec2 AnchorPoint() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -198,6 +210,7 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable bool poseIsStale = true;  ///< A stale node has only stale descendants.
 
+    std::uint32_t arrangement = 0;
     bool activeSelf = true;
     bool active = false;
     static inline std::uint64_t activations = 0;

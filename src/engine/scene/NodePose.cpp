@@ -95,14 +95,19 @@ void Node::InvalidatePose() {
 void Node::SetAnchors(const Anchors& value) {
     anchors = value;
     InvalidatePose();
+    Rearranged();
 }
 
 void Node::SetAnchoredPosition3D(Vec3 value) {
-    if (std::exchange(position, value) != value) InvalidatePose();
+    if (std::exchange(position, value) == value) return;
+    InvalidatePose();
+    Rearranged();
 }
 
 void Node::SetSizeDelta(Vec2 value) {
-    if (std::exchange(anchors.sizeDelta, value) != value) InvalidatePose();
+    if (std::exchange(anchors.sizeDelta, value) == value) return;
+    InvalidatePose();
+    Rearranged();
 }
 
 Vec2 Node::Size() const {

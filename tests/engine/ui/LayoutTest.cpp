@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/layout/LineLayout.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,71 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidth) {
     Step();
     EXPECT_THAT(grid.Size(), IsNear(340, 140));
     EXPECT_THAT(grid.At("Fourth").LocalPosition(), IsNear(-110, -105));
+}
+
+/// Where every node below `root` stands and how large it is.
+std::vector<Vec4> Places(const Node& root) {
+    std::vector<Vec4> places{{Vec2(root.LocalPosition()), root.Size()}};
+    for (const Ref<Node>& child : root.Children()) {
+        const std::vector<Vec4> below = Places(*child);
+        places.insert(places.end(), below.begin(), below.end());
+    }
+    return places;
+}
+
+// A layout that has settled is applied again only when what it reads changes; after each change the
+// frame must leave nothing that a full rebuild would still move.
+TEST_F(LayoutTest, ASettledLayoutSeesEveryChangeOfWhatItReads) {
+    const std::vector<std::pair<std::string, std::function<void(Node&)>>> changes{
+        {"spacing", [](Node& row) { row.Get<RowLayout>()->spacing = 25; }},
+        {"alignment", [](Node& row) { row.Get<RowLayout>()->alignment = TextAlign::UpperRight; }},
+        {"fit", [](Node& row) { row.Get<RowLayout>()->fitWidth = true; }},
+        {"child's size",
+         [](Node& row) {
+             row.At("A").SetSizeDelta({60, 45});
+         }},
+        {"child moved",
+         [](Node& row) {
+             row.At("A").SetAnchoredPosition({5, 5});
+         }},
+        {"child shown", [](Node& row) { row.At("Off").SetActive(true); }},
+        {"child hidden", [](Node& row) { row.At("A").SetActive(false); }},
+        {"child destroyed", [](Node& row) { row.At("A").Destroy(); }},
+        {"child added",
+         [](Node& row) {
+             Node::Create("New", row).SetSizeDelta({15, 15});
+         }},
+        {"child cloned", [](Node& row) { row.At("A").Clone(row); }},
+        {"order", [](Node& row) { row.At("B").SetAsFirstSibling(); }},
+        {"child taken out", [](Node& row) { row.At("A").SetParent(row.Parent()); }},
+        {"ignoring off", [](Node& row) { row.At<IgnoreLayout>("Loose").SetEnabled(false); }},
+        {"ignoring removed", [](Node& row) { row.At<IgnoreLayout>("Loose").Remove(); }},
+        {"ignoring added", [](Node& row) { row.At("A").Add<IgnoreLayout>(); }},
+        {"holder's size",
+         [](Node& row) {
+             row.Parent()->SetSizeDelta({420, 90});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Node& holder = Add(R"(<node size="300 60"><node name="Row" anchor="0 0 1 1">
+            <RowLayout spacing="10" alignment="MiddleLeft" stretchChildren="true"/>
+            <node name="A" size="40 40"/><node name="Off" size="20 20" active="false"/>
+            <node name="Loose" at="7 7" size="30 30"><IgnoreLayout/></node><node name="B" size="50 20"/></node></node>)");
+        Step();
+        const std::vector<Vec4> before = Places(holder);
+        change(holder.At("Row"));
+        Step();
+        const std::vector<Vec4> stepped = Places(holder);
+        Layout::Rebuild(holder);
+        EXPECT_EQ(Places(holder), stepped);
+        // A child moved by hand is put back; every other change moves something.
+        if (name != "child moved") {
+            EXPECT_NE(stepped, before);
+        }
+        holder.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

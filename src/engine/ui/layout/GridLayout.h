@@ -16,6 +16,7 @@ public:
 
 private:
     bool Apply() override;
+    void AddSettings(Settings& settings) const override { AddSettingsOf(*this, settings); }
 
     BOOST_DESCRIBE_CLASS(GridLayout, (Layout), (padding, cellSize, spacing, columns, alignment), (), ())
 };

@@ -38,12 +38,29 @@ void Layout::Rebuild(const Node& root) {
 }
 
 void Layout::UpdateRunning() {
+    // A layout that reads what it read at its last `Apply` would move nothing: that left everything
+    // as it reads it, or moved something and so changed what it reads.
     bool moved = true;
     for (int pass = 0; moved && pass < kMostPasses; ++pass) {
         moved = false;
-        RunningList<Layout>::Current().ForEach(
-            [&](Layout& layout) { Guarded(&layout, [&] { moved |= layout.Apply(); }); });
+        RunningList<Layout>::Current().ForEach([&](Layout& layout) {
+            if (layout.ReadsAsBefore()) return;
+            Guarded(&layout, [&] {
+                moved |= layout.Apply();
+                layout.lastIsValid = true;
+            });
+        });
     }
+}
+
+bool Layout::ReadsAsBefore() {
+    if (!ReadsOnlyArrangement()) return false;
+    Reading now{GetNode().ArrangementRevision(), GetNode().Size()};
+    AddSettings(now.settings);
+    if (lastIsValid && now == last) return true;
+    last = now;
+    lastIsValid = false;
+    return false;
 }
 
 const std::vector<Node*>& Layout::Items() {
@@ -65,6 +82,7 @@ bool Layout::Fit(Vec2 size) {
 }
 
 void Layout::OnEnable() {
+    lastIsValid = false;
     RunningList<Layout>::Current().Add(*this);
 }
 void Layout::OnDisable() {

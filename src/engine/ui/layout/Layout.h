@@ -1,6 +1,9 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
+#include <array>
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <cstring>
 
 #include "engine/scene/Node.h"
 
@@ -9,7 +12,8 @@ namespace engine {
 /// Its parent's layout leaves this node alone.
 class IgnoreLayout final : public Component {};
 
-/// Sizes its node or places its children, at the end of every frame in which it runs.
+/// Sizes its node or places its children, at the end of every frame in which it runs and in which
+/// anything that it reads has changed.
 class Layout : public Component {
 public:
     /// Settles every enabled layout on and below `root` now, active or not.
@@ -23,6 +27,35 @@ public:
 protected:
     /// Says whether anything moved. Nested layouts are applied again and again until nothing does.
     virtual bool Apply() = 0;
+    /// The bytes of a layout's settings, compared from frame to frame.
+    struct Settings {
+        static constexpr std::size_t kMostBytes = 48;
+
+        template <class T>
+        void Add(const T& value) {
+            static_assert(std::is_trivially_copyable_v<T>);
+            if (size + sizeof value > kMostBytes) throw std::logic_error("a layout has too many settings");
+            std::memcpy(bytes.data() + size, &value, sizeof value);
+            size += sizeof value;
+        }
+        bool operator==(const Settings&) const = default;
+
+        std::array<char, kMostBytes> bytes{};
+        std::size_t size = 0;
+    };
+    /// Adds the described settings of the layout's own class (`AddSettingsOf`), which the frame
+    /// compares with those of the last `Apply`.
+    virtual void AddSettings(Settings& settings) const = 0;
+    /// Whether `Apply` reads no more than its settings, its node's size and what its node's
+    /// arrangement counts (`Node::ArrangementRevision`), so that it is skipped while those stay the same.
+    virtual bool ReadsOnlyArrangement() const { return true; }
+
+    template <class Self>
+    static void AddSettingsOf(const Self& layout, Settings& settings) {
+        namespace bd = boost::describe;
+        boost::mp11::mp_for_each<bd::describe_members<Self, bd::mod_public | bd::mod_inherited>>(
+            [&](auto field) { settings.Add(layout.*field.pointer); });
+    }
 
     /// The children to place, in order; valid until the next call.
     const std::vector<Node*>& Items();
@@ -33,7 +66,20 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What the last `Apply` read, unless it is to be applied whatever has changed.
+    struct Reading {
+        std::uint32_t arrangement = 0;
+        Vec2 size{0};
+        Settings settings;
+
+        bool operator==(const Reading&) const = default;
+    };
+    /// Takes the reading, and says whether it is that of the last `Apply`.
+    bool ReadsAsBefore();
+
     std::vector<Node*> items;
+    Reading last;
+    bool lastIsValid = false;
 
     BOOST_DESCRIBE_CLASS(Layout, (), (fitWidth, fitHeight), (), ())
 };

@@ -18,6 +18,7 @@ protected:
 
 private:
     bool Apply() override;
+    void AddSettings(Settings& settings) const override { AddSettingsOf(*this, settings); }
 
     int along;  ///< 0 for x, 1 for y.
 

@@ -11,6 +11,9 @@ public:
 
 private:
     bool Apply() override;
+    void AddSettings(Settings& settings) const override { AddSettingsOf(*this, settings); }
+    /// The text's own fields and the fonts count too.
+    bool ReadsOnlyArrangement() const override { return false; }
 
     BOOST_DESCRIBE_CLASS(TextFitter, (Layout), (maxWidth), (), ())
 };
