@@ -35,7 +35,7 @@ std::vector<T*> BackToFront(Vec3 eye) {
     return components;
 }
 
-/// Numbers the shapes and the light of the frames: a new number for each change.
+/// Numbers the shapes of the frames: a new number for each change of view, lamps or direction of the sun.
 void NoteScene(DrawList& list, const View& view, const Lighting& lighting) {
     const auto sunlit = [](const Lighting& light) {
         return ToBytes({light.sunlight.r, light.sunlight.g, light.sunlight.b, 0}) != glm::u8vec4(0);
@@ -44,9 +44,6 @@ void NoteScene(DrawList& list, const View& view, const Lighting& lighting) {
         list.lastScene->second.lamps != lighting.lamps ||
         sunlit(list.lastScene->second) != sunlit(lighting)) {
         ++list.shape;
-        ++list.light;
-    } else if (list.lastScene->second != lighting) {
-        ++list.light;
     }
     list.lastScene.emplace(view, lighting);
 }
@@ -55,17 +52,40 @@ void CollectMeshes(DrawList& list, const View& view) {
     Lighting lighting = Lighting::OfScene();
     NoteScene(list, view, lighting);
     MeshPainter painter(view, std::move(lighting), list);
-    std::size_t count = 0;
     list.painted = 0;
+    const std::uint64_t collection = ++list.collections;
+    bool stillChanged = false;
+    // The running list's order, which is that of drawing.
+    std::vector<const MeshMemo*> order;
     RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.opacity <= 0) return;
-        if (count == list.memos.size()) list.memos.emplace_back();
-        list.painted += painter.Add(*renderer.mesh,
-                                    {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
-                                     renderer.opacity, renderer.castsShadow},
-                                    list.memos[count++], list.shape, list.light);
+        MeshMemo& memo = list.memos[&renderer];
+        memo.seen = collection;
+        const bool joins = !memo.still && memo.unchanged + 1 >= DrawList::kSettled;
+        const bool painted = painter.Add(*renderer.mesh,
+                                         {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
+                                          renderer.opacity, renderer.castsShadow},
+                                         memo, list.shape, memo.still || joins);
+        list.painted += painted;
+        memo.unchanged = painted ? 0 : memo.unchanged + 1;
+        const bool still = memo.still ? !painted : !painted && joins;
+        stillChanged |= still != memo.still;
+        memo.still = still;
+        if (still) order.push_back(&memo);
     });
-    list.memos.resize(count);
+    // Those of renderers that are gone.
+    for (auto entry = list.memos.begin(); entry != list.memos.end();) {
+        if (entry->second.seen == collection) {
+            ++entry;
+            continue;
+        }
+        stillChanged |= entry->second.still;
+        entry = list.memos.erase(entry);
+    }
+    if (stillChanged) {
+        list.still = std::move(order);
+        ++list.stillRevision;
+    }
     painter.Finish();
 }
 
@@ -90,6 +110,22 @@ View CanvasView() {
 
 glm::u8vec4 ToBytes(Color color) {
     return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+glm::u8vec4 SolidList::Shade(const Vertex& vertex, const SolidLight& light) {
+    Vec3 color = vertex.color;
+    if (vertex.lamps.w != 0) {
+        Vec3 sky = light.ambient * vertex.facing.sky + light.sunlight * vertex.facing.sun;
+        sky += Vec3(vertex.lamps) / 65535.0f * glm::max(1.0f - sky, 0.0f);
+        color *= sky;
+    }
+    if (vertex.glow.w != 0) color = glm::mix(color, Vec3(vertex.glow), light.darkness);
+    return glm::u8vec4(glm::clamp(color + 0.5f, 0.0f, 255.0f), 255);
+}
+
+void SolidList::Clear() {
+    vertices.clear();
+    indices.clear();
 }
 
 void TriangleList::Clear() {
@@ -122,7 +158,8 @@ void BlendedList::AddPlain(const TriangleList& triangles) {
 }
 
 void DrawList::Collect(const Camera* camera, float aspect) {
-    for (TriangleList* list : {&opaque, &shadows, &pools}) list->Clear();
+    opaque.Clear();
+    for (TriangleList* list : {&shadows, &pools}) list->Clear();
     blended.Clear();
     overlay.Clear();
     background = camera != nullptr ? camera->background : Color{0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,21 +51,38 @@ struct BlendedList {
     std::vector<UiRun> runs;
 };
 
-/// What one mesh renderer added to the solids and shadows, kept so that an unchanged one is added again
-/// without being painted: as it was in the same view and light, and only lit again when the sun has
-/// changed.
-struct MeshMemo {
-    /// The mesh's vertex that a vertex of a solid was painted from, which gives again all the lighting
-    /// that it takes from the sun, the sky and the night but that of the lamps.
-    struct Unlit {
-        std::uint16_t chunk = 0;
-        std::uint16_t corner = 0;
-        /// Whether it takes the lamps' light: the next of `lamps` is its own.
-        bool nearLamps = false;
-        /// How it faces the sky and the sun, the same until the sun turns.
+/// The light that the device gives solids in a frame, from its sun, its sky and its night.
+struct SolidLight {
+    Vec3 ambient{1};
+    Vec3 sunlight{0};
+    float darkness = 0;
+};
+
+/// Solid triangles in clip space, each vertex with what its light needs, which the device lights from the
+/// frame's `SolidLight`, so that a change of light alone changes none of them. Any number of them is one
+/// draw call.
+struct SolidList {
+    struct Vertex {
+        Vec4 position;
+        Vec3 color;  ///< Its own colour, tinted, from 0 to 255.
         Lighting::Facing facing{};
+        /// The lamps' light on it, at most 1 of 65535 a channel, and in `w` whether it is lit at all.
+        glm::u16vec4 lamps{0};
+        /// Its colour at night, and in `w` 1 when it glows.
+        glm::u8vec4 glow{0};
     };
 
+    /// The colour that the device gives `vertex` in `light`.
+    static glm::u8vec4 Shade(const Vertex& vertex, const SolidLight& light);
+    void Clear();
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// What one mesh renderer added to the solids and shadows, kept so that an unchanged one is added again
+/// without being painted, as it was in the same view, lamps and direction of the sun.
+struct MeshMemo {
     const void* mesh = nullptr;
     Mat4 pose{0};
     Color color;
@@ -72,11 +90,13 @@ struct MeshMemo {
     float opacity = -1;
     bool castsShadow = false;
     std::uint64_t shape = 0;  ///< The view, lamps and direction of the sun that it was painted in.
-    std::uint64_t light = 0;  ///< The light that it was lit in.
-    TriangleList opaque;
-    std::vector<Unlit> unlit;  ///< One for each vertex of `opaque`.
-    std::vector<Vec3> lamps;   ///< The lamps' light on those that take it, in the same order.
-    TriangleList shadows;
+    SolidList opaque;
+    TriangleList shadows;  ///< Their colour is the frame's.
+    /// The frames in a row that added it as it was, and whether its solids are among the list's `still`
+    /// rather than in its `opaque`.
+    std::uint32_t unchanged = 0;
+    bool still = false;
+    std::uint64_t seen = 0;  ///< The last collection that met its renderer.
 };
 
 /// What a camera sees, culled, lit and merged, in the order of drawing. This needs no window, and it
@@ -86,8 +106,13 @@ struct DrawList {
     /// `aspect` is the width over the height of the window or image that it is for.
     void Collect(const Camera* camera, float aspect);
 
+    /// The frames that a mesh renderer must stay as it was before its solids join the `still` ones.
+    static constexpr std::uint32_t kSettled = 30;
+
     Color background;
-    TriangleList opaque;
+    /// The solids of the mesh renderers that changed lately. Those of the others are in `still`.
+    SolidList opaque;
+    SolidLight light;
     /// Each pixel that these cover is multiplied by their colour, once however many overlap.
     TriangleList shadows;
     /// The lamps' light on the ground, which brightens what it covers.
@@ -98,12 +123,16 @@ struct DrawList {
 
     /// Of the mesh renderers in the last `Collect`, those painted anew rather than added as they were.
     std::size_t painted = 0;
-    // From frame to frame: a memo for each mesh renderer in the order of the running list, and the view
-    // and light of the last frame with a number for them.
-    std::vector<MeshMemo> memos;
+    // From frame to frame: a memo for each mesh renderer, and the view and light of the last frame with a
+    // number for their shapes.
+    std::unordered_map<const void*, MeshMemo> memos;
     std::optional<std::pair<View, Lighting>> lastScene;
     std::uint64_t shape = 0;
-    std::uint64_t light = 0;
+    std::uint64_t collections = 0;
+    /// The memos whose solids are drawn as they were, in the order of drawing, which a device may keep on
+    /// its side while `stillRevision` stays. They go before `opaque`.
+    std::vector<const MeshMemo*> still;
+    std::uint64_t stillRevision = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <array>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <tuple>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -46,6 +46,7 @@ float Falloff(float fraction) {
 
 MeshPainter::MeshPainter(const View& view, Lighting light, DrawList& list)
     : view(view), lighting(std::move(light)), list(list) {
+    list.light = {lighting.ambient, lighting.sunlight, lighting.darkness};
     if (view.eye.y <= 2 * kGroundHeight) return;
     // Moving what lies on y = 0 towards the eye keeps its place on screen, and lets it win the depth
     // test against floors, markings and pavements.
@@ -63,21 +64,20 @@ void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
 }
 
 bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
-                      std::uint64_t light) {
+                      bool solidsElsewhere) {
     const Material& material = instance.material;
     const bool same = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
                       memo.color == material.color && memo.plain == material.plain &&
                       memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
+    const auto append = [](const auto& kept, auto& output) {
+        const auto offset = static_cast<std::uint32_t>(output.vertices.size());
+        output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
+    };
     if (same) {
-        if (memo.light != light) Relight(memo, mesh, instance);
-        memo.light = light;
         AddParts(mesh, instance, false);
-        for (const auto& [kept, output] :
-             {std::pair{&memo.opaque, &list.opaque}, {&memo.shadows, &list.shadows}}) {
-            const auto offset = static_cast<std::uint32_t>(output->vertices.size());
-            output->vertices.insert(output->vertices.end(), kept->vertices.begin(), kept->vertices.end());
-            for (const std::uint32_t index : kept->indices) output->indices.push_back(offset + index);
-        }
+        if (!solidsElsewhere) append(memo.opaque, list.opaque);
+        append(memo.shadows, list.shadows);
         return false;
     }
 
@@ -85,12 +85,7 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
                       opaqueIndicesFrom = list.opaque.indices.size();
     const std::size_t shadowsFrom = list.shadows.vertices.size(),
                       shadowIndicesFrom = list.shadows.indices.size();
-    memo.unlit.clear();
-    memo.lamps.clear();
-    this->memo = &memo;
-    chunks = mesh.chunks.data();
     AddParts(mesh, instance, true);
-    this->memo = nullptr;
     memo.mesh = &mesh;
     memo.pose = instance.pose;
     memo.color = material.color;
@@ -98,64 +93,33 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     memo.opacity = instance.opacity;
     memo.castsShadow = instance.castsShadow;
     memo.shape = shape;
-    memo.light = light;
-    for (const auto& [kept, output, vertices, indices] :
-         {std::tuple{&memo.opaque, &list.opaque, opaqueFrom, opaqueIndicesFrom},
-          {&memo.shadows, &list.shadows, shadowsFrom, shadowIndicesFrom}}) {
-        kept->vertices.assign(output->vertices.begin() + vertices, output->vertices.end());
-        kept->indices.clear();
-        for (auto index = output->indices.begin() + indices; index != output->indices.end(); ++index) {
-            kept->indices.push_back(*index - static_cast<std::uint32_t>(vertices));
+    const auto keep = [](const auto& output, std::size_t vertices, std::size_t indices, auto& kept) {
+        kept.vertices.assign(output.vertices.begin() + vertices, output.vertices.end());
+        kept.indices.clear();
+        for (auto index = output.indices.begin() + indices; index != output.indices.end(); ++index) {
+            kept.indices.push_back(*index - static_cast<std::uint32_t>(vertices));
         }
-    }
+    };
+    keep(list.opaque, opaqueFrom, opaqueIndicesFrom, memo.opaque);
+    keep(list.shadows, shadowsFrom, shadowIndicesFrom, memo.shadows);
     return true;
 }
 
-void MeshPainter::Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const {
-    auto lamps = memo.lamps.begin();
-    for (std::size_t i = 0; i < memo.unlit.size(); ++i) {
-        const MeshMemo::Unlit kept = memo.unlit[i];
-        Unlit vertex = ColorOf(mesh.chunks[kept.chunk].vertices[kept.corner], instance, kept.nearLamps);
-        vertex.facing = kept.facing;
-        if (vertex.lit && vertex.nearLamps) vertex.lamps = *lamps++;
-        memo.opaque.vertices[i].color = Shade(vertex);
-    }
-    const Vec3 factor = lighting.ShadowFactor();
-    for (auto& vertex : memo.shadows.vertices) vertex.color = ToBytes({factor.r, factor.g, factor.b});
-}
-
-MeshPainter::Unlit MeshPainter::UnlitOf(const MeshVertex& vertex, const Instance& instance,
-                                        const glm::mat3& turn, bool nearLamps) const {
-    Unlit shaded = ColorOf(vertex, instance, nearLamps);
-    if (shaded.lit) {
-        shaded.normal = glm::normalize(turn * vertex.normal);
-        shaded.facing = lighting.FacingOf(shaded.normal);
-    }
-    return shaded;
-}
-
-MeshPainter::Unlit MeshPainter::ColorOf(const MeshVertex& vertex, const Instance& instance, bool nearLamps) {
+SolidList::Vertex MeshPainter::Unlit(const MeshVertex& vertex, const Instance& instance,
+                                     const glm::mat3& turn) const {
     const Material& material = instance.material;
-    Unlit shaded{.color = material.plain ? Vec3(255) : Vec3(vertex.color),
-                 .alpha = vertex.color.a * std::min(instance.opacity, 1.0f),
-                 .lit = !vertex.unlit,
-                 .nearLamps = nearLamps,
-                 .glows = vertex.glows != 0,
-                 .glow = Vec3(vertex.glow)};
+    SolidList::Vertex solid{.color = material.plain ? Vec3(255) : Vec3(vertex.color)};
     if (vertex.tinted || material.plain)
-        shaded.color *= Vec3(material.color.r, material.color.g, material.color.b);
-    return shaded;
-}
-
-glm::u8vec4 MeshPainter::Shade(const Unlit& vertex) const {
-    Vec3 color = vertex.color;
-    if (vertex.lit) {
-        Vec3 light = lighting.On(vertex.facing);
-        if (vertex.nearLamps) light += glm::min(vertex.lamps, 1.0f) * glm::max(1.0f - light, 0.0f);
-        color *= light;
+        solid.color *= Vec3(material.color.r, material.color.g, material.color.b);
+    if (!vertex.unlit) {
+        const Vec3 normal = glm::normalize(turn * vertex.normal);
+        solid.facing = lighting.FacingOf(normal);
+        Vec3 lamps(0);
+        if (!nearLamps.empty()) lamps = LampLight(instance.pose * Vec4(vertex.position, 1), normal);
+        solid.lamps = glm::u16vec4(glm::u16vec3(glm::min(lamps, 1.0f) * 65535.0f + 0.5f), 65535);
     }
-    if (vertex.glows) color = glm::mix(color, vertex.glow, lighting.darkness);
-    return glm::u8vec4(glm::clamp(color + 0.5f, 0.0f, 255.0f), vertex.alpha);
+    if (vertex.glows != 0) solid.glow = glm::u8vec4(vertex.glow, 1);
+    return solid;
 }
 
 void MeshPainter::AddParts(const Mesh& mesh, const Instance& instance, bool solids) {
@@ -188,6 +152,10 @@ void MeshPainter::Finish() {
         AddSurface(*part.chunk, *part.triangles, part.instance, translucent);
     list.blended.AddPlain(translucent);
     for (const Lighting::Lamp& lamp : lighting.lamps) AddPool(lamp);
+    // Kept shadows were painted in another light.
+    const Vec3 factor = lighting.ShadowFactor();
+    const glm::u8vec4 shade = ToBytes({factor.r, factor.g, factor.b});
+    for (TriangleList::Vertex& vertex : list.shadows.vertices) vertex.color = shade;
 }
 
 void MeshPainter::Project(const auto& points, const Mat4& toClip, auto positionOf) {
@@ -200,8 +168,8 @@ void MeshPainter::Project(const auto& points, const Mat4& toClip, auto positionO
     }
 }
 
-void MeshPainter::Emit(const std::vector<MeshTriangle>& triangles, float handedness, TriangleList& output,
-                       auto colorOf) {
+void MeshPainter::Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output,
+                       auto vertexOf) {
     for (const MeshTriangle triangle : triangles) {
         const Projected& a = projected[triangle.x];
         const Projected& b = projected[triangle.y];
@@ -212,41 +180,41 @@ void MeshPainter::Emit(const std::vector<MeshTriangle>& triangles, float handedn
             Projected& point = projected[corner];
             if (point.index == kNotEmitted) {
                 point.index = static_cast<std::uint32_t>(output.vertices.size());
-                output.vertices.push_back({point.position, colorOf(corner)});
+                output.vertices.push_back(vertexOf(point.position, corner));
             }
             output.indices.push_back(point.index);
         }
     }
 }
 
+template <class List>
 void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
-                             const Instance& instance, TriangleList& output) {
+                             const Instance& instance, List& output) {
     if (triangles.empty()) return;
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
     FindLampsNear(chunk.bounds, instance.pose);
-    const bool keeps = memo != nullptr && &output == &list.opaque;
-
     Project(chunk.vertices, view.toClip * instance.pose, [](const MeshVertex& v) { return v.position; });
-    Emit(triangles, Handedness(instance.pose), output, [&](std::uint16_t corner) {
+    Emit(triangles, Handedness(instance.pose), output, [&](Vec4 position, std::uint16_t corner) {
         const MeshVertex& vertex = chunk.vertices[corner];
-        Unlit shaded = UnlitOf(vertex, instance, turn, !nearLamps.empty());
-        if (shaded.lit && shaded.nearLamps)
-            shaded.lamps = LampLight(instance.pose * Vec4(vertex.position, 1), shaded.normal);
-        if (keeps) {
-            memo->unlit.push_back(
-                {static_cast<std::uint16_t>(&chunk - chunks), corner, shaded.nearLamps, shaded.facing});
-            if (shaded.lit && shaded.nearLamps) memo->lamps.push_back(shaded.lamps);
+        SolidList::Vertex solid = Unlit(vertex, instance, turn);
+        solid.position = position;
+        if constexpr (std::is_same_v<List, SolidList>) {
+            return solid;
+        } else {
+            glm::u8vec4 color = SolidList::Shade(solid, list.light);
+            color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(instance.opacity, 1.0f));
+            return TriangleList::Vertex{position, color};
         }
-        return Shade(shaded);
     });
 }
 
 void MeshPainter::AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness) {
-    const Vec3 factor = lighting.ShadowFactor();
-    const glm::u8vec4 color = ToBytes({factor.r, factor.g, factor.b});
     Project(chunk.shadowPoints, toClip, std::identity{});
-    // The triangles that face the sun cover the whole shadow, and land face up.
-    Emit(chunk.shadow, handedness, list.shadows, [&](std::uint16_t) { return color; });
+    // The triangles that face the sun cover the whole shadow, and land face up. Their colour is set
+    // once for all in `Finish`.
+    Emit(chunk.shadow, handedness, list.shadows, [](Vec4 position, std::uint16_t) {
+        return TriangleList::Vertex{position, {}};
+    });
 }
 
 void MeshPainter::FindLampsNear(const Bounds& bounds, const Mat4& pose) {

@@ -27,11 +27,11 @@ public:
     /// The mesh must last until `Finish`.
     void Add(const Mesh& mesh, const Instance& instance);
     /// The same, but adds the solids and shadows that `memo` keeps if it was painted from the same mesh
-    /// and instance in `shape`, a number for this painter's view, lamps and direction of the sun, lit
-    /// again unless it was lit in `light`, a number for the rest of its light. Otherwise it paints them
-    /// and keeps them there, and answers true.
+    /// and instance in `shape`, a number for this painter's view, lamps and direction of the sun; the
+    /// solids only when not `solidsElsewhere`. Otherwise it paints them and keeps them there, and answers
+    /// true.
     bool Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
-             std::uint64_t light);
+             bool solidsElsewhere = false);
     /// Adds what is translucent, back to front, and the lamps' pools.
     void Finish();
 
@@ -50,35 +50,18 @@ private:
 
     /// With `solids` false, only what is translucent, which `Finish` paints.
     void AddParts(const Mesh& mesh, const Instance& instance, bool solids);
+    template <class List>
     void AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
-                    const Instance& instance, TriangleList& output);
+                    const Instance& instance, List& output);
     void AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness);
     void AddPool(const Lighting::Lamp& lamp);
     void Project(const auto& points, const Mat4& toClip, auto positionOf);
-    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, TriangleList& output,
-              auto colorOf);
+    /// `vertexOf` makes a vertex of the output from its place in clip space and its corner.
+    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output, auto vertexOf);
     void FindLampsNear(const Bounds& bounds, const Mat4& pose);
     Vec3 LampLight(Vec3 point, Vec3 normal) const;
-    /// What lighting a vertex of a solid takes from the sun, the sky, the lamps and the night.
-    struct Unlit {
-        Vec3 color;  ///< Its own colour, tinted.
-        Vec3 normal;
-        Lighting::Facing facing{};
-        Vec3 lamps;  ///< The light of the lamps near it.
-        float alpha = 0;
-        bool lit = false;
-        bool nearLamps = false;
-        bool glows = false;
-        Vec3 glow{0};
-    };
-
-    /// All but the lamps' light, which only a lit vertex near lamps takes. `turn` turns its normal.
-    Unlit UnlitOf(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn,
-                  bool nearLamps) const;
-    /// The same but its normal and facing, which a kept vertex keeps.
-    static Unlit ColorOf(const MeshVertex& vertex, const Instance& instance, bool nearLamps);
-    glm::u8vec4 Shade(const Unlit& vertex) const;
-    void Relight(MeshMemo& memo, const Mesh& mesh, const Instance& instance) const;
+    /// All that a vertex of a solid needs to be lit but its place. `turn` turns its normal.
+    SolidList::Vertex Unlit(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn) const;
 
     View view;
     Lighting lighting;
@@ -88,10 +71,6 @@ private:
     std::vector<Deferred> deferred;
     std::vector<Projected> projected;
     std::vector<const Lighting::Lamp*> nearLamps;
-    /// Where the solids being painted keep what lighting they take, when they are kept, and the chunks
-    /// of their mesh.
-    MeshMemo* memo = nullptr;
-    const MeshChunk* chunks = nullptr;
 };
 
 }  // namespace engine

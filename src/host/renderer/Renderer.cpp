@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Fault.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,26 @@ layout(location = 1) in vec4 color;
 out vec3 paint;
 void main() {
     paint = color.rgb;
+    gl_Position = position;
+})";
+
+/// Lights a solid as `engine::SolidList::Shade` does, rounded to the bytes that it gives.
+constexpr const char* kSolidShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 color;
+layout(location = 2) in vec2 facing;
+layout(location = 3) in vec4 lamps;
+layout(location = 4) in vec4 glow;
+uniform vec3 ambient;
+uniform vec3 sunlight;
+uniform float darkness;
+out vec3 paint;
+void main() {
+    vec3 light = ambient * facing.x + sunlight * facing.y;
+    light += lamps.rgb * max(1.0 - light, 0.0);
+    vec3 lit = lamps.a > 0.0 ? color * light : color;
+    if (glow.a > 0.0) lit = mix(lit, glow.rgb, darkness);
+    paint = floor(clamp(lit + 0.5, 0.0, 255.0)) / 255.0;
     gl_Position = position;
 })";
 
@@ -55,6 +76,7 @@ public:
     FrameStats Draw(glm::ivec2 window, bool kept) {
         Collect();
         stream.stats = {};
+        still.stats = {};
         const Letterbox box(window.x, window.y);
         open = OpenArea(box.size, interface.covers);
         // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
@@ -76,7 +98,8 @@ public:
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
         blended.Draw(scene.overlay);
         DrawBars(window, box);
-        return stream.stats;
+        return {stream.stats.drawCalls + still.stats.drawCalls,
+                stream.stats.triangles + still.stats.triangles};
     }
 
 private:
@@ -118,6 +141,11 @@ private:
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
+        solid.Use();
+        glUniform3fv(solidLight[0], 1, &scene.light.ambient[0]);
+        glUniform3fv(solidLight[1], 1, &scene.light.sunlight[0]);
+        glUniform1f(solidLight[2], scene.light.darkness);
+        DrawStill(corner, size);
         DrawPlain(scene.opaque, corner, size);
 
         glDepthMask(GL_FALSE);
@@ -138,19 +166,50 @@ private:
         glDisable(GL_SCISSOR_TEST);
     }
 
-    /// Each open rectangle is a draw call of the triangles that may touch it.
-    void DrawPlain(const engine::TriangleList& list, glm::ivec2 corner, glm::ivec2 size) {
+    /// Each open rectangle is a draw call of the triangles that may touch it. A solid's program is in use
+    /// already.
+    template <class List>
+    void DrawPlain(const List& list, glm::ivec2 corner, glm::ivec2 size) {
         if (list.indices.empty()) return;
         std::vector<std::size_t> ends;
         culled.clear();
-        KeepTouching<engine::TriangleList::Vertex>(list.vertices, list.indices, size, open, culled, ends,
-                                                   extents);
-        plain.Use();
+        using Vertex = typename decltype(list.vertices)::value_type;
+        KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled, ends, extents);
+        if constexpr (std::is_same_v<List, engine::TriangleList>) plain.Use();
         stream.Upload(list, culled);
         for (std::size_t i = 0, from = 0; i < open.size(); from = ends[i++]) {
             if (ends[i] == from) continue;
             ScissorTo(corner, open[i]);
             stream.Draw(from, ends[i] - from);
+        }
+    }
+
+    /// The solids that stay as they were, from the device's memory while they and the open area do.
+    void DrawStill(glm::ivec2 corner, glm::ivec2 size) {
+        if (scene.still.empty()) return;
+        if (stillRevision != scene.stillRevision || stillOpen != open || stillSize != size) {
+            stillRevision = scene.stillRevision;
+            stillOpen = open;
+            stillSize = size;
+            engine::SolidList solids;
+            for (const engine::MeshMemo* memo : scene.still) {
+                const engine::SolidList& kept = memo->opaque;
+                const auto offset = static_cast<std::uint32_t>(solids.vertices.size());
+                solids.vertices.insert(solids.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+                for (const std::uint32_t index : kept.indices) solids.indices.push_back(offset + index);
+            }
+            culled.clear();
+            stillEnds.clear();
+            KeepTouching<engine::SolidList::Vertex>(solids.vertices, solids.indices, size, open, culled,
+                                                    stillEnds, extents);
+            still.Upload(solids, culled);
+        } else {
+            still.Use<engine::SolidList::Vertex>();
+        }
+        for (std::size_t i = 0, from = 0; i < open.size(); from = stillEnds[i++]) {
+            if (stillEnds[i] == from) continue;
+            ScissorTo(corner, open[i]);
+            still.Draw(from, stillEnds[i] - from);
         }
     }
 
@@ -176,6 +235,15 @@ private:
     int framesAtSize = 0;
     VertexStream stream;
     Program plain{kVertexShader, kFragmentShader};
+    // The still solids on the device's side, and what they were made for.
+    VertexStream still;
+    std::uint64_t stillRevision = 0;
+    std::vector<PixelRect> stillOpen;
+    glm::ivec2 stillSize{0};
+    std::vector<std::size_t> stillEnds;
+    Program solid{kSolidShader, kFragmentShader};
+    std::array<GLint, 3> solidLight{solid.Uniform("ambient"), solid.Uniform("sunlight"),
+                                    solid.Uniform("darkness")};
     BlendedPass blended{stream};
 
     // Kept from frame to frame only for their memory.

@@ -28,24 +28,38 @@ public:
     /// The vertices of `list` with other indices.
     template <class List>
     void Upload(const List& list, const std::vector<std::uint32_t>& indices) {
-        using Vertex = typename decltype(list.vertices)::value_type;
         Fill(GL_ARRAY_BUFFER, buffers[0], list.vertices);
         Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices);
+        Use<typename decltype(list.vertices)::value_type>();
+    }
 
-        const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
+    /// Draws from what was uploaded last, vertices of this kind.
+    template <class Vertex>
+    void Use() {
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+        const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset,
+                                  bool normalized = true) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+            glVertexAttribPointer(location, count, type, normalized && type != GL_FLOAT, sizeof(Vertex),
                                   reinterpret_cast<const void*>(offset));
         };
+        for (GLuint location = 2; location < 5; ++location) glDisableVertexAttribArray(location);
         attribute(0, decltype(Vertex::position)::length(), GL_FLOAT, offsetof(Vertex, position));
-        attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        if constexpr (requires { &Vertex::facing; }) {
+            // A solid, which the device lights.
+            attribute(1, 3, GL_FLOAT, offsetof(Vertex, color));
+            attribute(2, 2, GL_FLOAT, offsetof(Vertex, facing));
+            attribute(3, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, lamps));
+            attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, glow), false);
+        } else {
+            attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        }
         if constexpr (requires { &Vertex::uv; }) {
             static_assert(offsetof(Vertex, edge) == offsetof(Vertex, shading) + 1);
             attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
             attribute(3, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, shading));
-        } else {
-            glDisableVertexAttribArray(2);
-            glDisableVertexAttribArray(3);
         }
     }
 

@@ -16,10 +16,27 @@ bool SameVertices(const auto& a, const auto& b) {
         a, b, [](const auto& p, const auto& q) { return p.position == q.position && p.color == q.color; });
 }
 
+/// The solids' triangles, still or not, each as the bytes of its corners, in any order.
+std::vector<std::string> Solids(const DrawList& list) {
+    std::vector<std::string> triangles;
+    const auto add = [&](const SolidList& solids) {
+        for (std::size_t i = 0; i + 2 < solids.indices.size(); i += 3) {
+            std::string& corners = triangles.emplace_back();
+            for (std::size_t corner = i; corner < i + 3; ++corner) {
+                corners.append(reinterpret_cast<const char*>(&solids.vertices[solids.indices[corner]]),
+                               sizeof(SolidList::Vertex));
+            }
+        }
+    };
+    for (const MeshMemo* memo : list.still) add(memo->opaque);
+    add(list.opaque);
+    std::ranges::sort(triangles);
+    return triangles;
+}
+
 void ExpectSame(const DrawList& kept, const DrawList& fresh) {
-    for (const auto& [a, b] : {std::pair{&kept.opaque, &fresh.opaque},
-                               {&kept.shadows, &fresh.shadows},
-                               {&kept.pools, &fresh.pools}}) {
+    EXPECT_EQ(Solids(kept), Solids(fresh));
+    for (const auto& [a, b] : {std::pair{&kept.shadows, &fresh.shadows}, {&kept.pools, &fresh.pools}}) {
         EXPECT_TRUE(SameVertices(a->vertices, b->vertices));
         EXPECT_EQ(a->indices, b->indices);
     }
@@ -83,13 +100,13 @@ TEST_F(DrawListTest, AnUnchangedMeshInAnUnchangedViewAndLightIsNotPaintedAgain) 
         {"fading", [&] { tiles[3]->opacity = 0.5f; }, 1},
         {"without its shadow", [&] { tiles[0]->castsShadow = false; }, 1},
         {"another mesh", [&] { tiles[0]->mesh = Tile(); }, 1},
-        {"one less, so that those after it change places", [&] { tiles[1]->GetNode().SetActive(false); }, 2},
+        {"one less, which leaves the others as they were", [&] { tiles[1]->GetNode().SetActive(false); }, 0},
         {"one more",
          [&] {
              AddTile({0, 1, 6});
          },
          1},
-        {"dusk, which only lights them again",
+        {"dusk, which the device lights",
          [&] {
              sun.color = {1, 0.6f, 0.3f};
          },
@@ -116,6 +133,27 @@ TEST_F(DrawListTest, AnUnchangedMeshInAnUnchangedViewAndLightIsNotPaintedAgain) 
         EXPECT_EQ(Collect(), painted);
         EXPECT_EQ(Collect(), 0u);
     }
+}
+
+TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
+    for (std::uint32_t i = 0; i < DrawList::kSettled; ++i) Collect();  // Painted once, then added as it was.
+    EXPECT_TRUE(kept.still.empty());
+    Collect();
+    EXPECT_EQ(kept.still.size(), 4u);
+    EXPECT_TRUE(kept.opaque.indices.empty());
+    const std::uint64_t revision = kept.stillRevision;
+    Collect();
+    EXPECT_EQ(kept.stillRevision, revision) << "nothing changed";
+
+    tiles[1]->GetNode().SetLocalPosition({-2, 2, 0});
+    EXPECT_EQ(Collect(), 1u);
+    EXPECT_EQ(kept.still.size(), 3u);
+    EXPECT_FALSE(kept.opaque.indices.empty());
+    EXPECT_NE(kept.stillRevision, revision);
+
+    tiles[2]->GetNode().SetActive(false);
+    Collect();
+    EXPECT_EQ(kept.still.size(), 2u) << "one is gone";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/SpritePage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldSprite.h"
@@ -116,6 +117,24 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnButMayStillCastItsShadow) {
     AddTile({-20, 20, 0});
     EXPECT_EQ(Draw().triangles, bare.triangles + 2);
     EXPECT_THAT(At({0, 0, 0}), IsAbout(173, 184, 209));
+}
+
+TEST_F(RendererTest, TheDeviceLightsSolidsAsTheListShadesThemWhileTheyStayAsTheyWere) {
+    MeshRenderer& roof = AddTile({0, 3, 0});
+    roof.tint = {0.7f, 0.43f, 0.9f};
+    const auto expected = [&](Vec3 color) {
+        const Lighting light = Lighting::OfScene();
+        const SolidList::Vertex vertex{
+            .color = 255.0f * color, .facing = light.FacingOf(kUp), .lamps{0, 0, 0, 1}};
+        return glm::ivec3(SolidList::Shade(vertex, {light.ambient, light.sunlight, light.darkness}));
+    };
+    for (std::uint32_t frame = 0; frame < DrawList::kSettled + 3; ++frame) {
+        const float dusk = 1 - 0.01f * static_cast<float>(frame);
+        sun.color = {dusk, 0.9f * dusk, 0.8f * dusk};
+        Draw();
+        ASSERT_EQ(At({0, 3, 0}), expected({0.7f, 0.43f, 0.9f})) << "frame " << frame;
+        ASSERT_EQ(At({0, 0, 6}), expected({1, 1, 1})) << "frame " << frame;
+    }
 }
 
 TEST_F(RendererTest, LampsLightTheGroundOnlyAtNight) {

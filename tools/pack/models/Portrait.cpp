@@ -139,7 +139,10 @@ SpriteArt DrawPortrait(const Element& portrait, const Package& package) {
     painter.Finish();
 
     TriangleSoup soup;
-    for (const std::uint32_t i : list.opaque.indices) soup.push_back(list.opaque.vertices[i]);
+    for (const std::uint32_t i : list.opaque.indices) {
+        const engine::SolidList::Vertex& vertex = list.opaque.vertices[i];
+        soup.push_back({vertex.position, engine::SolidList::Shade(vertex, list.light)});
+    }
     for (const std::uint32_t i : list.blended.indices) {
         soup.push_back({list.blended.vertices[i].position, list.blended.vertices[i].color});
     }
