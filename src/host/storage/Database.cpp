@@ -152,6 +152,20 @@ private:
 
 }  // namespace
 
+/// What every commit runs, prepared at the first.
+struct Database::Commits {
+    explicit Commits(sqlite3* connection)
+        : begin(connection, "BEGIN IMMEDIATE"),
+          write(connection, "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2"),
+          erase(connection, "DELETE FROM entries WHERE key = ?1"),
+          commit(connection, "COMMIT") {}
+
+    Statement begin;
+    Statement write;
+    Statement erase;
+    Statement commit;
+};
+
 /// Folds the journal into the file on a thread of its own. That waits for the disk, twice, and no
 /// frame should: a commit only appends to the journal. It has its own connection to the file. The
 /// journal can be begun anew only once everything is folded in, which a pause between two commits
@@ -368,18 +382,16 @@ void Database::Apply(const Changes& changes) {
             if (std::exchange(checkpointer->full, false)) checkpointer->FoldAll(connection.get());
         }
         CheckUntouched();
-        Execute("BEGIN IMMEDIATE");
-        Statement write(connection.get(),
-                        "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
-        Statement erase(connection.get(), "DELETE FROM entries WHERE key = ?1");
+        if (!commits) commits = std::make_unique<Commits>(connection.get());
+        commits->begin.Run({});
         for (const auto& [key, value] : changes) {
             if (value) {
-                write.Run({key, *value});
+                commits->write.Run({key, *value});
             } else {
-                erase.Run({key});
+                commits->erase.Run({key});
             }
         }
-        Execute("COMMIT");
+        commits->commit.Run({});
     } catch (const DamagedFile&) {
         LeaveFileAloneOnClose();
         throw;

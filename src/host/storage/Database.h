@@ -67,6 +67,7 @@ public:
 
 private:
     class Checkpointer;
+    struct Commits;
 
     Database(const std::filesystem::path& file, std::string_view options);
 
@@ -80,6 +81,8 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// Goes before the connection, which closes only once its statements are finished.
+    std::unique_ptr<Commits> commits;
     /// Who the writer's file is, and the size that it has reached: only another hand makes it smaller.
     struct Seen {
         std::uintmax_t device;
