@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <fstream>
+
 #include "engine/World.h"
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetLibrary.h"
@@ -24,9 +26,7 @@ AssetPtr<Asset> FindOrLoad(const Bundle& bundle, const std::string& path, AssetL
 
 }  // namespace
 
-Bundle::Bundle(std::string bytes, std::shared_ptr<const PackedFile> file)
-    : bytes(std::move(bytes)), file(std::move(file)) {
-    if (this->file) stored = StoredEntries(this->bytes);
+Bundle::Bundle(std::string bytes) : bytes(std::move(bytes)) {
     zip_source_t* source = zip_source_buffer_create(this->bytes.data(), this->bytes.size(), 0, nullptr);
     if (source == nullptr) return;
     archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
@@ -37,21 +37,20 @@ Bundle::~Bundle() {
     if (archive != nullptr) zip_discard(archive);
 }
 
-std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::shared_ptr<const PackedFile> file) {
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
     // The zip library would take no bytes at all for an empty archive.
     if (bytes.empty()) return nullptr;
-    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes), std::move(file)));
+    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes)));
     return bundle->archive != nullptr ? bundle : nullptr;
 }
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    auto packed = PackedFile::Open(file);
-    if (error || !packed) return nullptr;
+    if (error) return nullptr;
     std::string bytes(size, '\0');
-    if (packed->ReadAt(0, bytes.data(), bytes.size()) != size) return nullptr;
-    return FromBytes(std::move(bytes), std::move(packed));
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
+    return FromBytes(std::move(bytes));
 }
 
 std::vector<std::string> Bundle::AssetNames() const {
@@ -88,11 +87,8 @@ AssetPtr<Asset> Bundle::LoadAsset(std::string_view name, AssetLibrary& library) 
     auto content = Read(name);
     if (!content) return nullptr;
     try {
-        const auto place = stored.find(name);
         return DecodeAsset({PackagePath(name), std::move(*content),
-                            [&](const std::string& part) { return FindOrLoad(*this, part, library); },
-                            place != stored.end() ? FileSlice{file, place->second.first, place->second.second}
-                                                  : FileSlice{}});
+                            [&](const std::string& part) { return FindOrLoad(*this, part, library); }});
     } catch (const std::exception&) {
         return nullptr;
     }

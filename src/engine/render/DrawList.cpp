@@ -54,24 +54,33 @@ void CollectMeshes(DrawList& list, const View& view) {
     MeshPainter painter(view, std::move(lighting), list);
     list.painted = 0;
     const std::uint64_t collection = ++list.collections;
-    bool stillChanged = false;
+    std::array<bool, DrawList::kSettled.size()> changed{};
     // The running list's order, which is that of drawing.
-    std::vector<const MeshMemo*> order;
+    std::array<std::vector<const MeshMemo*>, DrawList::kSettled.size()> order;
     RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.opacity <= 0) return;
         MeshMemo& memo = list.memos[&renderer];
         memo.seen = collection;
-        const bool joins = !memo.still && memo.unchanged + 1 >= DrawList::kSettled;
+        // The group that it is in if it is added as it was.
+        int settled = -1;
+        while (settled + 1 < static_cast<int>(DrawList::kSettled.size()) &&
+               memo.unchanged + 1 >= DrawList::kSettled[settled + 1]) {
+            ++settled;
+        }
         const bool painted = painter.Add(*renderer.mesh,
                                          {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
                                           renderer.opacity, renderer.castsShadow},
-                                         memo, list.shape, memo.still || joins);
+                                         memo, list.shape, settled >= 0);
         list.painted += painted;
         memo.unchanged = painted ? 0 : memo.unchanged + 1;
-        const bool still = memo.still ? !painted : !painted && joins;
-        stillChanged |= still != memo.still;
-        memo.still = still;
-        if (still) order.push_back(&memo);
+        const int still = painted ? -1 : settled;
+        if (still != memo.still) {
+            for (const int group : {memo.still, still}) {
+                if (group >= 0) changed[group] = true;
+            }
+            memo.still = still;
+        }
+        if (still >= 0) order[still].push_back(&memo);
     });
     // Those of renderers that are gone.
     for (auto entry = list.memos.begin(); entry != list.memos.end();) {
@@ -79,12 +88,13 @@ void CollectMeshes(DrawList& list, const View& view) {
             ++entry;
             continue;
         }
-        stillChanged |= entry->second.still;
+        if (entry->second.still >= 0) changed[entry->second.still] = true;
         entry = list.memos.erase(entry);
     }
-    if (stillChanged) {
-        list.still = std::move(order);
-        ++list.stillRevision;
+    for (std::size_t group = 0; group < order.size(); ++group) {
+        if (!changed[group]) continue;
+        list.still[group].memos = std::move(order[group]);
+        ++list.still[group].revision;
     }
     painter.Finish();
 }
@@ -171,6 +181,13 @@ void DrawList::Collect(const Camera* camera, float aspect) {
                 node.Rotation() * kRight, node.Rotation() * kUp};
         CollectMeshes(*this, view);
         CollectGraphics(blended, view);
+    } else {
+        memos.clear();
+        for (Still& group : still) {
+            if (group.memos.empty()) continue;
+            group.memos.clear();
+            ++group.revision;
+        }
     }
     for (const ParticleSystem* system : BackToFront<ParticleSystem>(view.eye)) {
         if (system->SpeckCount() == 0) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -92,10 +93,10 @@ struct MeshMemo {
     std::uint64_t shape = 0;  ///< The view, lamps and direction of the sun that it was painted in.
     SolidList opaque;
     TriangleList shadows;  ///< Their colour is the frame's.
-    /// The frames in a row that added it as it was, and whether its solids are among the list's `still`
-    /// rather than in its `opaque`.
+    /// The frames in a row that added it as it was, and the group of the list's `still` that its solids
+    /// and shadows are in rather than in its `opaque` and `shadows`, or -1.
     std::uint32_t unchanged = 0;
-    bool still = false;
+    int still = -1;
     std::uint64_t seen = 0;  ///< The last collection that met its renderer.
 };
 
@@ -106,15 +107,25 @@ struct DrawList {
     /// `aspect` is the width over the height of the window or image that it is for.
     void Collect(const Camera* camera, float aspect);
 
-    /// The frames that a mesh renderer must stay as it was before its solids join the `still` ones.
-    static constexpr std::uint32_t kSettled = 30;
+    /// The frames that a mesh renderer must stay as it was before its solids and shadows join each group
+    /// of the `still` ones. What rests a while does not disturb what has stayed for long.
+    static constexpr std::array<std::uint32_t, 2> kSettled{30, 300};
+    /// Memos whose solids and shadows are drawn as they were, in the order of drawing, which a device may
+    /// keep on its side while `revision` stays.
+    struct Still {
+        std::vector<const MeshMemo*> memos;
+        std::uint64_t revision = 0;
+    };
 
     Color background;
-    /// The solids of the mesh renderers that changed lately. Those of the others are in `still`.
+    /// The solids of the mesh renderers that changed lately. Those of the others are in `still`, which
+    /// go first, the last group first.
     SolidList opaque;
     SolidLight light;
-    /// Each pixel that these cover is multiplied by their colour, once however many overlap.
+    /// Each pixel that these and the `still` ones cover is multiplied by `shadowColor`, once however many
+    /// overlap.
     TriangleList shadows;
+    glm::u8vec4 shadowColor{255};
     /// The lamps' light on the ground, which brightens what it covers.
     TriangleList pools;
     BlendedList blended;
@@ -129,10 +140,7 @@ struct DrawList {
     std::optional<std::pair<View, Lighting>> lastScene;
     std::uint64_t shape = 0;
     std::uint64_t collections = 0;
-    /// The memos whose solids are drawn as they were, in the order of drawing, which a device may keep on
-    /// its side while `stillRevision` stays. They go before `opaque`.
-    std::vector<const MeshMemo*> still;
-    std::uint64_t stillRevision = 0;
+    std::array<Still, kSettled.size()> still;
 };
 
 }  // namespace engine

@@ -76,8 +76,10 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     };
     if (same) {
         AddParts(mesh, instance, false);
-        if (!solidsElsewhere) append(memo.opaque, list.opaque);
-        append(memo.shadows, list.shadows);
+        if (!solidsElsewhere) {
+            append(memo.opaque, list.opaque);
+            append(memo.shadows, list.shadows);
+        }
         return false;
     }
 
@@ -154,8 +156,8 @@ void MeshPainter::Finish() {
     for (const Lighting::Lamp& lamp : lighting.lamps) AddPool(lamp);
     // Kept shadows were painted in another light.
     const Vec3 factor = lighting.ShadowFactor();
-    const glm::u8vec4 shade = ToBytes({factor.r, factor.g, factor.b});
-    for (TriangleList::Vertex& vertex : list.shadows.vertices) vertex.color = shade;
+    list.shadowColor = ToBytes({factor.r, factor.g, factor.b});
+    for (TriangleList::Vertex& vertex : list.shadows.vertices) vertex.color = list.shadowColor;
 }
 
 void MeshPainter::Project(const auto& points, const Mat4& toClip, auto positionOf) {

@@ -8,7 +8,6 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
-struct FT_StreamRec_;
 
 namespace engine {
 
@@ -24,9 +23,8 @@ struct GlyphBitmap {
 /// One font file. Needs no world.
 class FontFace {
 public:
-    /// Throws when the file is no font. A font left in its packed file is read from there as needed.
+    /// Throws when the file is no font.
     explicit FontFace(AssetPtr<TextAsset> file);
-    ~FontFace();
 
     bool Has(char32_t code) const;
     /// In ems.
@@ -35,7 +33,6 @@ public:
 
 private:
     AssetPtr<TextAsset> file;
-    std::unique_ptr<FT_StreamRec_> stream;  ///< Reads a packed font; it outlasts the face.
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library;
     FT_FaceRec_* face = nullptr;  ///< Owned by the library.
 };

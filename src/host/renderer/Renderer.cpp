@@ -76,7 +76,7 @@ public:
     FrameStats Draw(glm::ivec2 window, bool kept) {
         Collect();
         stream.stats = {};
-        still.stats = {};
+        for (StillDraw& draw : still) draw.solids.stats = draw.shadows.stats = {};
         const Letterbox box(window.x, window.y);
         open = OpenArea(box.size, interface.covers);
         // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
@@ -98,8 +98,14 @@ public:
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
         blended.Draw(scene.overlay);
         DrawBars(window, box);
-        return {stream.stats.drawCalls + still.stats.drawCalls,
-                stream.stats.triangles + still.stats.triangles};
+        FrameStats stats = stream.stats;
+        for (const StillDraw& draw : still) {
+            for (const VertexStream* kept : {&draw.solids, &draw.shadows}) {
+                stats.drawCalls += kept->stats.drawCalls;
+                stats.triangles += kept->stats.triangles;
+            }
+        }
+        return stats;
     }
 
 private:
@@ -145,7 +151,8 @@ private:
         glUniform3fv(solidLight[0], 1, &scene.light.ambient[0]);
         glUniform3fv(solidLight[1], 1, &scene.light.sunlight[0]);
         glUniform1f(solidLight[2], scene.light.darkness);
-        DrawStill(corner, size);
+        PrepareStill(size);
+        DrawStill(corner, false);
         DrawPlain(scene.opaque, corner, size);
 
         glDepthMask(GL_FALSE);
@@ -155,6 +162,8 @@ private:
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_NOTEQUAL, 1, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        plain.Use();
+        DrawStill(corner, true);
         DrawPlain(scene.shadows, corner, size);
         glDisable(GL_STENCIL_TEST);
 
@@ -184,32 +193,62 @@ private:
         }
     }
 
-    /// The solids that stay as they were, from the device's memory while they and the open area do.
-    void DrawStill(glm::ivec2 corner, glm::ivec2 size) {
-        if (scene.still.empty()) return;
-        if (stillRevision != scene.stillRevision || stillOpen != open || stillSize != size) {
-            stillRevision = scene.stillRevision;
-            stillOpen = open;
-            stillSize = size;
+    /// The solids and shadows that stay as they were, on the device's side while they and the open area
+    /// do, culled into the open rectangles once.
+    void PrepareStill(glm::ivec2 size) {
+        for (std::size_t group = 0; group < still.size(); ++group) {
+            const engine::DrawList::Still& memos = scene.still[group];
+            StillDraw& draw = still[group];
+            if (draw.revision == memos.revision && draw.open == open && draw.size == size) continue;
+            draw.revision = memos.revision;
+            draw.open = open;
+            draw.size = size;
             engine::SolidList solids;
-            for (const engine::MeshMemo* memo : scene.still) {
-                const engine::SolidList& kept = memo->opaque;
-                const auto offset = static_cast<std::uint32_t>(solids.vertices.size());
-                solids.vertices.insert(solids.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-                for (const std::uint32_t index : kept.indices) solids.indices.push_back(offset + index);
+            engine::TriangleList shadows;
+            for (const engine::MeshMemo* memo : memos.memos) {
+                Append(memo->opaque, solids);
+                Append(memo->shadows, shadows);
             }
-            culled.clear();
-            stillEnds.clear();
-            KeepTouching<engine::SolidList::Vertex>(solids.vertices, solids.indices, size, open, culled,
-                                                    stillEnds, extents);
-            still.Upload(solids, culled);
-        } else {
-            still.Use<engine::SolidList::Vertex>();
+            Cull(solids, size, draw.solids, draw.solidEnds);
+            Cull(shadows, size, draw.shadows, draw.shadowEnds);
         }
-        for (std::size_t i = 0, from = 0; i < open.size(); from = stillEnds[i++]) {
-            if (stillEnds[i] == from) continue;
-            ScissorTo(corner, open[i]);
-            still.Draw(from, stillEnds[i] - from);
+    }
+
+    static void Append(const auto& kept, auto& output) {
+        const auto offset = static_cast<std::uint32_t>(output.vertices.size());
+        output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
+    }
+
+    void Cull(const auto& list, glm::ivec2 size, VertexStream& stream, std::vector<std::size_t>& ends) {
+        using Vertex = typename std::remove_cvref_t<decltype(list.vertices)>::value_type;
+        culled.clear();
+        ends.clear();
+        KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled, ends, extents);
+        stream.Upload(list, culled);
+    }
+
+    /// Draws the still solids or, with `shadows`, their shadows.
+    void DrawStill(glm::ivec2 corner, bool shadows) {
+        for (std::size_t group = still.size(); group-- > 0;) {
+            StillDraw& draw = still[group];
+            VertexStream& stream = shadows ? draw.shadows : draw.solids;
+            const std::vector<std::size_t>& ends = shadows ? draw.shadowEnds : draw.solidEnds;
+            if (ends.empty() || ends.back() == 0) continue;
+            if (shadows) {
+                stream.Use<engine::TriangleList::Vertex>();
+                // Their colour is the frame's.
+                const engine::Vec4 color = engine::Vec4(scene.shadowColor) / 255.0f;
+                glDisableVertexAttribArray(1);
+                glVertexAttrib4f(1, color.r, color.g, color.b, color.a);
+            } else {
+                stream.Use<engine::SolidList::Vertex>();
+            }
+            for (std::size_t i = 0, from = 0; i < open.size(); from = ends[i++]) {
+                if (ends[i] == from) continue;
+                ScissorTo(corner, open[i]);
+                stream.Draw(from, ends[i] - from);
+            }
         }
     }
 
@@ -235,12 +274,17 @@ private:
     int framesAtSize = 0;
     VertexStream stream;
     Program plain{kVertexShader, kFragmentShader};
-    // The still solids on the device's side, and what they were made for.
-    VertexStream still;
-    std::uint64_t stillRevision = 0;
-    std::vector<PixelRect> stillOpen;
-    glm::ivec2 stillSize{0};
-    std::vector<std::size_t> stillEnds;
+    // The still solids and shadows on the device's side, culled into the open rectangles of `size`.
+    struct StillDraw {
+        VertexStream solids;
+        VertexStream shadows;
+        std::uint64_t revision = 0;
+        std::vector<PixelRect> open;
+        glm::ivec2 size{0};
+        std::vector<std::size_t> solidEnds;
+        std::vector<std::size_t> shadowEnds;
+    };
+    std::array<StillDraw, engine::DrawList::kSettled.size()> still;
     Program solid{kSolidShader, kFragmentShader};
     std::array<GLint, 3> solidLight{solid.Uniform("ambient"), solid.Uniform("sunlight"),
                                     solid.Uniform("darkness")};

@@ -16,30 +16,34 @@ bool SameVertices(const auto& a, const auto& b) {
         a, b, [](const auto& p, const auto& q) { return p.position == q.position && p.color == q.color; });
 }
 
-/// The solids' triangles, still or not, each as the bytes of its corners, in any order.
-std::vector<std::string> Solids(const DrawList& list) {
+/// The triangles of the solids or, with `shadows`, of the shadows, still or not, each as the bytes of its
+/// corners' places and of the solids' light, in any order.
+std::vector<std::string> Triangles(const DrawList& list, bool shadows) {
     std::vector<std::string> triangles;
-    const auto add = [&](const SolidList& solids) {
-        for (std::size_t i = 0; i + 2 < solids.indices.size(); i += 3) {
+    const auto add = [&](const auto& kept) {
+        for (std::size_t i = 0; i + 2 < kept.indices.size(); i += 3) {
             std::string& corners = triangles.emplace_back();
             for (std::size_t corner = i; corner < i + 3; ++corner) {
-                corners.append(reinterpret_cast<const char*>(&solids.vertices[solids.indices[corner]]),
-                               sizeof(SolidList::Vertex));
+                const auto& vertex = kept.vertices[kept.indices[corner]];
+                // A shadow's colour is the frame's.
+                corners.append(reinterpret_cast<const char*>(&vertex),
+                               shadows ? sizeof vertex.position : sizeof vertex);
             }
         }
     };
-    for (const MeshMemo* memo : list.still) add(memo->opaque);
-    add(list.opaque);
+    for (const DrawList::Still& group : list.still) {
+        for (const MeshMemo* memo : group.memos) shadows ? add(memo->shadows) : add(memo->opaque);
+    }
+    shadows ? add(list.shadows) : add(list.opaque);
     std::ranges::sort(triangles);
     return triangles;
 }
 
 void ExpectSame(const DrawList& kept, const DrawList& fresh) {
-    EXPECT_EQ(Solids(kept), Solids(fresh));
-    for (const auto& [a, b] : {std::pair{&kept.shadows, &fresh.shadows}, {&kept.pools, &fresh.pools}}) {
-        EXPECT_TRUE(SameVertices(a->vertices, b->vertices));
-        EXPECT_EQ(a->indices, b->indices);
-    }
+    for (const bool shadows : {false, true}) EXPECT_EQ(Triangles(kept, shadows), Triangles(fresh, shadows));
+    EXPECT_EQ(kept.shadowColor, fresh.shadowColor);
+    EXPECT_TRUE(SameVertices(kept.pools.vertices, fresh.pools.vertices));
+    EXPECT_EQ(kept.pools.indices, fresh.pools.indices);
     EXPECT_TRUE(SameVertices(kept.blended.vertices, fresh.blended.vertices));
     EXPECT_EQ(kept.blended.indices, fresh.blended.indices);
 }
@@ -136,24 +140,37 @@ TEST_F(DrawListTest, AnUnchangedMeshInAnUnchangedViewAndLightIsNotPaintedAgain) 
 }
 
 TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
-    for (std::uint32_t i = 0; i < DrawList::kSettled; ++i) Collect();  // Painted once, then added as it was.
-    EXPECT_TRUE(kept.still.empty());
+    const auto sizes = [&] {
+        return std::pair<int, int>(kept.still[0].memos.size(), kept.still[1].memos.size());
+    };
+    for (std::uint32_t i = 0; i < DrawList::kSettled[0]; ++i)
+        Collect();  // Painted once, then added as it was.
+    EXPECT_EQ(sizes(), std::pair(0, 0));
     Collect();
-    EXPECT_EQ(kept.still.size(), 4u);
+    EXPECT_EQ(sizes(), std::pair(4, 0));
     EXPECT_TRUE(kept.opaque.indices.empty());
-    const std::uint64_t revision = kept.stillRevision;
+    EXPECT_TRUE(kept.shadows.indices.empty());
+    const std::uint64_t revision = kept.still[0].revision;
     Collect();
-    EXPECT_EQ(kept.stillRevision, revision) << "nothing changed";
+    EXPECT_EQ(kept.still[0].revision, revision) << "nothing changed";
 
     tiles[1]->GetNode().SetLocalPosition({-2, 2, 0});
     EXPECT_EQ(Collect(), 1u);
-    EXPECT_EQ(kept.still.size(), 3u);
+    EXPECT_EQ(sizes(), std::pair(3, 0));
     EXPECT_FALSE(kept.opaque.indices.empty());
-    EXPECT_NE(kept.stillRevision, revision);
+    EXPECT_NE(kept.still[0].revision, revision);
 
     tiles[2]->GetNode().SetActive(false);
     Collect();
-    EXPECT_EQ(kept.still.size(), 2u) << "one is gone";
+    EXPECT_EQ(sizes(), std::pair(2, 0)) << "one is gone";
+
+    while (kept.still[1].memos.empty()) Collect();
+    EXPECT_EQ(sizes(), std::pair(1, 2)) << "the moved one has stayed for less long";
+    EXPECT_EQ(kept.still[0].memos[0]->pose, tiles[1]->GetNode().WorldMatrix());
+
+    sun.color = {1, 0.6f, 0.3f};
+    Collect();
+    EXPECT_EQ(sizes(), std::pair(1, 2)) << "dusk";
 }
 
 }  // namespace

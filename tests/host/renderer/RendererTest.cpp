@@ -119,21 +119,31 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnButMayStillCastItsShadow) {
     EXPECT_THAT(At({0, 0, 0}), IsAbout(173, 184, 209));
 }
 
-TEST_F(RendererTest, TheDeviceLightsSolidsAsTheListShadesThemWhileTheyStayAsTheyWere) {
+TEST_F(RendererTest, SolidsAndShadowsThatStayAsTheyWereAreDrawnTheSameAndLitByTheDevice) {
     MeshRenderer& roof = AddTile({0, 3, 0});
     roof.tint = {0.7f, 0.43f, 0.9f};
+    Draw();
+    const std::vector<glm::u8vec4> painted = pixels;
+    for (std::uint32_t frame = 1; frame <= DrawList::kSettled.back() + 1; ++frame) {
+        Draw();
+        ASSERT_EQ(pixels, painted) << "frame " << frame;
+    }
+
     const auto expected = [&](Vec3 color) {
         const Lighting light = Lighting::OfScene();
         const SolidList::Vertex vertex{
             .color = 255.0f * color, .facing = light.FacingOf(kUp), .lamps{0, 0, 0, 1}};
         return glm::ivec3(SolidList::Shade(vertex, {light.ambient, light.sunlight, light.darkness}));
     };
-    for (std::uint32_t frame = 0; frame < DrawList::kSettled + 3; ++frame) {
-        const float dusk = 1 - 0.01f * static_cast<float>(frame);
+    for (const float dusk : {0.8f, 0.5f}) {
         sun.color = {dusk, 0.9f * dusk, 0.8f * dusk};
         Draw();
-        ASSERT_EQ(At({0, 3, 0}), expected({0.7f, 0.43f, 0.9f})) << "frame " << frame;
-        ASSERT_EQ(At({0, 0, 6}), expected({1, 1, 1})) << "frame " << frame;
+        EXPECT_EQ(At({0, 3, 0}), expected({0.7f, 0.43f, 0.9f}));
+        const glm::ivec3 ground = expected({1, 1, 1});
+        EXPECT_EQ(At({0, 0, 6}), ground);
+        const Lighting light = Lighting::OfScene();
+        const glm::ivec3 shade = glm::round(Vec3(ground) * light.ShadowFactor());
+        EXPECT_THAT(At({3, 0, 0}), IsAbout(shade.r, shade.g, shade.b)) << "in the roof's shadow";
     }
 }
 
