@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/World.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/animation/Fadeable.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldGraphic.h"
-#include "engine/scene/RunningList.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -165,6 +165,20 @@ private:
     int walks = 0;
 };
 
+/// The running animators that have parts left unposed while those were inactive, so that each frame can
+/// pose the parts that have become active: a few of the running ones, in the order in which they started.
+struct AnimatorSystem::Hiding {
+    void Add(Animator& animator) {
+        if (!std::exchange(animator.hiding, true)) animators.push_back(&animator);
+    }
+
+    void Remove(Animator& animator) {
+        if (std::exchange(animator.hiding, false)) std::erase(animators, &animator);
+    }
+
+    std::vector<Animator*> animators;
+};
+
 struct Animator::Playback {
     /// The state of one channel.
     struct Binding {
@@ -281,17 +295,17 @@ void Animator::CopyChildren(const Animator& source) {
 }
 
 void Animator::OnEnable() {
-    RunningList<Animator>::Current().Add(*this);
     running = true;
     World::Current().Single<AnimatorSystem::Awake>().Join(*this);
+    if (playback->anyHidden) World::Current().Single<AnimatorSystem::Hiding>().Add(*this);
     playback->inWorld = !GetNode().GetInParents<Canvas>();
     if (playback->clip == AnimationSet::kNone) Play(defaultState);
 }
 
 void Animator::OnDisable() {
-    RunningList<Animator>::Current().Remove(*this);
     running = false;
     World::Current().Single<AnimatorSystem::Awake>().Leave(*this);
+    World::Current().Single<AnimatorSystem::Hiding>().Remove(*this);
     if (GetNode().IsActive()) return;  // Merely disabled: it goes on from here.
     CatchUp();
     playback->clip = AnimationSet::kNone;
@@ -446,6 +460,7 @@ void Animator::ShowPose(bool seen) {
                 if (!seen) continue;
                 if (node != nullptr && !node->IsActive()) {
                     binding.hidden = state.anyHidden = true;
+                    if (running) World::Current().Single<AnimatorSystem::Hiding>().Add(*this);
                     continue;
                 }
             }
@@ -525,8 +540,12 @@ void AnimatorSystem::ShowFirstPoses() {
     Sight& sight = World::Current().Single<Sight>();
     if (const std::uint64_t activations = Node::Activations();
         std::exchange(sight.activations, activations) != activations) {
-        RunningList<Animator>::Current().ForEach([](Animator& animator) {
-            if (animator.playback->anyHidden) animator.ShowRevealed();
+        // Each poses only its own parts: those that show again leave, and the others wait.
+        std::vector<Animator*>& hiding = World::Current().Single<Hiding>().animators;
+        std::ranges::sort(hiding, {}, &Animator::order);
+        std::erase_if(hiding, [](Animator* animator) {
+            if (animator->playback->anyHidden) animator->ShowRevealed();
+            return !animator->playback->anyHidden && std::exchange(animator->hiding, false);
         });
     }
     sight.Update(false);

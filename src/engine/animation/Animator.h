@@ -77,7 +77,8 @@ private:
     std::map<std::string, float, std::less<>> parameters;
     std::uint64_t order = 0;  ///< When it last started to run: its place in the frame's walks.
     bool running = false;
-    bool awake = false;  ///< Among those that the frame's walks visit.
+    bool awake = false;   ///< Among those that the frame's walks visit.
+    bool hiding = false;  ///< Among those whose parts that show again are posed.
 
     BOOST_DESCRIBE_CLASS(Animator, (), (defaultState, speed, realTime), (), ())
 };

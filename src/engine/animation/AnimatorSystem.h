@@ -13,6 +13,7 @@ public:
 
     struct Sight;
     struct Awake;
+    struct Hiding;
 };
 
 }  // namespace engine

@@ -216,6 +216,18 @@ TEST_F(AnimatorTest, APartThatShowsIsPosedInTheFrameThatShowsIt) {
     EXPECT_NE(legOf("smart"), kNoRotation);
     Step(3);
     EXPECT_EQ(legOf("smart"), legOf("seen"));
+
+    // One that is stopped while a part waits to show, and goes on, still poses it once it shows.
+    figure.At("plain").SetActive(false);
+    Step(2);
+    Animator& walker = *figure.Get<Animator>();
+    walker.SetEnabled(false);
+    Step();
+    walker.SetEnabled(true);
+    Step(4);
+    figure.At("plain").SetActive(true);
+    Step();
+    EXPECT_EQ(legOf("plain"), legOf("seen"));
 }
 
 TEST_F(AnimatorTest, OneThatRestsAndIsWokenPlaysInItsOwnTurnOfTheFrame) {
