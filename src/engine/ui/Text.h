@@ -21,6 +21,8 @@ public:
     const TextLayout& Shown() const;
 
     void Paint(Painter& painter) const override;
+    /// Of its fields, those that lay it out.
+    TextStyle Style() const;
 
     std::string text;
     float fontSize = 28;
@@ -43,8 +45,6 @@ private:
         Vec2 box{0};
         TextLayout layout;
     };
-
-    TextStyle Style() const;
 
     mutable Cached shown;
     mutable Cached unwrapped;

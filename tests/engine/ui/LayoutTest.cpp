@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/TextFitter.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,37 @@ TEST_F(LayoutTest, ASettledLayoutSeesEveryChangeOfWhatItReads) {
             EXPECT_NE(stepped, before);
         }
         holder.Destroy();
+        Step();
+    }
+}
+
+TEST_F(LayoutTest, ASettledTextFitterSeesEveryChangeOfItsText) {
+    const std::vector<std::pair<std::string, std::function<void(Node&)>>> changes{
+        {"fonts", [this](Node&) { LoadFonts(); }},
+        {"text", [](Node& line) { line.Get<Text>()->text = "Longer words"; }},
+        {"size", [](Node& line) { line.Get<Text>()->fontSize = 30; }},
+        {"bold", [](Node& line) { line.Get<Text>()->bold = true; }},
+        {"text replaced",
+         [](Node& line) {
+             line.Get<Text>()->Remove();
+             line.Add<Text>().text = "Other";
+         }},
+        {"limit", [](Node& line) { line.Get<TextFitter>()->maxWidth = 20; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        if (name != "fonts") LoadFonts();
+        Node& line = Add(R"(<node size="0 0"><Text text="Words" fontSize="20"/>
+            <TextFitter fitWidth="true" fitHeight="true"/></node>)");
+        Step();
+        const Vec2 before = line.Size();
+        change(line);
+        Step();
+        const Vec2 stepped = line.Size();
+        Layout::Rebuild(line);
+        EXPECT_EQ(line.Size(), stepped);
+        EXPECT_NE(stepped, before);
+        line.Destroy();
         Step();
     }
 }

@@ -54,10 +54,10 @@ void Layout::UpdateRunning() {
 }
 
 bool Layout::ReadsAsBefore() {
-    if (!ReadsOnlyArrangement()) return false;
     Reading now{GetNode().ArrangementRevision(), GetNode().Size()};
     AddSettings(now.settings);
-    if (lastIsValid && now == last) return true;
+    const bool restAsBefore = ReadsTheRestAsBefore(lastIsValid && now.arrangement == last.arrangement);
+    if (lastIsValid && now == last && restAsBefore) return true;
     last = now;
     lastIsValid = false;
     return false;

@@ -46,9 +46,13 @@ protected:
     /// Adds the described settings of the layout's own class (`AddSettingsOf`), which the frame
     /// compares with those of the last `Apply`.
     virtual void AddSettings(Settings& settings) const = 0;
-    /// Whether `Apply` reads no more than its settings, its node's size and what its node's
-    /// arrangement counts (`Node::ArrangementRevision`), so that it is skipped while those stay the same.
-    virtual bool ReadsOnlyArrangement() const { return true; }
+    /// Whether what `Apply` reads beyond its settings, its node's size and what its node's arrangement
+    /// counts (`Node::ArrangementRevision`) is as it was at the last call, which it takes in its place.
+    /// A layout is skipped while all of that stays the same.
+    virtual bool ReadsTheRestAsBefore(bool arrangementAsBefore) {
+        (void)arrangementAsBefore;
+        return true;
+    }
 
     template <class Self>
     static void AddSettingsOf(const Self& layout, Settings& settings) {

@@ -1,8 +1,21 @@
 #include "engine/ui/layout/TextFitter.h"
 
+#include "engine/text/FontSet.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+bool TextFitter::ReadsTheRestAsBefore(bool arrangementAsBefore) {
+    // The node's components are as they were while its arrangement is.
+    if (!arrangementAsBefore) text = GetNode().Get<Text>();
+    if (!text) return true;
+    const bool fonts = FontSet::Current() != nullptr;
+    if (laidOut && fonts && text->text == words && text->Style() == style) return true;
+    words = text->text;
+    style = text->Style();
+    laidOut = fonts;
+    return false;
+}
 
 bool TextFitter::Apply() {
     const Ref<Text> text = GetNode().Get<Text>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace engine {
@@ -12,8 +13,13 @@ public:
 private:
     bool Apply() override;
     void AddSettings(Settings& settings) const override { AddSettingsOf(*this, settings); }
-    /// The text's own fields and the fonts count too.
-    bool ReadsOnlyArrangement() const override { return false; }
+    /// The text and its style, and whether there were fonts to lay it out with.
+    bool ReadsTheRestAsBefore(bool arrangementAsBefore) override;
+
+    Ref<Text> text;
+    std::string words;
+    TextStyle style;
+    bool laidOut = false;
 
     BOOST_DESCRIBE_CLASS(TextFitter, (Layout), (maxWidth), (), ())
 };
