@@ -75,7 +75,6 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
     // The second level at half size samples as that level did: the same texels, with the same weights.
     const int skipped = LevelCount(*texture) > 1 && leastTexelsPerPixel >= kCoarseEnough ? 1 : 0;
     Copy& copy = copies[texture];
-    copy.drawn = frame;
     // A copy without its finest level is made again, whole, once something is drawn finer.
     const bool isNew = copy.skipped < 0 || skipped < copy.skipped;
     if (isNew) {
@@ -83,6 +82,7 @@ void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& textu
         copy = {.skipped = skipped};
         glGenTextures(1, &copy.id);
     }
+    copy.drawn = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (isNew) Allocate(*texture, copy.skipped);

@@ -32,8 +32,8 @@ public:
     void Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
               std::span<const engine::Vec2> spots = {}, float leastTexelsPerPixel = 0);
     /// Frames, of `Sweep`, after which a copy that nothing has drawn is freed: the pages of a window closed
-    /// that long ago, or of the loading screen, cost nothing until they show again.
-    static constexpr int kUnusedFrames = 300;
+    /// a second ago, or of the loading screen, cost nothing until they show again.
+    static constexpr int kUnusedFrames = 30;
 
     /// Once a frame: frees the copies of textures that no longer exist or were last drawn too long ago.
     void Sweep();

@@ -1,6 +1,7 @@
 #include "host/renderer/TextureCache.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <array>
 
@@ -17,6 +18,25 @@ struct Field : engine::Texture {
     }
     std::vector<std::uint8_t> Pixels() const override { return std::vector<std::uint8_t>(64 * 64, 200); }
 };
+
+/// Two pictures of red 200 and 100, each of 8 by 8 pixels within its padding, side by side.
+std::shared_ptr<engine::SpritePage> TwoPictures() {
+    constexpr int kPlace = 8 + 2 * engine::SpritePage::kPadding;
+    auto page = std::make_shared<engine::SpritePage>();
+    page->width = 2 * kPlace;
+    page->height = kPlace;
+    for (const std::uint8_t red : {200, 100}) {
+        auto& picture =
+            page->pictures.emplace_back(glm::ivec2(kPlace * page->pictures.size(), 0), glm::ivec2(kPlace));
+        const std::vector<glm::u8vec4> pixels(8 * 8, glm::u8vec4(red, 0, 0, 255));
+        stbi_write_png_to_func(
+            [](void* png, void* bytes, int count) {
+                static_cast<std::string*>(png)->append(static_cast<const char*>(bytes), count);
+            },
+            &picture.png, 8, 8, 4, pixels.data(), 0);
+    }
+    return page;
+}
 
 /// The red of a texel of the texture bound to the active unit.
 std::uint8_t BoundTexel() {
@@ -56,6 +76,20 @@ TEST(TextureCache, FreesACopyThatNothingHasDrawnForAWhileAndMakesItAgainWhenItIs
     cache.Bind(0, hidden);
     EXPECT_EQ(cache.Copies(), 2u);
     EXPECT_EQ(BoundTexel(), 200) << "made again in whole";
+}
+
+TEST(TextureCache, KeepsACopyMadeLateWhileItIsDrawn) {
+    const Screenshot context({8, 8});
+    TextureCache cache;
+    for (int frame = 0; frame <= TextureCache::kUnusedFrames; ++frame) cache.Sweep();
+    const auto page = TwoPictures();
+    const std::array first{engine::Vec2(0.25f, 0.5f)};
+    cache.Bind(0, page, first);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.Sweep();
+        cache.Bind(0, page);
+        EXPECT_EQ(BoundTexel(), 200) << "the picture drawn first is still there, after " << frame;
+    }
 }
 
 }  // namespace
