@@ -24,6 +24,12 @@ if(FORECOURT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(FORECOURT_SANITIZE OR FORECOURT_FUZZ)
+  # Every program built after this has the options that cmake/SanitizerOptions.cpp gives.
+  add_library(sanitizer-options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+  link_libraries(sanitizer-options)
+endif()
+
 if(FORECOURT_FUZZ)
   # The warnings are those of g++, which builds the game itself.
   add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all

@@ -176,7 +176,7 @@ TEST_F(PackerTest, TheBuiltInBundleNeedsNoOther) {
     ASSERT_TRUE(LoadBuiltInAssets());
     Get<Template>("Launch/Screen.prefab").Instantiate();
     EXPECT_THAT(PixelOf(Get<Sprite>("Sprite/New/Dot.png"), {0.75, 0.5}), ElementsAre(0, 0, 255, 255));
-    EXPECT_FALSE(Get<TextAsset>("Fonts/Chinese.ttf").text.empty());
+    EXPECT_GT(Get<TextAsset>("Fonts/Chinese.ttf").packed.size, 0u);
     EXPECT_FALSE(Library().Find("Sprite/New/Unused.png"));
 }
 

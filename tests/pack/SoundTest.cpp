@@ -63,7 +63,7 @@ protected:
 
     Channels Decode(const std::string& path) const {
         SF_INFO info{};
-        SNDFILE* file = sf_open(Write(path, clips.at(path).bytes).c_str(), SFM_READ, &info);
+        SNDFILE* file = sf_open(Write(path, clips.at(path).Bytes()).c_str(), SFM_READ, &info);
         if (file == nullptr) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
         std::vector<float> frames(info.frames * info.channels);
         frames.resize(sf_read_float(file, frames.data(), std::ssize(frames)));

@@ -47,6 +47,21 @@ AssetPtr<Asset> DecodeAs(PackedAsset& packed) {
     return T::Decode(packed.bytes);
 }
 
+AssetPtr<Asset> DecodePage(PackedAsset& packed) {
+    return SpritePage::Decode(packed.bytes, packed.file);
+}
+
+/// A font stored as it is stays in its file.
+AssetPtr<Asset> DecodeFont(PackedAsset& packed) {
+    auto font = std::make_shared<TextAsset>();
+    if (packed.file) {
+        font->packed = packed.file;
+    } else {
+        font->text = std::move(packed.bytes);
+    }
+    return font;
+}
+
 AssetPtr<Asset> DecodeTemplate(PackedAsset& packed) {
     return std::make_shared<Template>(Element::Parse(packed.bytes));
 }
@@ -57,7 +72,11 @@ AssetPtr<Asset> DecodeSound(PackedAsset& packed) {
     auto clip = std::make_shared<AudioClip>();
     ParseField(std::string_view(packed.bytes).substr(0, lineEnd), clip->length);
     clip->path = packed.path;
-    clip->bytes = packed.bytes.substr(lineEnd + 1);
+    if (packed.file && lineEnd != std::string::npos) {
+        clip->packed = packed.file.Part(lineEnd + 1, packed.file.size);
+    } else {
+        clip->bytes = packed.bytes.substr(lineEnd + 1);
+    }
     return clip;
 }
 
@@ -71,11 +90,17 @@ struct Decoder {
 };
 
 constexpr Decoder kDecoders[] = {
-    {".prefab", DecodeTemplate},   {".png", DecodeSprite},
-    {".spriteatlas", DecodeAtlas}, {SpritePage::kEnding, DecodeAs<SpritePage>},
-    {".mesh", DecodeAs<Mesh>},     {".mat", DecodeAs<Material>},
-    {".wav", DecodeSound},         {".ogg", DecodeSound},
-    {".mp3", DecodeSound},         {BundleManifest::kAssetName, DecodeManifest},
+    {".prefab", DecodeTemplate},
+    {".png", DecodeSprite},
+    {".spriteatlas", DecodeAtlas},
+    {SpritePage::kEnding, DecodePage},
+    {".ttf", DecodeFont},
+    {".mesh", DecodeAs<Mesh>},
+    {".mat", DecodeAs<Material>},
+    {".wav", DecodeSound},
+    {".ogg", DecodeSound},
+    {".mp3", DecodeSound},
+    {BundleManifest::kAssetName, DecodeManifest},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ struct PackedAsset {
     std::string bytes;
     /// Gives another asset that this one is made of, or null.
     std::function<AssetPtr<Asset>(const std::string& path)> findPart;
+    /// The same bytes in their file, when they lie there as they are.
+    FileSlice file;
 };
 
 /// The kind goes by the path's ending; any other ending is text. Damaged bytes throw or give null.

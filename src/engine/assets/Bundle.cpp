@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include <fstream>
-
 #include "engine/World.h"
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetLibrary.h"
@@ -26,7 +24,9 @@ AssetPtr<Asset> FindOrLoad(const Bundle& bundle, const std::string& path, AssetL
 
 }  // namespace
 
-Bundle::Bundle(std::string bytes) : bytes(std::move(bytes)) {
+Bundle::Bundle(std::string bytes, std::shared_ptr<const PackedFile> file)
+    : bytes(std::move(bytes)), file(std::move(file)) {
+    if (this->file) stored = StoredEntries(this->bytes);
     zip_source_t* source = zip_source_buffer_create(this->bytes.data(), this->bytes.size(), 0, nullptr);
     if (source == nullptr) return;
     archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
@@ -37,20 +37,21 @@ Bundle::~Bundle() {
     if (archive != nullptr) zip_discard(archive);
 }
 
-std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::shared_ptr<const PackedFile> file) {
     // The zip library would take no bytes at all for an empty archive.
     if (bytes.empty()) return nullptr;
-    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes)));
+    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes), std::move(file)));
     return bundle->archive != nullptr ? bundle : nullptr;
 }
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error) return nullptr;
+    auto packed = PackedFile::Open(file);
+    if (error || !packed) return nullptr;
     std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
-    return FromBytes(std::move(bytes));
+    if (packed->ReadAt(0, bytes.data(), bytes.size()) != size) return nullptr;
+    return FromBytes(std::move(bytes), std::move(packed));
 }
 
 std::vector<std::string> Bundle::AssetNames() const {
@@ -87,8 +88,11 @@ AssetPtr<Asset> Bundle::LoadAsset(std::string_view name, AssetLibrary& library) 
     auto content = Read(name);
     if (!content) return nullptr;
     try {
+        const auto place = stored.find(name);
         return DecodeAsset({PackagePath(name), std::move(*content),
-                            [&](const std::string& part) { return FindOrLoad(*this, part, library); }});
+                            [&](const std::string& part) { return FindOrLoad(*this, part, library); },
+                            place != stored.end() ? FileSlice{file, place->second.first, place->second.second}
+                                                  : FileSlice{}});
     } catch (const std::exception&) {
         return nullptr;
     }

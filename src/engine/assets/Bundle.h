@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/PackedFile.h"
 
 struct zip;
 
@@ -22,11 +24,14 @@ inline constexpr std::string_view kPackageRoot = "Assets/AssetsPackage/";
 /// The fonts and the launch scene, which are needed before any other bundle can be asked for.
 inline constexpr std::string_view kBuiltInBundle = "builtin.assetbundle";
 
-/// A zip file of packed assets, held in memory. The assets that came out of it outlive it.
+/// A zip file of packed assets, held in memory. The assets that came out of it outlive it. Those that are
+/// read only now and then leave their bytes in its file, when it has one and they are stored there as
+/// they are.
 class Bundle {
 public:
-    /// Null when the bytes are no bundle.
-    static std::shared_ptr<Bundle> FromBytes(std::string bytes);
+    /// Null when the bytes are no bundle. `file`, when there is one, holds the same bytes.
+    static std::shared_ptr<Bundle> FromBytes(std::string bytes,
+                                             std::shared_ptr<const PackedFile> file = nullptr);
     /// Null when the file is missing or no bundle.
     static std::shared_ptr<Bundle> FromFile(const std::filesystem::path& file);
 
@@ -44,9 +49,12 @@ public:
     AssetPtr<Asset> LoadAsset(std::string_view name, AssetLibrary& library) const;
 
 private:
-    explicit Bundle(std::string bytes);
+    Bundle(std::string bytes, std::shared_ptr<const PackedFile> file);
 
     std::string bytes;
+    std::shared_ptr<const PackedFile> file;
+    /// Where the entries stored as they are lie in `file`: offset and size.
+    std::map<std::string, std::pair<std::uint64_t, std::size_t>, std::less<>> stored;
     zip* archive = nullptr;  ///< Reads from `bytes`.
 };
 

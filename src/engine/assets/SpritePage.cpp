@@ -31,7 +31,8 @@ int TakeNumber(std::string_view& bytes, int largest) {
 
 }  // namespace
 
-std::shared_ptr<SpritePage> SpritePage::Decode(std::string_view bytes) {
+std::shared_ptr<SpritePage> SpritePage::Decode(std::string_view bytes, const FileSlice& file) {
+    const std::size_t size = bytes.size();
     auto page = std::make_shared<SpritePage>();
     page->width = TakeNumber(bytes, kLargestSide);
     page->height = TakeNumber(bytes, kLargestSide);
@@ -41,7 +42,12 @@ std::shared_ptr<SpritePage> SpritePage::Decode(std::string_view bytes) {
         picture.corner.y = TakeNumber(bytes, page->height);
         picture.size.x = TakeNumber(bytes, page->width - picture.corner.x);
         picture.size.y = TakeNumber(bytes, page->height - picture.corner.y);
-        picture.png = Take(bytes, TakeNumber(bytes, INT32_MAX));
+        const std::string_view png = Take(bytes, TakeNumber(bytes, INT32_MAX));
+        if (file && file.size == size) {
+            picture.packed = file.Part(size - bytes.size() - png.size(), png.size());
+        } else {
+            picture.png = png;
+        }
     }
     return page;
 }
@@ -54,8 +60,9 @@ std::string SpritePage::Encode() const {
         for (const int number : {picture.corner.x, picture.corner.y, picture.size.x, picture.size.y}) {
             WriteNumber(bytes, number);
         }
-        WriteNumber(bytes, static_cast<std::int32_t>(picture.png.size()));
-        bytes += picture.png;
+        const std::string png = picture.png.empty() ? picture.packed.Read() : picture.png;
+        WriteNumber(bytes, static_cast<std::int32_t>(png.size()));
+        bytes += png;
     }
     return bytes;
 }
@@ -77,8 +84,10 @@ std::vector<std::uint8_t> SpritePage::Picture::Pixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * kChannels);
     int columns = 0;
     int rows = 0;
+    const std::string kept = png.empty() ? packed.Read() : std::string();
+    const std::string& file = png.empty() ? kept : png;
     const std::unique_ptr<stbi_uc, void (*)(void*)> source(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
                               &columns, &rows, nullptr, kChannels),
         stbi_image_free);
     if (!source) return pixels;

@@ -21,14 +21,16 @@ public:
     struct Picture {
         glm::ivec2 corner{0};  ///< The top left of its place, padding included.
         glm::ivec2 size{0};    ///< Of that place.
-        std::string png;       ///< RGBA with premultiplied alpha.
+        std::string png;       ///< RGBA with premultiplied alpha; empty while it is left in `packed`.
+        FileSlice packed;
 
         /// The whole place, top row first; clear when the picture is damaged.
         std::vector<std::uint8_t> Pixels() const;
     };
 
-    /// Throws on damaged bytes.
-    static std::shared_ptr<SpritePage> Decode(std::string_view bytes);
+    /// Throws on damaged bytes. Where `file` holds the same bytes, the pictures stay there until they are
+    /// decoded.
+    static std::shared_ptr<SpritePage> Decode(std::string_view bytes, const FileSlice& file = {});
     std::string Encode() const;
 
     std::vector<std::uint8_t> Pixels() const override;

@@ -17,15 +17,36 @@ FT_Library StartFreeType() {
     return library;
 }
 
+/// Reads `count` bytes at `offset` of a packed font; with no count, answers whether it may go there.
+unsigned long ReadPacked(FT_Stream stream, unsigned long offset, unsigned char* into, unsigned long count) {
+    const auto& slice = *static_cast<const FileSlice*>(stream->descriptor.pointer);
+    if (count == 0) return offset <= slice.size ? 0 : 1;
+    return slice.ReadAt(offset, reinterpret_cast<char*>(into), count);
+}
+
 }  // namespace
 
 FontFace::FontFace(AssetPtr<TextAsset> fontFile)
     : file(std::move(fontFile)), library(StartFreeType(), &FT_Done_FreeType) {
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(file->text.data());
-    if (FT_New_Memory_Face(library.get(), bytes, static_cast<FT_Long>(file->text.size()), 0, &face) != 0) {
-        throw std::runtime_error("a font file cannot be read");
+    FT_Open_Args args{};
+    if (file->text.empty() && file->packed) {
+        stream = std::make_unique<FT_StreamRec>();
+        stream->size = static_cast<unsigned long>(file->packed.size);
+        stream->descriptor.pointer = const_cast<FileSlice*>(&file->packed);
+        stream->read = ReadPacked;
+        args.flags = FT_OPEN_STREAM;
+        args.stream = stream.get();
+    } else {
+        args.flags = FT_OPEN_MEMORY;
+        args.memory_base = reinterpret_cast<const FT_Byte*>(file->text.data());
+        args.memory_size = static_cast<FT_Long>(file->text.size());
     }
+    if (FT_Open_Face(library.get(), &args, 0, &face) != 0)
+        throw std::runtime_error("a font file cannot be read");
 }
+
+// The face, which reads from the stream, goes with the library, which is the first to go.
+FontFace::~FontFace() = default;
 
 bool FontFace::Has(char32_t code) const {
     return FT_Get_Char_Index(face, code) != 0;

@@ -8,6 +8,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StreamRec_;
 
 namespace engine {
 
@@ -23,8 +24,9 @@ struct GlyphBitmap {
 /// One font file. Needs no world.
 class FontFace {
 public:
-    /// Throws when the file is no font.
+    /// Throws when the file is no font. A font left in its packed file is read from there as needed.
     explicit FontFace(AssetPtr<TextAsset> file);
+    ~FontFace();
 
     bool Has(char32_t code) const;
     /// In ems.
@@ -33,6 +35,7 @@ public:
 
 private:
     AssetPtr<TextAsset> file;
+    std::unique_ptr<FT_StreamRec_> stream;  ///< Reads a packed font; it outlasts the face.
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library;
     FT_FaceRec_* face = nullptr;  ///< Owned by the library.
 };

@@ -74,7 +74,7 @@ OpenAlDevice::Name OpenAlDevice::BufferOf(const engine::AudioClip& clip) {
     Name& buffer = entry->second;
     if (!isNew) return buffer;
 
-    if (const auto samples = Samples::Decode(clip.bytes)) {
+    if (const auto samples = Samples::Decode(clip.Bytes())) {
         alGenBuffers(1, &buffer);
         alBufferData(buffer, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                      samples->values.data(),

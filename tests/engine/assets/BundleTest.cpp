@@ -5,6 +5,10 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/SpritePage.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -25,6 +29,58 @@ TEST(BundleTest, AssetsOutliveTheirBundle) {
     EXPECT_EQ(clip->path, "B.wav");
     EXPECT_EQ(clip->length, 1.5f);
     EXPECT_EQ(clip->bytes, "RIFF\n");
+}
+
+TEST(BundleTest, PicturesSoundsAndFontsOfABundleFileStayThereUntilTheyAreRead) {
+    SpritePage page;
+    page.width = page.height = 16;
+    page.pictures.push_back({{0, 0}, {8, 8}, "first picture"});
+    page.pictures.push_back({{8, 0}, {8, 8}, "second"});
+    const std::string encoded = page.Encode();
+    const auto file = std::filesystem::temp_directory_path() / "BundleTest.assetbundle";
+    std::ofstream(file, std::ios::binary) << WriteBundle(
+        {{kRoot + "A.page", encoded}, {kRoot + "B.wav", "1.5\nRIFF\n"}, {kRoot + "C.ttf", "a font"}});
+    auto bundle = Bundle::FromFile(file);
+    ASSERT_TRUE(bundle);
+    AssetLibrary library;
+    const auto loaded =
+        std::dynamic_pointer_cast<const SpritePage>(bundle->LoadAsset(kRoot + "A.page", library));
+    const auto clip = std::dynamic_pointer_cast<const AudioClip>(bundle->LoadAsset(kRoot + "B.wav", library));
+    const auto font = std::dynamic_pointer_cast<const TextAsset>(bundle->LoadAsset(kRoot + "C.ttf", library));
+    bundle.reset();
+    ASSERT_TRUE(loaded && clip && font);
+
+    ASSERT_EQ(loaded->pictures.size(), 2u);
+    EXPECT_EQ(loaded->pictures[0].png, "");
+    EXPECT_EQ(loaded->pictures[1].packed.Read(), "second");
+    EXPECT_EQ(loaded->Encode(), encoded);
+    EXPECT_EQ(clip->bytes, "");
+    EXPECT_EQ(clip->Bytes(), "RIFF\n");
+    EXPECT_EQ(clip->length, 1.5f);
+    EXPECT_EQ(font->text, "");
+    EXPECT_EQ(font->packed.Read(), "a font");
+    std::filesystem::remove(file);
+}
+
+TEST(BundleTest, OnlyEntriesSpeltOutPlainlyAreFoundInTheFile) {
+    const std::string bytes = WriteBundle({{"a.ttf", "abc"}, {"b.ttf", "defg"}});
+    const auto entries = StoredEntries(bytes);
+    ASSERT_EQ(entries.size(), 3u);  // With the package root's folder.
+    EXPECT_EQ(entries.at(kRoot).second, 0u);
+    EXPECT_EQ(bytes.substr(entries.at("b.ttf").first, entries.at("b.ttf").second), "defg");
+    // Cut short or damaged, an archive gives what it can still spell out, and never reads beyond its end.
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        for (const auto& [name, place] : StoredEntries(bytes.substr(0, size))) {
+            EXPECT_LE(place.first + place.second, size) << name;
+        }
+    }
+    std::string damaged = bytes;
+    for (std::size_t at = 0; at < damaged.size(); ++at) {
+        damaged[at] ^= 0x55;
+        for (const auto& [name, place] : StoredEntries(damaged))
+            EXPECT_LE(place.first + place.second, bytes.size());
+        damaged[at] ^= 0x55;
+    }
 }
 
 TEST(BundleTest, WhatIsMissingOrDamagedGivesNothing) {

@@ -147,7 +147,7 @@ void AssetBundleManager::FinishRequests() {
         // A bundle that is not what was packed fails as a missing one does.
         const bool isSound = !manifest || !manifest->FindDamage(request->assetbundleName, request->bytes);
         assetbundlesCaching[request->assetbundleName] =
-            isSound ? Bundle::FromBytes(std::move(request->bytes)) : nullptr;
+            isSound ? Bundle::FromBytes(std::move(request->bytes), std::move(request->file)) : nullptr;
     }
     std::erase_if(prosessingWebRequester, [](const Requester& request) { return request->IsDone(); });
 }

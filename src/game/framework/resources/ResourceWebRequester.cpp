@@ -1,6 +1,6 @@
 #include "game/framework/resources/ResourceWebRequester.h"
 
-#include <fstream>
+#include <filesystem>
 
 namespace game {
 
@@ -30,12 +30,13 @@ void ResourceWebRequester::ReadFile() {
     const std::filesystem::path path = url.substr(kFileScheme.size());
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    if (!failure) {
+    file = engine::PackedFile::Open(path);
+    if (!failure && file) {
         bytes.resize(size);
-        if (std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-            return;
+        if (file->ReadAt(0, bytes.data(), bytes.size()) == size) return;
     }
     bytes.clear();
+    file.reset();
     error = "cannot read " + path.string();
 }
 

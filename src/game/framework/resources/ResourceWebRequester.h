@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/PackedFile.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/resources/ResourceAsyncOperation.h"
 
@@ -22,6 +23,8 @@ public:
 
     // The outcome, once done
     std::string bytes;
+    /// The file that they were read from, which packed assets may leave theirs in; null from the network.
+    std::shared_ptr<const engine::PackedFile> file;
     std::string error;  ///< Empty on success.
 
 private:
