@@ -63,7 +63,7 @@ AssetPtr<Asset> DecodeFont(PackedAsset& packed) {
 }
 
 AssetPtr<Asset> DecodeTemplate(PackedAsset& packed) {
-    return std::make_shared<Template>(Element::Parse(packed.bytes));
+    return std::make_shared<Template>(std::move(packed.bytes));
 }
 
 /// A line with the length in seconds stands before the sound file.

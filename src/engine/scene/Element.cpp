@@ -18,13 +18,22 @@ Element Convert(const pugi::xml_node& source) {
     return element;
 }
 
+void Load(pugi::xml_document& document, std::string_view xml) {
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    if (!result) throw std::invalid_argument(result.description());
+}
+
 }  // namespace
 
 Element Element::Parse(std::string_view xml) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-    if (!result) throw std::invalid_argument(result.description());
+    Load(document, xml);
     return Convert(document.document_element());
+}
+
+void Element::Check(std::string_view xml) {
+    pugi::xml_document document;
+    Load(document, xml);
 }
 
 }  // namespace engine

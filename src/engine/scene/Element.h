@@ -17,6 +17,8 @@ struct Element {
 
     /// Throws when the text is not well-formed XML.
     static Element Parse(std::string_view xml);
+    /// Throws as `Parse` would, and builds nothing.
+    static void Check(std::string_view xml);
 };
 
 }  // namespace engine

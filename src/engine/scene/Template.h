@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Asset.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Node.h"
@@ -9,6 +11,8 @@ namespace engine {
 /// A subtree that can be put into the scene any number of times. See docs/templates.md.
 class Template : public Asset {
 public:
+    /// Throws when the text is not well-formed XML. The text is kept as it is until the first copy.
+    explicit Template(std::string xml);
     explicit Template(Element root) : root(std::move(root)) {}
 
     /// A new copy, named after the template's root, as the last child of `parent` or as a scene root.
@@ -16,7 +20,10 @@ public:
     Node& Instantiate(Ref<Node> parent = {}) const;
 
 private:
-    Element root;
+    // What the prototype is built from, until it is: most templates are never copied, and the text is about a
+    // fifth of the size of its elements. Neither is needed once the prototype stands.
+    mutable std::string xml;
+    mutable std::optional<Element> root;
     mutable std::unique_ptr<Node> prototype;  ///< Built at first use, when its assets have been loaded.
 };
 

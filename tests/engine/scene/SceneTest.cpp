@@ -2,6 +2,7 @@
 
 #include "engine/Probe.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
@@ -176,6 +177,22 @@ TEST_F(SceneTest, ACloneRefersToItsOwnPartsBeforeAnyHookRuns) {
     EXPECT_EQ(copy.Get<Pointer>()->target, copy.Find("part"));
     EXPECT_EQ(copy.Get<Pointer>()->count, 2);
     EXPECT_TRUE(copy.Get<Pointer>()->foundAtCreation);
+}
+
+TEST_F(SceneTest, ATemplateKeptAsTextIsReadWhenFirstCopiedAndLastsAFailedCopy) {
+    EXPECT_THROW(Template("<node><node"), std::invalid_argument);
+
+    const Template source(
+        R"(<node name="stand"><node name="part"/><Pointer target="part" count="2"/></node>)");
+    EXPECT_THROW(source.Instantiate(), std::exception);  // Pointer is not known yet.
+    world->Single<ComponentRegistry>().Register<Pointer>();
+    for (int copy = 0; copy < 2; ++copy) {
+        Node& stand = source.Instantiate();
+        EXPECT_EQ(stand.name, "stand");
+        ASSERT_TRUE(stand.Get<Pointer>());
+        EXPECT_EQ(stand.Get<Pointer>()->count, 2);
+        EXPECT_EQ(stand.Get<Pointer>()->target, stand.Find("part"));
+    }
 }
 
 TEST_F(SceneTest, ABrokenTemplateNamesItsSource) {
