@@ -56,36 +56,50 @@ void Scene::BeginNewComponents() {
         }
     }
 
-    std::erase_if(scheduled, [](const Ref<Component>& component) {
-        if (!component) return true;
-        component->scheduled = component->running && (component->ticks || component->lateTicks);
-        return !component->scheduled;
-    });
+    for (auto [list, wanted] :
+         {std::pair{&ticking, &Component::ticks}, {&lateTicking, &Component::lateTicks}}) {
+        std::erase_if(*list, [wanted](const Ref<Component>& component) {
+            if (!component) return true;
+            component->scheduled = component->running && (component->ticks || component->lateTicks);
+            return !component->running || !(component.Get()->*wanted);
+        });
+    }
     std::erase(arrivals, Ref<Component>());
     if (arrivals.empty()) return;
-    std::ranges::move(arrivals, std::back_inserter(scheduled));
+    // Each list is in order already: the arrivals, put in order, merge into it.
+    std::ranges::sort(arrivals, {}, order);
+    const std::size_t ticks = ticking.size();
+    const std::size_t lateTicks = lateTicking.size();
+    for (const Ref<Component>& component : arrivals) {
+        component->scheduled = component->ticks || component->lateTicks;
+        if (component->ticks) ticking.push_back(component);
+        if (component->lateTicks) lateTicking.push_back(component);
+    }
     arrivals.clear();
-    std::ranges::sort(scheduled, {}, order);
+    std::ranges::inplace_merge(ticking, ticking.begin() + static_cast<std::ptrdiff_t>(ticks), {}, order);
+    std::ranges::inplace_merge(lateTicking, lateTicking.begin() + static_cast<std::ptrdiff_t>(lateTicks), {},
+                               order);
 }
 
 void Scene::Tick() {
-    CallScheduled(&Component::ticks, &Component::Tick);
+    CallScheduled(ticking, &Component::ticks, &Component::Tick);
 }
 
 std::vector<Ref<Component>> Scene::Ticking() const {
-    std::vector<Ref<Component>> ticking;
-    for (const Ref<Component>& component : scheduled) {
-        if (component && component->running && component->ticks) ticking.push_back(component);
+    std::vector<Ref<Component>> wanting;
+    for (const Ref<Component>& component : ticking) {
+        if (component && component->running && component->ticks) wanting.push_back(component);
     }
-    return ticking;
+    return wanting;
 }
 
 void Scene::LateTick() {
-    CallScheduled(&Component::lateTicks, &Component::LateTick);
+    CallScheduled(lateTicking, &Component::lateTicks, &Component::LateTick);
 }
 
-void Scene::CallScheduled(bool Component::*wanted, void (Component::*hook)()) {
-    for (const Ref<Component>& entry : scheduled) {
+void Scene::CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
+                          void (Component::*hook)()) {
+    for (const Ref<Component>& entry : list) {
         Component* component = entry.Get();
         if (component == nullptr || !component->running || !(component->*wanted)) continue;
         Guarded(component, [&] { (component->*hook)(); });

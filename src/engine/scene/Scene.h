@@ -40,13 +40,17 @@ private:
 
     void Schedule(Component& component);
     void FreeLater(std::unique_ptr<Object> object) { remains.push_back(std::move(object)); }
-    void CallScheduled(bool Component::*wanted, void (Component::*hook)());
+    static void CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
+                              void (Component::*hook)());
     static void DisposeWithin(Node& subtree);
     static void MarkDestroyed(Node& subtree);
 
     std::unique_ptr<Node> top;
-    std::vector<Ref<Component>> arrivals;   ///< Enabled since the last `BeginNewComponents`.
-    std::vector<Ref<Component>> scheduled;  ///< Begun and wanting ticks, in creation order.
+    std::vector<Ref<Component>> arrivals;  ///< Enabled since the last `BeginNewComponents`.
+    /// Begun and wanting the hook, in creation order: each walk passes over no component that only
+    /// wants the other.
+    std::vector<Ref<Component>> ticking;
+    std::vector<Ref<Component>> lateTicking;
     std::vector<Ref<Node>> doomed;
     std::vector<std::unique_ptr<Object>> remains;  ///< Destroyed, but perhaps still on the call stack.
     std::uint64_t componentsCreated = 0;

@@ -30,6 +30,35 @@ TEST_F(SceneTest, HooksWaitForActivationAndTicksFollowCreationOrder) {
                 ElementsAre("early.disable", "late.tick", "early.enable", "early.tick", "late.tick"));
 }
 
+/// Ticks late only, noting it beside the probes.
+class LateProbe : public Component {
+public:
+    explicit LateProbe(std::shared_ptr<Log> log) : log(std::move(log)) {}
+
+private:
+    void LateTick() override { log->push_back(GetNode().name + ".late"); }
+
+    std::shared_ptr<Log> log;
+};
+
+TEST_F(SceneTest, TicksAndLateTicksEachFollowCreationOrderWhicheverAComponentWants) {
+    NewProbe("a");
+    LateProbe& second = Node::Create("b").Add<LateProbe>(log);
+    const Ref<Probe> third = NewProbe("c");
+    Node::Create("d").Add<LateProbe>(log);
+    Step();
+    Noted();
+
+    third->GetNode().SetActive(false);
+    second.SetEnabled(false);
+    Step();
+    third->GetNode().SetActive(true);
+    second.SetEnabled(true);
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("c.disable", "a.tick", "d.late", "c.enable", "a.tick", "c.tick",
+                                     "b.late", "d.late"));
+}
+
 TEST_F(SceneTest, ADestroyedNodeLastsUntilTheFrameEnds) {
     Node& parent = Node::Create("parent");
     const Ref<Probe> probe = NewProbe("child", parent);
