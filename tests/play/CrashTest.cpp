@@ -7,6 +7,7 @@
 
 #include "drive/DrivenGame.h"
 #include "drive/Hand.h"
+#include "drive/Player.h"
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
 #include "engine/core/Random.h"
@@ -173,17 +174,33 @@ std::pair<std::vector<Vec2>, std::vector<Vec2>> TapPoints() {
     return points;
 }
 
+/// Taps that a player gives the same window before it has had enough of it.
+constexpr int kPatience = 3;
+
 /// Plays about `frames` frames, tapping now and then at random. Answers the number of purchases.
 int PlayAtRandom(drive::Stepper& game, RandomSource& chance, int frames) {
     drive::Hand hand(game);
     int purchases = 0;
+    // The way out of the window that the player taps in, and how often it has tapped there.
+    Ref<Node> wayOut;
+    int taps = 0;
     for (int frame = 0; frame < frames;) {
         const auto [inWindows, elsewhere] = TapPoints();
-        // A player mostly answers the window that is open.
-        const auto& points = !inWindows.empty() && chance.Range(0, 3) > 0 ? inWindows : elsewhere;
+        // A player mostly answers the window that is open, and once it has had enough of one, leaves it
+        // the way the sensible player does, whatever else it offers.
+        const bool inWindow = !inWindows.empty() && chance.Range(0, 3) > 0;
+        const auto& points = inWindow ? inWindows : elsewhere;
         if (!points.empty() && chance.Range(0, 3) == 0) {
+            Ref<Node> out;
+            if (inWindow) {
+                const Ref<Node> way = drive::WayOut();
+                taps = way == wayOut ? taps + 1 : 1;
+                wayOut = way;
+                if (taps > kPatience) std::swap(out, wayOut);
+            }
             const BigNumber before = GameDataMgr::Instance().Money();
-            hand.Press(points[chance.Range(0, static_cast<int>(points.size()))]);
+            hand.Press(out ? *drive::PressPoint(*out)
+                           : points[chance.Range(0, static_cast<int>(points.size()))]);
             const BigNumber after = GameDataMgr::Instance().Money();
             if (after != before && GameUtils::Compare(before, after)) ++purchases;
         }

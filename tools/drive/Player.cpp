@@ -94,8 +94,17 @@ Ref<Node> FindAnyCloser(const Node& root) {
     return {};
 }
 
-/// The best button of the newest window that has one.
-Ref<Node> NextButton() {
+bool TutorialIsUp() {
+    return UIMgr::Instance().UIGuildContent->ChildCount() > 0;
+}
+
+double Money() {
+    return std::stod(game::GameUtils::ListToDigits(GameDataMgr::Instance().Money()));
+}
+
+}  // namespace
+
+Ref<Node> WayOut() {
     for (const Ref<Node>& window : OpenWindows()) {
         // A phone chat asks before the player leaves it, and there the cancel button is the way out.
         const Ref<Node> leave = window->Find("Content/TipsChooseUI/Content/CancelButton");
@@ -106,16 +115,6 @@ Ref<Node> NextButton() {
     }
     return {};
 }
-
-bool TutorialIsUp() {
-    return UIMgr::Instance().UIGuildContent->ChildCount() > 0;
-}
-
-double Money() {
-    return std::stod(game::GameUtils::ListToDigits(GameDataMgr::Instance().Money()));
-}
-
-}  // namespace
 
 void Player::Play(double seconds) {
     const double end = game.SecondsPlayed() + seconds;
@@ -156,13 +155,13 @@ void Player::GoHome() {
             FollowTutorials(game, hand);
             continue;
         }
-        if (const Ref<Node> button = NextButton()) {
+        if (const Ref<Node> button = WayOut()) {
             hand.TapAt(ScreenPosition(*button));
             continue;
         }
         if (OpenWindows().empty()) return;
         // What is left offers nothing to tap yet, such as a window on its way in or out.
-        if (!game.RunUntil([] { return OpenWindows().empty() || NextButton() || TutorialIsUp(); },
+        if (!game.RunUntil([] { return OpenWindows().empty() || WayOut() || TutorialIsUp(); },
                            kLongestWindowWait)) {
             const Ref<Node> window = OpenWindows().front();
             std::string offered;

@@ -55,4 +55,9 @@ private:
     std::map<std::string, double> refused;
 };
 
+/// The button by which a player leaves the newest window that offers one: what the window gives, else
+/// what closes it, watching no video. A treasure hunt, which has no close, is left by turning a card and
+/// collecting it. Empty while no window offers a way out.
+Ref<Node> WayOut();
+
 }  // namespace drive
