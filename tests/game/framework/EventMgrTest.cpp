@@ -72,7 +72,8 @@ protected:
     Listener& b = Node::Create("b").Add<Listener>();
 };
 
-TEST_F(EventMgrTest, ADispatchReachesThoseWhoListenedWhenItBegan) {
+TEST_F(EventMgrTest, ADispatchReachesThoseWhoListenedWhenItBeganAndHaveNotLeft) {
+    Listener& c = Node::Create("c").Add<Listener>();
     std::string order;
     bus.AddListener(kEvent, &a, [&] {
         order += 'A';
@@ -81,11 +82,20 @@ TEST_F(EventMgrTest, ADispatchReachesThoseWhoListenedWhenItBegan) {
         bus.AddListener(kEvent, &b, [&] { order += 'C'; });
     });
     bus.AddListener(kEvent, &b, [&] { order += 'B'; });
+    bus.AddListener(kEvent, &a, [&] { order += 'D'; });
+    bus.AddListener(kEvent, &c, &Listener::Count);
+    bus.AddListener(kEvent, &c, [&] {
+        order += 'E';
+        bus.RemoveListener(kEvent, &c, &Listener::Count);
+    });
+    bus.AddListener(kEvent, &c, &Listener::Count);
 
     bus.DispatchEvent(kEvent);
-    EXPECT_EQ(order, "AB");
+    EXPECT_EQ(order, "AE");
+    EXPECT_EQ(c.calls, 1) << "the later of two equal subscriptions ended";
     bus.DispatchEvent(kEvent);
-    EXPECT_EQ(order, "ABC");
+    EXPECT_EQ(order, "AEEC");
+    EXPECT_EQ(c.calls, 2);
 }
 
 TEST_F(EventMgrTest, ASubscriptionEndsByOwnerAndMethodOrWithItsOwner) {

@@ -20,6 +20,7 @@ void EventMgr::Add(const Key& key, Subscription subscription) {
     if (entry == dic.end()) entry = dic.try_emplace(StoredKey{std::string(key.name), key.payload}).first;
     auto& subscriptions = entry->second;
     std::erase_if(subscriptions, [](const Subscription& held) { return !held.call; });
+    subscription.serial = ++lastSerial;
     subscriptions.push_back(std::move(subscription));
 }
 
@@ -32,12 +33,14 @@ void EventMgr::RemoveLast(const Key& key, const Object* owner, const std::string
         subscriptions.rbegin(), subscriptions.rend(),
         [&](const Subscription& held) { return held.call.Owner().Get() == owner && held.method == method; });
     if (last != subscriptions.rend()) subscriptions.erase(std::next(last).base());
+    ++removals;
 }
 
 void EventMgr::RemoveOwner(const Key& key, const Object* owner) {
     const auto entry = dic.find(key);
     if (entry == dic.end()) return;
     std::erase_if(entry->second, [&](const Subscription& held) { return held.call.Owner().Get() == owner; });
+    ++removals;
 }
 
 void EventMgr::RemoveListeners(const Object* owner) {
@@ -45,16 +48,29 @@ void EventMgr::RemoveListeners(const Object* owner) {
         std::erase_if(subscriptions,
                       [&](const Subscription& held) { return held.call.Owner().Get() == owner; });
     }
+    ++removals;
 }
 
 void EventMgr::Dispatch(const Key& key, const void* payload) {
     const auto entry = dic.find(key);
     if (entry == dic.end()) return;
 
-    std::vector<Callback<const void*>> snapshot;
+    // Those who subscribe during the dispatch hear the next one; those who leave during it hear no more.
+    std::vector<std::pair<std::uint64_t, Callback<const void*>>> snapshot;
     snapshot.reserve(entry->second.size());
-    for (const Subscription& subscription : entry->second) snapshot.push_back(subscription.call);
-    for (const auto& call : snapshot) call(payload);
+    for (const Subscription& subscription : entry->second)
+        snapshot.emplace_back(subscription.serial, subscription.call);
+    const std::uint64_t removed = removals;
+    for (const auto& [serial, call] : snapshot) {
+        if (removals != removed && !IsSubscribed(key, serial)) continue;
+        call(payload);
+    }
+}
+
+bool EventMgr::IsSubscribed(const Key& key, std::uint64_t serial) const {
+    const auto entry = dic.find(key);
+    // Serials rise along each list.
+    return entry != dic.end() && std::ranges::binary_search(entry->second, serial, {}, &Subscription::serial);
 }
 
 void EventMgr::Defer(std::function<void()> dispatch) {

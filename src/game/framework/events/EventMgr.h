@@ -42,10 +42,14 @@ public:
         RemoveOwner(KeyOf(event), owner);
     }
     void RemoveListeners(const Object* owner);
-    void RemoveAllListener() { dic.clear(); }
+    void RemoveAllListener() {
+        dic.clear();
+        ++removals;
+    }
 
-    /// Calls those who were subscribed when it began, in order. An exception reaches the caller. An
-    /// event that carries an optional may be sent without a value.
+    /// Calls those who were subscribed when it began, in order, but none whose subscription has ended
+    /// meanwhile. An exception reaches the caller. An event that carries an optional may be sent without a
+    /// value.
     template <class T>
     requires EventWithoutPayload<T>
     void DispatchEvent(const Event<T>& event) {
@@ -100,6 +104,7 @@ private:
     struct Subscription {
         Callback<const void*> call;  ///< Given the payload, of the key's type; null for none.
         std::string method;          ///< The bytes of the method pointer; empty for a lambda.
+        std::uint64_t serial = 0;    ///< Rises with each subscription, so it tells equal ones apart.
     };
 
     template <class T>
@@ -148,10 +153,14 @@ private:
     void RemoveLast(const Key& key, const Object* owner, const std::string& method);
     void RemoveOwner(const Key& key, const Object* owner);
     void Dispatch(const Key& key, const void* payload);
+    bool IsSubscribed(const Key& key, std::uint64_t serial) const;
     static void Defer(std::function<void()> dispatch);
 
     std::map<StoredKey, std::vector<Subscription>, KeyOrder> dic;
     Ref<Component> lateDispatcher;
+    std::uint64_t lastSerial = 0;
+    /// Counts the calls that may have ended subscriptions, so that a dispatch looks them up only then.
+    std::uint64_t removals = 0;
 };
 
 }  // namespace game
