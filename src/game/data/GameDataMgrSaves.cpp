@@ -57,6 +57,11 @@ void AddNewDailies(DailyData& record) {
     }
 }
 
+/// A table that has lost rows since the save leaves the steps beyond its end done.
+void EndStepsWithTheTable(AssistantData& record) {
+    record.currIndex = std::min(record.currIndex, GameConfigDataBase::GetLength<TaskAssistantConfig>());
+}
+
 void AddNewCountdowns(UnlockCdData& record) {
     for (const auto& [space, seconds] : UnlockCdData().mDict) {
         if (!record.mDict.contains(space)) record.mDict[space] = seconds;
@@ -141,6 +146,7 @@ void GameDataMgr::LoadSections() {
     AddNewRaceCars(*carLevelUpDatas);
     AddNewDailies(*dailyData);
     AddNewCountdowns(*unlockCdData);
+    EndStepsWithTheTable(*assistantData);
 }
 
 void GameDataMgr::CheckTimeIsCheat() {

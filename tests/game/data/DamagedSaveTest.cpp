@@ -4,6 +4,7 @@
 #include "game/data/save/AllRecords.h"
 #include "game/data/save/RecordChecks.h"
 #include "game/data/save/SaveUtil.h"
+#include "game/data/tables/MissionTables.h"
 #include "game/support/DataTest.h"
 
 namespace game {
@@ -92,6 +93,7 @@ TEST_F(DamagedSaveTest, ASectionThatDoesNotFitIsSetAsideAndPlayGoesOnFromTheCopy
         {SavePath::CARSHOW_DATA, R"({"carIDs": [0, 0]})", "carIDs"},
         {SavePath::MISSION_DATA, R"({"currShow": [9999]})", "currShow"},
         {SavePath::LUCKY_DATA, R"({"chanceNum": -1})", "chanceNum"},
+        {SavePath::ASSISTANT_DATA, R"({"currIndex": -1})", "currIndex"},
         {SavePath::DIAMOND, "-5", "count"},
         {SavePath::CAR_PART, "-100", "count"},
         {SavePath::POPULARITY, "18446744073709551615", "level table"},
@@ -155,6 +157,20 @@ TEST_F(DamagedSaveTest, WhatPlayCanStoreAtTheEdgeOfATableIsNoDamage) {
     Step();
     Relaunch();
     EXPECT_THAT(store->reasons, testing::IsEmpty());
+}
+
+TEST_F(DamagedSaveTest, AnAssistantStepPastATableThatLostRowsLoadsAsEveryStepDone) {
+    const int steps = GameConfigDataBase::GetLength<TaskAssistantConfig>();
+    Store(SavePath::DIAMOND, "78");
+    Store(SavePath::ASSISTANT_DATA,
+          fmt::format(R"({{"currIndex": {}, "missionCurrent": {{"gone": {{"isGet": true}}}}}})", steps + 2));
+    Relaunch();
+    EXPECT_THAT(store->reasons, testing::IsEmpty());
+    EXPECT_EQ(Data().Diamond(), 78);
+    const AssistantData& assistant = *Data().assistantData;
+    EXPECT_EQ(assistant.currIndex, steps);
+    EXPECT_EQ(assistant.CurrentRow(), nullptr);
+    EXPECT_TRUE(assistant.missionCurrent.contains("gone"));
 }
 
 TEST_F(DamagedSaveTest, WithTheCopyDamagedTooNothingOfEitherIsKept) {

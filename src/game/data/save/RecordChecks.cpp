@@ -194,7 +194,7 @@ void CheckRecord(const MilepostData& record) {
 }
 
 void CheckRecord(const AssistantData& record) {
-    CheckRange("currIndex", record.currIndex, 0, GameConfigDataBase::GetLength<TaskAssistantConfig>());
+    CheckRange("currIndex", record.currIndex, 0, kNoLimit);  // Past a table that lost rows: all done.
 }
 
 void CheckRecord(const TaskScheduleData& record) {
