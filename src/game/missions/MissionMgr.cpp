@@ -108,7 +108,10 @@ void MissionMgr::AddAssistant(const std::string& id, std::int64_t num, bool isAd
     const auto* row = RowOf<TaskAssistantConfig>(id);
     if (!row) return;
     AssistantData& steps = *dataMgr.assistantData;
-    if (!Advance(steps.CurrentData(id), row->Target, num, isAdd)) return;
+    // The first report makes the step's cell, and so reaches a target of nothing.
+    const bool isFirstReport = !steps.missionCurrent.contains(id);
+    if (!Advance(steps.CurrentData(id), row->Target, num, isAdd) && !(isFirstReport && row->Target == 0))
+        return;
 
     steps.Save();
     if (row != steps.CurrentRow()) return;

@@ -111,6 +111,24 @@ TEST_F(AssistantTest, OnlyTheCurrentWaitingStepCanBeClaimedAndOnlyOnce) {
     EXPECT_EQ(Wallet(), (Amounts{300, 0}));
 }
 
+TEST_F(AssistantTest, AStepWithATargetOfNothingWaitsForItsFirstReport) {
+    LaunchWithSteps("z,完美服务,完成10次完美服务,0,300,0,14,1,3\n" + std::string(kThreeSteps));
+    ASSERT_TRUE(StripShown());
+    EXPECT_TRUE(IsShown("AssistantContent/Bg/GotoButton"));
+    EXPECT_FALSE(Steps().IsTips());
+    Tap("AssistantContent/Bg");
+    EXPECT_TRUE(IsShown("AssistantUI/Content/OnJump")) << "the window offers no claim";
+    EXPECT_FALSE(IsShown("AssistantUI/Content/RewardButton"));
+    EXPECT_FALSE(Steps().missionCurrent.contains("z")) << "showing the step makes no progress";
+    Tap("AssistantUI/Content/OkButton");
+
+    Hub().AddAssistant("z");
+    ASSERT_TRUE(IsShown("AssistantContent/Bg/DoneButton"));
+    Tap("AssistantContent/Bg/DoneButton");
+    EXPECT_EQ(Wallet(), (Amounts{300, 0}));
+    EXPECT_EQ(Steps().currIndex, 1);
+}
+
 TEST_F(AssistantTest, TheStripHidesWithoutTheSwitchOrOutsideTheStepsMapWhileCountersRunOn) {
     struct Case {
         bool isAssistant;

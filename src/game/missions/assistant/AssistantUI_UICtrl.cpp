@@ -35,7 +35,7 @@ void AssistantUI_UICtrl::Init() {
     if (!config) return Close();
 
     AssistantData& steps = *GameDataMgr::Instance().assistantData;
-    const std::int64_t progress = steps.CurrentData(config->id).currentNum;
+    const std::int64_t progress = steps.Progress(config->id);
     taskNameText->text = LanMgr::GetStr(config->Name);
     taskDesText->text = LanMgr::GetStr(config->Des);
     rewardIcon->sprite = GamePool::GetSprite(rewardIconStr);

@@ -55,7 +55,7 @@ void HomeTopAssistant::Init() {
     const int stage = GameDataMgr::Instance().playerData->gameStage;
     if (std::ranges::find(config->Map, stage) == config->Map.end()) return SetActive(false);
 
-    const std::int64_t progress = Steps().CurrentData(config->id).currentNum;
+    const std::int64_t progress = Steps().Progress(config->id);
     contentText->text = LanMgr::GetStr(config->Des) + "(" + Figures::Progress(progress, config->Target) + ")";
     SetGetOrDoneBtn(Steps().IsTips());
     if (!IsSwitchedOn()) SetActive(false);

@@ -10,9 +10,17 @@ const TaskAssistantConfig* AssistantData::CurrentRow() const {
     return RowAt<TaskAssistantConfig>(currIndex);
 }
 
-bool AssistantData::IsTips() {
+std::int64_t AssistantData::Progress(const std::string& id) const {
+    const auto cell = missionCurrent.find(id);
+    return cell != missionCurrent.end() ? cell->second->currentNum : 0;
+}
+
+bool AssistantData::IsTips() const {
     const TaskAssistantConfig* row = CurrentRow();
-    return row && CurrentData(row->id).IsWaiting(row->Target);
+    if (!row) return false;
+    // Without a cell no report has come, even for a target of nothing.
+    const auto cell = missionCurrent.find(row->id);
+    return cell != missionCurrent.end() && cell->second->IsWaiting(row->Target);
 }
 
 bool AssistantData::OnGetReward(const std::string& id) {
