@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t kMostSpecks = 500;
 constexpr float kFadeShare = 0.35f;  ///< Of a life, unless a curve says otherwise.
+constexpr double kNever = std::numeric_limits<double>::infinity();
+/// Far more than the rounding of a clock of years, and far less than a frame: a speck this close to
+/// its end is looked at with the exact test.
+constexpr double kDeathMargin = 1e-6;
 
 /// Numbers the specks of a world; each one's chance comes from its number.
 struct SpeckSerial {
@@ -62,6 +66,7 @@ void ParticleSystem::OnDisable() {
     RunningList<ParticleSystem>::Current().Remove(*this);
     state = State::Idle;
     births.clear();
+    firstDeath = kNever;
 }
 
 void ParticleSystem::Start() {
@@ -73,7 +78,11 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::Advance(Seconds delta) {
     clock += delta;
-    std::erase_if(births, [&](const Birth& birth) { return clock - birth.time >= birth.lifetime; });
+    if (clock + kDeathMargin >= firstDeath) {
+        std::erase_if(births, [&](const Birth& birth) { return clock - birth.time >= birth.lifetime; });
+        firstDeath = kNever;
+        for (const Birth& birth : births) firstDeath = std::min(firstDeath, birth.time + birth.lifetime);
+    }
     if (state == State::Emitting) Emit(delta);
     if (state == State::Draining && births.empty() && !WaitsForDescendants()) {
         state = State::Idle;
@@ -106,7 +115,9 @@ void ParticleSystem::AddSpecks(int count, Seconds over) {
         RandomSource chance(++World::Current().Single<SpeckSerial>().last);
         const Seconds life = chance.Range(lifetime.x, lifetime.y);
         const auto seed = static_cast<std::uint64_t>(chance.Range(0, std::numeric_limits<int>::max()));
-        if (life > 0) births.push_back({clock - over * i / count, life, seed, GetNode().WorldMatrix()});
+        if (life <= 0) continue;
+        births.push_back({clock - over * i / count, life, seed, GetNode().WorldMatrix()});
+        firstDeath = std::min(firstDeath, births.back().time + life);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -97,6 +98,8 @@ private:
     float owed = 0;  ///< The part of a speck that the rate has built up.
     bool burstIsDue = false;
     std::vector<Birth> births;
+    /// The earliest that any speck of `births` ends, so that frames in which none does pass them by.
+    double firstDeath = std::numeric_limits<double>::infinity();
 
     BOOST_DESCRIBE_CLASS(ParticleSystem, (),
                          (duration, delay, loop, emitting, playOnEnable, rate, burst, area, direction, spread,

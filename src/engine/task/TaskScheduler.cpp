@@ -11,7 +11,12 @@ struct detail::TaskState {
     Task root;
     Ref<Component> owner;
     TaskScheduler::Lifetime lifetime;
+    TaskScheduler* scheduler = nullptr;
     bool ended = false;  ///< Its frames are freed later, since it may be running just now.
+
+    void End() {
+        if (!std::exchange(ended, true)) scheduler->anyEnded = true;
+    }
 
     std::coroutine_handle<> waiting;
     WaitKind kind = WaitKind::NextFrame;
@@ -33,7 +38,8 @@ void detail::Waiter::Park(TaskState& state, std::coroutine_handle<> waiting) con
     state.kind = kind;
     state.dueTime = (kind == WaitKind::RealTime ? Time::RealElapsed() : Time::Elapsed()) + seconds;
     state.waitFrame = Time::Frame();
-    state.waitOrder = ++TaskScheduler::Current().waitsSoFar;
+    state.waitOrder = ++state.scheduler->waitsSoFar;
+    if (kind == WaitKind::EndOfFrame) state.scheduler->anyAtEndOfFrame = true;
 }
 
 std::coroutine_handle<> Task::ReturnToCaller::await_suspend(Handle finished) const noexcept {
@@ -56,7 +62,7 @@ bool TaskHandle::IsRunning() const {
 }
 
 void TaskHandle::Stop() {
-    if (const auto task = state.lock()) task->ended = true;
+    if (const auto task = state.lock()) task->End();
 }
 
 Task WaitFor(TaskHandle other) {
@@ -70,6 +76,7 @@ TaskScheduler& TaskScheduler::Current() {
 TaskHandle TaskScheduler::Start(Component& owner, Task task, Lifetime lifetime) {
     const auto state = std::make_shared<detail::TaskState>(std::move(task), owner, lifetime);
     state->root.handle.promise().state = state.get();
+    state->scheduler = this;
     state->waiting = state->root.handle;
     tasks.push_back(state);
     ++owner.taskCount;
@@ -83,7 +90,7 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task, Lifetime lifetime) 
 void TaskScheduler::StopOwnedBy(const Component& owner, Lifetime ended) {
     if (owner.taskCount == 0) return;
     for (const auto& task : tasks) {
-        if (task->owner.Get() == &owner && task->lifetime <= ended) task->ended = true;
+        if (task->owner.Get() == &owner && task->lifetime <= ended) task->End();
     }
 }
 
@@ -92,15 +99,21 @@ std::size_t TaskScheduler::Count() const {
 }
 
 void TaskScheduler::Run(bool endOfFrame) {
-    const FrameClock& clock = World::Current().Single<FrameClock>();
-    std::vector<detail::TaskState*> due;
-    for (const auto& task : tasks) {
-        if (task->IsDue(clock, endOfFrame)) due.push_back(task.get());
+    // Only a wait for the end of the frame makes a task due then, so a frame without one looks at none.
+    if (!endOfFrame || std::exchange(anyAtEndOfFrame, false)) {
+        const FrameClock& clock = World::Current().Single<FrameClock>();
+        std::vector<detail::TaskState*> due = std::exchange(spareDue, {});
+        for (const auto& task : tasks) {
+            if (task->IsDue(clock, endOfFrame)) due.push_back(task.get());
+        }
+        std::ranges::sort(due, {}, &detail::TaskState::waitOrder);
+        for (detail::TaskState* task : due) {
+            if (!task->ended) Resume(*task);
+        }
+        due.clear();
+        spareDue = std::move(due);
     }
-    std::ranges::sort(due, {}, &detail::TaskState::waitOrder);
-    for (detail::TaskState* task : due) {
-        if (!task->ended) Resume(*task);
-    }
+    if (!std::exchange(anyEnded, false)) return;
 
     // A frame's destructors may start or stop tasks, so they run only once the list is whole again.
     std::vector<std::shared_ptr<detail::TaskState>> finished;
@@ -117,7 +130,7 @@ void TaskScheduler::Resume(detail::TaskState& state) {
     const Component* owner = state.owner.Get();
     state.waiting.resume();
     if (!state.root.handle.done()) return;
-    state.ended = true;
+    state.End();
     Guarded(owner, [&] { state.root.await_resume(); });
 }
 

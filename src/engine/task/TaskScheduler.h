@@ -25,11 +25,15 @@ public:
 
 private:
     friend struct detail::Waiter;
+    friend struct detail::TaskState;
 
     void Run(bool endOfFrame);
     static void Resume(detail::TaskState& state);
 
+    bool anyAtEndOfFrame = false;  ///< A task has waited for the end of a frame since the last one.
+    bool anyEnded = false;         ///< A task has ended since the last sweep of the list.
     std::vector<std::shared_ptr<detail::TaskState>> tasks;
+    std::vector<detail::TaskState*> spareDue;  ///< Kept for the next run, which then allocates nothing.
     std::uint64_t waitsSoFar = 0;
 };
 

@@ -55,6 +55,29 @@ TEST_F(TaskTest, WaitsEndInTheirOwnPhaseAndInCallOrder) {
     EXPECT_THAT(Noted(), ElementsAre("second"));
 }
 
+TEST_F(TaskTest, AWaitForTheEndOfAFrameEndsInItsFrameWhereverItBegan) {
+    // One waits again from the end of each frame; the other begins its wait in the task phase.
+    owner.StartTask([](std::shared_ptr<Log> log) -> Task {
+        for (int round = 0; round < 3; ++round) {
+            co_await EndOfFrame();
+            log->push_back("end");
+        }
+    }(log));
+    owner.StartTask([](std::shared_ptr<Log> log) -> Task {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        log->push_back("after the tasks");
+    }(log));
+    Noted();
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("end", "after the tasks"));
+    Step(2);
+    EXPECT_THAT(Noted(), ElementsAre("end", "end"));
+    Step();
+    EXPECT_THAT(Noted(), IsEmpty());
+    EXPECT_EQ(TaskScheduler::Current().Count(), 0u);
+}
+
 TEST_F(TaskTest, DeactivationEndsAllButLastingTasksForGood) {
     owner.StartTask(NoteAfter(Wait(0.1f), "plain"));
     owner.StartLastingTask(NoteAfter(WaitRealTime(0.1f), "lasting"));
