@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/World.h"
 #include "engine/animation/AnimationSet.h"
@@ -75,7 +76,11 @@ struct AnimatorSystem::Sight {
         any = static_cast<bool>(camera);
         moved = false;
         if (!any) return;
-        // Mostly it stands still.
+        // Mostly it stands still, and what its view is worked out from stays as it was.
+        const Eye eye{camera->GetNode().Rotation(), camera->GetNode().Position(),
+                      Vec3(camera->fieldOfView, camera->nearClip, camera->farClip)};
+        if (eye == lastEye) return;
+        lastEye = eye;
         const Mat4 view = camera->ProjectionMatrix(kScreenSize.x / kScreenSize.y) * camera->ViewMatrix();
         if (view == lastView) return;
         lastView = view;
@@ -93,7 +98,16 @@ struct AnimatorSystem::Sight {
             planes, [&](Vec4 plane) { return glm::dot(Vec3(plane), center) + plane.w >= -radius; });
     }
 
+    /// What the camera's view is worked out from.
+    struct Eye {
+        Quat rotation;
+        Vec3 position;
+        Vec3 lens;  ///< Its field of view and its clipping distances.
+        bool operator==(const Eye&) const = default;
+    };
+
     std::array<Vec4, 6> planes{};
+    std::optional<Eye> lastEye;
     Mat4 lastView{0};
     int frame = 0;
     bool unshown = true;            ///< Some animator may not have shown its state's first pose.
@@ -404,8 +418,10 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     const int entry = state.entries;
     state.posedTime = state.time;
     state.posedFadeTime = state.fadeTime;
-    if (const bool seen = IsSeen(sight); seen || !PlaysOn() || state.posesUnseen) {
+    if (const bool seen = IsSeen(sight); !PlaysOn()) {
         ShowPose(seen);
+    } else if (seen || state.posesUnseen) {
+        PoseOn(seen);
     } else {
         state.stale = true;  // Not drawn, it has nothing to pose that the game sees.
     }
@@ -440,46 +456,50 @@ void Animator::CatchUp() {
     if (playback->stale && playback->clip != AnimationSet::kNone) ShowPose(true);
 }
 
+void Animator::PoseOn(bool seen) {
+    Playback& state = *playback;
+    state.stale = !seen;
+    const AnimationSet::Clip& clip = animations->clips[state.clip];
+    // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
+    // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
+    // shows, before the frame is drawn.
+    // What a track gives goes to its node without a copy: `wanted` is taken again before any other
+    // pose reads it.
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimationSet::Track& track = clip.tracks[i];
+        Playback::Binding& binding = state.bindings[track.channel];
+        Node* node = binding.node.Get();
+        if (!binding.always) {
+            if (!seen) continue;
+            if (node != nullptr && !node->IsActive()) {
+                binding.hidden = state.anyHidden = true;
+                if (running) World::Current().Single<AnimatorSystem::Hiding>().Add(*this);
+                continue;
+            }
+        }
+        binding.hidden = false;
+        const AnimationSet::Sample& sample = track.At(state.posedTime, state.cursors[i]);
+        if (binding.shown == sample.value) continue;
+        binding.shown = sample.value;
+        if (node == nullptr) continue;
+        const AnimationSet::Channel& channel = animations->channels[track.channel];
+        if (sample.turned) {
+            node->SetLocalRotation(sample.turn);
+        } else if (channel.property == Property::Move) {
+            node->SetAnchoredPosition3D(channel.rest + sample.value);
+        } else {
+            node->SetLocalScale(channel.rest * sample.value);
+        }
+    }
+}
+
 void Animator::ShowPose(bool seen) {
+    if (PlaysOn()) return PoseOn(seen);
     Playback& state = *playback;
     const bool first = !std::exchange(state.shown, true);
     state.stale = !seen;
     const float weight = state.Weight();
     const AnimationSet::Clip& clip = animations->clips[state.clip];
-    if (PlaysOn()) {
-        // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
-        // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
-        // shows, before the frame is drawn.
-        // What a track gives goes to its node without a copy: `wanted` is taken again before any other
-        // pose reads it.
-        for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
-            const AnimationSet::Track& track = clip.tracks[i];
-            Playback::Binding& binding = state.bindings[track.channel];
-            Node* node = binding.node.Get();
-            if (!binding.always) {
-                if (!seen) continue;
-                if (node != nullptr && !node->IsActive()) {
-                    binding.hidden = state.anyHidden = true;
-                    if (running) World::Current().Single<AnimatorSystem::Hiding>().Add(*this);
-                    continue;
-                }
-            }
-            binding.hidden = false;
-            const AnimationSet::Sample& sample = track.At(state.posedTime, state.cursors[i]);
-            if (binding.shown == sample.value) continue;
-            binding.shown = sample.value;
-            if (node == nullptr) continue;
-            const AnimationSet::Channel& channel = animations->channels[track.channel];
-            if (sample.turned) {
-                node->SetLocalRotation(sample.turn);
-            } else if (channel.property == Property::Move) {
-                node->SetAnchoredPosition3D(channel.rest + sample.value);
-            } else {
-                node->SetLocalScale(channel.rest * sample.value);
-            }
-        }
-        return;
-    }
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         Playback::Binding& binding = state.bindings[clip.tracks[i].channel];
         if (seen || binding.always) {

@@ -59,6 +59,8 @@ private:
     /// Its clip only moves, turns and scales, each track its own part, and every other part rests: each
     /// pose writes only what the tracks give.
     bool PlaysOn() const;
+    /// Poses a clip that plays on.
+    void PoseOn(bool seen);
     bool IsSeen(const AnimatorSystem::Sight& sight);
     bool LookAgain(const AnimatorSystem::Sight& sight);
     /// Poses what was left out while it was not drawn.
