@@ -36,7 +36,7 @@ refused() {
         if [[ -n ${DISPLAY:-} ]]; then
             await "a message box for: $1" find_box "${box_titles[$language]}"
             await "the message box shows: $1" box_shows_text
-            xdotool key --window "$box" Return
+            xdo key --window "$box" Return
         fi
         wait "$refusing" && fail "not refused: $1"
         refusing=
@@ -46,12 +46,25 @@ refused() {
     grep -q "$1" "$work/refusal.log" && (($(grep -cv "no sound device" "$work/refusal.log") == 1)) || fail "no clear line: $1"
 }
 
+# A busy display may close a new connection as soon as it is made: xdotool then cannot start, and is
+# run again. Its other failures are its answer.
+xdo() {
+    local attempt status=0
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool "$@" 2>"$work/xdotool.log" && return 0 || status=$?
+        grep -q "Can't open display" "$work/xdotool.log" || break
+        sleep 0.2
+    done
+    cat "$work/xdotool.log" >&2
+    return "$status"
+}
+
 declare -A box_titles=([en]="Forecourt cannot start" [zh]="Forecourt 无法启动")
 # The message box has no class, and a kind of name that xdotool's search cannot read, though it can get it.
 find_box() {
     local candidate
-    for candidate in $(xdotool search --onlyvisible --maxdepth 1 --classname '^$' 2>/dev/null); do
-        [[ $(xdotool getwindowname "$candidate" 2>/dev/null) == "$1" ]] && box=$candidate && return 0
+    for candidate in $(xdo search --onlyvisible --maxdepth 1 --classname '^$' 2>/dev/null); do
+        [[ $(xdo getwindowname "$candidate" 2>/dev/null) == "$1" ]] && box=$candidate && return 0
     done
     return 1
 }
@@ -60,7 +73,7 @@ find_box() {
 # sentence makes the box wider than the display.
 box_shows_text() {
     local X Y WIDTH HEIGHT SCREEN WINDOW row left right light=0
-    eval "$(xdotool getwindowgeometry --shell "$box")"
+    eval "$(xdo getwindowgeometry --shell "$box")"
     left=$((X > 0 ? X : 0))
     right=$((X + WIDTH < $(header 16) ? X + WIDTH : $(header 16)))
     for ((row = Y > 0 ? Y : 0; row < Y + HEIGHT / 2; row += 2)); do
@@ -153,7 +166,7 @@ printf 'title\nid,Chance\nnotes\n1,often\n' >"$work/$table"
 refused "Please install it again. (excels.assetbundle)"
 rm -r "$work/game"
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+find_window() { window=$(xdo search --onlyvisible --name '^Forecourt$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 # launch_until_window DESCRIPTION DATA LOG: the display may refuse a connection for a moment while it
 # cleans up after a killed program or is busy. The game then ends at once, saying so, and is started
 # again; ending for any other reason fails.
@@ -183,7 +196,7 @@ echo "The window opens and fits the screen"
 damage_save "$work/game"
 printf '[analytics]\nlog_file = events.log\n' >"$work/game/settings.ini"
 launch_until_window "no window" "$work/game" "$work/game.log"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+eval "$(xdo getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && Y >= 0 && Y + HEIGHT <= 720)) || fail "the window is $WIDTH x $HEIGHT at $X, $Y"
 
 # aim LEFT TOP HEIGHT: finds the button in a picture of that height, with that corner on the display.
@@ -200,21 +213,21 @@ refused "already running"
 LC_ALL=C.UTF-8 refused "already running" zh
 
 echo "In a wide window the picture keeps its shape"
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 600 480
+xdo windowmove "$window" 0 0 windowsize --sync "$window" 600 480
 aim $(((600 - 480 * 750 / 1334) / 2)) 0 480
 await "the picture follows the window" button_is_shown
 
 echo "A click closes the message box"
 sleep 1
 button_is_shown || fail "the message box closed by itself"
-xdotool mousemove "$x" "$y" click 1
+xdo mousemove "$x" "$y" click 1
 await "the click closes the message box" button_is_gone
 
 echo "Minimised, it rests"
-xdotool windowunmap --sync "$window"
+xdo windowunmap --sync "$window"
 await "the game rests" is_resting
 (($(count_reports Play_Time_One) == 1)) || fail "the game was not told once that it was left"
-xdotool windowmap --sync "$window"
+xdo windowmap --sync "$window"
 await "the game goes on" is_playing
 
 echo "SIGTERM ends it in order"
@@ -247,7 +260,7 @@ for round in 1 2 3 4 5 6; do
     # the kill may cut into.
     ((round % 2 == 0)) || await "loading after $((round - 1)) kills" entered_since "$entered"
     sleep "$((RANDOM % 2)).$((RANDOM % 10))"
-    xdotool windowunmap "$window" || kill -0 "$xvfb" || fail "the display ended"
+    xdo windowunmap "$window" || kill -0 "$xvfb" || fail "the display ended"
     sleep "0.0$((RANDOM % 10))"
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Warn.h"
+#include "host/window/Window.h"
 
 namespace host {
 namespace {
@@ -111,7 +112,7 @@ void Refuse(std::string_view english, std::string_view language) {
         SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), message.c_str(), 1, &button, nullptr};
     int pressed = 0;
     // Without a display it fails, and the line is all there is.
-    SDL_ShowMessageBox(&box, &pressed);
+    ReachDisplay([&] { return SDL_ShowMessageBox(&box, &pressed) == 0; });
 }
 
 }  // namespace host

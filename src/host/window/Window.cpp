@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace host {
 namespace {
@@ -29,6 +31,17 @@ glm::ivec2 SizeThatFits() {
 
 }  // namespace
 
+bool ReachDisplay(const std::function<bool()>& connect) {
+    constexpr int kAttempts = 10;
+    constexpr std::chrono::milliseconds kPause{200};
+    const bool named = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    for (int attempt = 1; attempt < kAttempts && named; ++attempt) {
+        if (connect()) return true;
+        std::this_thread::sleep_for(kPause);
+    }
+    return connect();
+}
+
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversOfThisDesktop().c_str());
     SDL_SetHint(SDL_HINT_APP_NAME, "Forecourt");
@@ -38,7 +51,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!ReachDisplay([] { return SDL_Init(SDL_INIT_VIDEO) == 0; })) {
         throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() +
                                  ")");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/math/Math.h"
@@ -7,6 +8,11 @@
 struct SDL_Window;
 
 namespace host {
+
+/// A busy display may close a new connection as soon as it is made, and take the next one. Calls
+/// `connect`, which says whether it reached the display, again a few times a moment apart while a
+/// display is named; whether it did.
+bool ReachDisplay(const std::function<bool()>& connect);
 
 /// A resizable portrait window that fits the screen, with a current OpenGL ES 3 context.
 class Window {
