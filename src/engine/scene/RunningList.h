@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/World.h"
@@ -14,7 +16,18 @@ public:
     static RunningList& Current() { return World::Current().Single<RunningList>(); }
 
     void Add(T& component) { members.push_back(&component); }
-    void Remove(T& component) { std::ranges::replace(members, &component, static_cast<T*>(nullptr)); }
+    /// Outside a walk the member goes at once, so that the list holds no gaps however long nothing walks
+    /// it (the mesh renderers of a game that is not drawn). The latest to enter are searched first: they
+    /// are those that come and go.
+    void Remove(T& component) {
+        const auto found = std::ranges::find(members.rbegin(), members.rend(), &component);
+        if (found == members.rend()) return;
+        if (walks == 0) {
+            members.erase(std::next(found).base());
+        } else {
+            *found = nullptr;
+        }
+    }
 
     /// Members that enter during the walk wait for the next one.
     template <class F>

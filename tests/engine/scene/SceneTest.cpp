@@ -2,6 +2,7 @@
 
 #include "engine/Probe.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RunningList.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -231,6 +232,37 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsSource) {
         EXPECT_THAT([&] { Build(xml); }, ThrowsMessage<std::exception>(StartsWith("Gate.xml:7: ")))
             << element;
     }
+}
+
+TEST_F(SceneTest, ARunningListKeepsItsOrderAsMembersLeaveInAWalkAndOutsideOne) {
+    struct Member {
+        char name;
+    };
+    std::vector<Member> members{{'a'}, {'b'}, {'c'}, {'d'}, {'e'}};
+    auto& list = RunningList<Member>::Current();
+    for (Member& member : members) list.Add(member);
+    const auto walk = [&](auto during) {
+        std::string seen;
+        list.ForEach([&](Member& member) {
+            seen += member.name;
+            during(member);
+        });
+        return seen;
+    };
+
+    list.Remove(members[1]);
+    list.Remove(members[1]);  // Once gone, nothing more goes.
+    EXPECT_EQ(walk([](Member&) {}), "acde");
+    // One that leaves during a walk is not met later in it; one that enters waits for the next walk.
+    Member late{'f'};
+    EXPECT_EQ(walk([&](Member& member) {
+                  if (member.name == 'a') list.Remove(members[3]);
+                  if (member.name == 'c') list.Add(late);
+              }),
+              "ace");
+    list.Remove(members[0]);
+    list.Add(members[1]);
+    EXPECT_EQ(walk([](Member&) {}), "cefb");
 }
 
 }  // namespace
