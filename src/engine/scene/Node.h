@@ -14,6 +14,21 @@
 namespace engine {
 
 enum class Keep { LocalPose, WorldPose };
+
+class Node;
+
+/// What placing a node in the world takes from its holder, kept by whatever places a node in every frame
+/// for as long as the holder stays where it is.
+struct HolderPose {
+    const Node* holder = nullptr;
+    std::uint64_t generation = 0;
+    Vec3 origin{0};
+    glm::mat3 inverse{1};
+    bool unturned = true;  ///< Neither turned nor scaled: no inverse is needed.
+    bool flat = false;     ///< Scaled to nothing along an axis: nothing can be placed in it.
+    Quat rotation = kNoRotation;
+};
+
 enum class Search { ActiveOnly, IncludeInactive };
 
 /// Where a widget sits in its parent's rectangle. The defaults suit every node that is no widget.
@@ -144,6 +159,9 @@ public:
     void SetPosition(Vec3 value);  ///< Does nothing below a scale of 0.
     Quat Rotation() const;
     void SetRotation(Quat value);
+    /// The same as the two above, with what they need of the holder kept in `kept` until it moves.
+    void SetWorldPosition(Vec3 value, HolderPose& kept);
+    void SetWorldRotation(Quat value, HolderPose& kept);
     Vec3 Euler() const { return ToEuler(Rotation()); }
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     Vec3 WorldScale() const;
@@ -153,6 +171,9 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation * FromEuler(degrees))); }
     const Mat4& WorldMatrix() const;
+    /// Changes each time the world matrix is worked out anew, and is never the same for two nodes: what is
+    /// derived from the node's pose in the world holds while this stays. Read after `WorldMatrix`.
+    std::uint64_t PoseGeneration() const { return poseGeneration; }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     /// Nothing when a scale of 0 has flattened the node.
     std::optional<Vec3> ToLocal(Vec3 worldPoint) const;
@@ -197,6 +218,7 @@ private:
         Rearranged();
     }
     Vec2 AnchorPoint() const;
+    const HolderPose& Holder(HolderPose& kept) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     Node* parent = nullptr;
@@ -209,6 +231,8 @@ private:
     Anchors anchors;
     mutable Mat4 worldMatrix{1};
     mutable bool poseIsStale = true;  ///< A stale node has only stale descendants.
+    mutable std::uint64_t poseGeneration = 0;
+    static inline std::uint64_t poseGenerations = 0;
 
     std::uint32_t arrangement = 0;
     bool activeSelf = true;

@@ -68,6 +68,7 @@ const Mat4& Node::WorldMatrix() const {
         worldMatrix = above;
         worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
         poseIsStale = false;
+        poseGeneration = ++poseGenerations;
     }
     if (poseIsStale) {
         Mat4 local = glm::mat4_cast(rotation);
@@ -75,6 +76,7 @@ const Mat4& Node::WorldMatrix() const {
         local[3] = Vec4(LocalPosition(), 1);
         worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
         poseIsStale = false;
+        poseGeneration = ++poseGenerations;
     }
     return worldMatrix;
 }
@@ -85,6 +87,35 @@ std::optional<Vec3> Node::ToLocal(Vec3 worldPoint) const {
     if (axes == glm::mat3(1)) return worldPoint - Position();
     if (std::abs(glm::determinant(axes)) < 1e-24f) return std::nullopt;
     return glm::inverse(axes) * (worldPoint - Position());
+}
+
+const HolderPose& Node::Holder(HolderPose& kept) const {
+    // The same steps as `ToLocal` and `Rotation` take, once for each pose of the holder.
+    const Mat4& pose = parent->WorldMatrix();
+    if (kept.holder == parent && kept.generation == parent->poseGeneration) return kept;
+    const glm::mat3 axes(pose);
+    kept = {.holder = parent,
+            .generation = parent->poseGeneration,
+            .origin = pose[3],
+            .unturned = axes == glm::mat3(1),
+            .flat = false,
+            .rotation = parent->Rotation()};
+    if (!kept.unturned) {
+        kept.flat = std::abs(glm::determinant(axes)) < 1e-24f;
+        if (!kept.flat) kept.inverse = glm::inverse(axes);
+    }
+    return kept;
+}
+
+void Node::SetWorldPosition(Vec3 value, HolderPose& kept) {
+    if (parent == nullptr) return SetLocalPosition(value);
+    const HolderPose& holder = Holder(kept);
+    if (holder.unturned) return SetLocalPosition(value - holder.origin);
+    if (!holder.flat) SetLocalPosition(holder.inverse * (value - holder.origin));
+}
+
+void Node::SetWorldRotation(Quat value, HolderPose& kept) {
+    SetLocalRotation(parent != nullptr ? glm::conjugate(Holder(kept).rotation) * value : value);
 }
 
 void Node::InvalidatePose() {

@@ -27,9 +27,12 @@ struct CurveSegment {
     Vec3 from, to, leaving, arriving;
 };
 
-Vec3 Unit(Vec3 vector) {
-    const float length = glm::length(vector);
+Vec3 Unit(Vec3 vector, float length) {
     return length > 0 ? vector / length : vector;
+}
+
+Vec3 Unit(Vec3 vector) {
+    return Unit(vector, glm::length(vector));
 }
 
 }  // namespace
@@ -37,6 +40,8 @@ Vec3 Unit(Vec3 vector) {
 Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
     std::vector<Vec3> knots;
     std::vector<std::size_t> knotOfPoint;
+    knots.reserve(points.size() + 1);
+    knotOfPoint.reserve(points.size());
     for (const Vec3& point : points) {
         if (knots.empty() || glm::distance(point, knots.back()) > kSamePoint) knots.push_back(point);
         knotOfPoint.push_back(knots.size() - 1);
@@ -47,6 +52,7 @@ Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
 
     const std::size_t last = knots.size() - 1;
     const int steps = shape == PathShape::CatmullRom ? kSamplesPerCurve : 1;
+    samples.reserve(last * static_cast<std::size_t>(steps) + 1);
     samples.push_back(knots.front());
     for (std::size_t i = 0; i < last; ++i) {
         // An open line goes straight on beyond its ends.
@@ -59,12 +65,22 @@ Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
     }
 
     const bool smooth = shape == PathShape::CatmullRom;
+    distances.reserve(samples.size());
+    if (smooth) directions.reserve(samples.size());
+    // The step into each sample is the step out of the one before, so each is measured once.
+    Vec3 in = samples[0] - samples[0];
+    float inLength = glm::length(in);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const Vec3 in = samples[i] - samples[i > 0 ? i - 1 : i];
         const Vec3 out = samples[std::min(i + 1, samples.size() - 1)] - samples[i];
-        distances.push_back(i > 0 ? distances.back() + glm::length(in) : 0);
-        if (smooth) directions.push_back(Unit(Unit(in) + Unit(out)));
+        const float outLength = glm::length(out);
+        distances.push_back(i > 0 ? distances.back() + inLength : 0);
+        if (smooth) {
+            directions.push_back(Unit(Unit(in, inLength) + Unit(out, outLength)));
+        }
+        in = out;
+        inLength = outLength;
     }
+    pointDistances.reserve(knotOfPoint.size());
     for (const std::size_t knot : knotOfPoint) {
         pointDistances.push_back(distances[knot * static_cast<std::size_t>(steps)]);
     }
@@ -104,8 +120,8 @@ Vec3 Spline::DirectionAt(Place place) const {
 }
 
 Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
-    const auto follow = [&node, motion,
-                         line = std::make_shared<const Spline>(std::move(path))](float progress) {
+    const auto follow = [&node, motion, line = std::make_shared<const Spline>(std::move(path)),
+                         holder = HolderPose{}](float progress) mutable {
         const float distance = progress * line->Length();
         // Found once for the point and, when it is needed, the heading.
         const Spline::Place place = line->Find(distance);
@@ -113,9 +129,9 @@ Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& 
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
         } else {
-            node.SetPosition(glm::any(motion.lockPosition)
-                                 ? glm::mix(point, node.Position(), motion.lockPosition)
-                                 : point);
+            node.SetWorldPosition(
+                glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point,
+                holder);
         }
         if (motion.facing == Facing::Unchanged || line->Length() == 0) return;
 
@@ -129,7 +145,7 @@ Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& 
             const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
             rotation = FromEuler(glm::mix(ToEuler(rotation), kept, motion.lockRotation));
         }
-        motion.local ? node.SetLocalRotation(rotation) : node.SetRotation(rotation);
+        motion.local ? node.SetLocalRotation(rotation) : node.SetWorldRotation(rotation, holder);
     };
     return Tween(node, length, [follow]() -> Tween::Apply { return follow; }).SetEase(Ease::Linear);
 }

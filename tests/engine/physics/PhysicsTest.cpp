@@ -28,6 +28,10 @@ TEST_F(PhysicsTest, OrientedBoxesEnterAndExitOncePerPair) {
     gate.SetPosition({2.5f, 0, 0.9f});  // Within the head's bounds along x and z, but beside it.
     Step(2);
     EXPECT_THAT(NotedEvents(), ElementsAre("head.exit gate"));
+
+    gate.Get<BoxCollider>()->size = Vec3(2);  // Grown where it stands.
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("head.enter gate"));
 }
 
 TEST_F(PhysicsTest, TheOtherSideGetsItsExitHoweverABoxGoes) {

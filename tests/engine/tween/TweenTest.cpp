@@ -100,6 +100,39 @@ TEST_F(TweenTest, APathIsDrivenAtConstantSpeedFacingForward) {
     EXPECT_THAT(node.Euler(), IsNear(Vec3(0, 90, 0)));
 }
 
+TEST_F(TweenTest, APathInTheWorldIsFollowedHoweverItsHolderMoves) {
+    Node& holder = Node::Create("holder");
+    Node& other = Node::Create("other");
+    node.SetParent(holder);
+    TweenAlongPath(node, Spline({{0, 0, 0}, {0, 0, 30}}, PathShape::Straight), 30);
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            holder.SetPosition({3, 1, 2});
+        },
+        [&] {
+            holder.SetEuler({0, 70, 10});
+        },
+        [&] {
+            holder.SetLocalScale({2, 1, 0.5f});
+        },
+        [&] {
+            other.SetEuler({0, -30, 0});
+            node.SetParent(other);
+        },
+    };
+    float along = 0;
+    for (const auto& change : changes) {
+        change();
+        Run(1);
+        EXPECT_THAT(node.Position().x, FloatNear(0, 1e-4f));
+        EXPECT_THAT(node.Position().y, FloatNear(0, 1e-4f));
+        EXPECT_GT(node.Position().z, along);
+        EXPECT_THAT(node.Forward(), IsNear(kForward));
+        along = node.Position().z;
+    }
+}
+
 TEST_F(TweenTest, PathsOfOneOrTwoPointsArrive) {
     for (const std::vector<Vec3>& points :
          {std::vector<Vec3>{{1, 0, 2}}, {{5, 0, 5}, {5, 0, 5}}, {{0, 0, 0}, {3, 0, 0}}}) {
