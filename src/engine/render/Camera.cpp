@@ -8,9 +8,7 @@
 
 namespace engine {
 Ref<Camera> Camera::Main() {
-    Camera* last = nullptr;
-    RunningList<Camera>::Current().ForEach([&](Camera& camera) { last = &camera; });
-    return last;
+    return RunningList<Camera>::Current().Last();
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

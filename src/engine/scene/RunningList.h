@@ -29,6 +29,13 @@ public:
         }
     }
 
+    /// The member that entered last and is still running, or null: the last that a walk would visit.
+    T* Last() const {
+        const auto last = std::ranges::find_if(members.rbegin(), members.rend(),
+                                               [](T* member) { return member != nullptr; });
+        return last != members.rend() ? *last : nullptr;
+    }
+
     /// Members that enter during the walk wait for the next one.
     template <class F>
     void ForEach(F&& visit) {
