@@ -282,20 +282,26 @@ private:
     int left;
 };
 
-/// Plays `act` on a game that is killed at the given frame, or once the act ends, and starts it again.
-/// Whether the act ran to its end before the kill.
-template <class Act>
-bool KillDuring(WatchedGame& watched, int frames, Act&& act) {
-    Doomed doomed(watched, frames);
+/// Plays `act` through `doomed`, a stepper that throws its `Killed` when the game's end comes, kills the
+/// game then or once the act ends, and starts it again. Whether the act ran to its end before the kill.
+template <class Doom, class Act>
+bool KillWhen(WatchedGame& watched, Doom& doomed, Act&& act) {
     bool finished = true;
     try {
         act(doomed);
-    } catch (const Doomed::Killed&) {
+    } catch (const typename Doom::Killed&) {
         finished = false;
     }
     watched.game.Kill();
     watched.Launch();
     return finished;
+}
+
+/// The same, killed at the given frame.
+template <class Act>
+bool KillDuring(WatchedGame& watched, int frames, Act&& act) {
+    Doomed doomed(watched, frames);
+    return KillWhen(watched, doomed, act);
 }
 
 /// The owners button, the chat, the check scene with an inspection and a purchase, and the closing chat
@@ -608,15 +614,7 @@ TEST(CrashTest, AKillBeforeTheClosingChatPaysTheTaskOnceAfterTheRestart) {
         const TaskConfig row = GameConfigDataBase::Require<TaskConfig>(task);
 
         KilledAfterPurchase doomed(watched, frames);
-        bool killed = false;
-        try {
-            BuyTheStoryCar(doomed);
-        } catch (const KilledAfterPurchase::Killed&) {
-            killed = true;
-        }
-        ASSERT_TRUE(killed) << "the chat was confirmed before the kill";
-        watched.game.Kill();
-        watched.Launch();
+        ASSERT_FALSE(KillWhen(watched, doomed, BuyTheStoryCar)) << "the chat was confirmed before the kill";
         const OwedPlotReward owed = GameDataMgr::Instance().taskData->owedReward;
         ASSERT_EQ(owed.taskId, task);
 
@@ -1054,12 +1052,7 @@ TEST(CrashTest, KillsDuringTheClaimsOfMilestonesDailiesAndMissionsPayEachOnce) {
 
         // Mostly in the frames around a claim, where a reward and its record could part.
         KilledAfterClaims doomed(watched, chance.Range(1, 4), chance.Range(0, 12));
-        try {
-            ClaimAMilestoneADailyAndAMission(doomed);
-        } catch (const KilledAfterClaims::Killed&) {
-        }
-        watched.game.Kill();
-        watched.Launch();
+        KillWhen(watched, doomed, ClaimAMilestoneADailyAndAMission);
 
         const GameDataMgr& data = GameDataMgr::Instance();
         const Claims after = Claims::Now();
