@@ -87,6 +87,13 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
         track.keys.push_back(key);
     }
     if (track.keys.empty()) attributes.Fail("no keys");
+    track.spans.resize(track.keys.size() + 1);
+    for (std::size_t to = 1; to < track.keys.size(); ++to) {
+        const AnimationSet::Key& before = track.keys[to - 1];
+        const AnimationSet::Key& after = track.keys[to];
+        track.spans[to] = {before.time, after.time - before.time, after.ease,
+                           track.stepped || before.value == after.value};
+    }
     if (property == Property::Turn) {
         track.rest = set.channels[track.channel].restRotation;
         track.atRest = track.rest == kNoRotation;
@@ -190,6 +197,21 @@ Vec3 AnimationSet::Channel::Neutral() const {
 
 namespace {
 
+/// As `Evaluate` gives it. The linear ease is worked out in line, since wheels and sweeps play it all
+/// the time; and since the joints of a figure mostly swing in step, from keys at the same times, the
+/// last eased progress is kept for the next track that asks for the same.
+float Eased(Ease ease, float t) {
+    if (ease == Ease::Linear) return t <= 0 ? 0 : t >= 1 ? 1 : t;
+    static Ease lastEase = Ease::Linear;
+    static float lastT = 0, lastEased = 0;
+    if (ease != lastEase || t != lastT) {
+        lastEase = ease;
+        lastT = t;
+        lastEased = Evaluate(ease, t);
+    }
+    return lastEased;
+}
+
 /// As `FromEuler` gives it, to the bit, for a turn about one axis only.
 Quat TurnAbout(int axis, float degrees) {
     if (degrees == 0) return kNoRotation;
@@ -215,20 +237,16 @@ const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& c
     sample.time = time;
     sample.cursor = to;
 
+    const Span& span = spans[to];
     const std::size_t from = to == 0 ? 0 : to - 1;
-    if (to == 0 || to == keys.size() || stepped || keys[from].value == keys[to].value) {
+    sample.turned = !turns.empty();
+    if (span.holds) {
         sample.value = keys[from].value;
-        sample.turned = !turns.empty();
         if (sample.turned) sample.turn = turns[from];
         return sample;
     }
-    const Key& before = keys[from];
-    const Key& after = keys[to];
-    const float t = (time - before.time) / (after.time - before.time);
-    // The linear ease, as `Evaluate` has it, without the call: wheels and sweeps play it all the time.
-    const float eased = after.ease != Ease::Linear ? Evaluate(after.ease, t) : t <= 0 ? 0 : t >= 1 ? 1 : t;
-    sample.value = glm::mix(before.value, after.value, eased);
-    sample.turned = !turns.empty();
+    const float t = (time - span.start) / span.length;
+    sample.value = glm::mix(keys[from].value, keys[to].value, Eased(span.ease, t));
     if (sample.turned) {
         const Quat turn = axis >= 0 ? TurnAbout(axis, sample.value[axis]) : FromEuler(sample.value);
         sample.turn = atRest ? turn : rest * turn;

@@ -47,10 +47,22 @@ struct AnimationSet {
         std::size_t cursor = 0;
     };
 
+    /// What a track does from one key to the next, worked out when it is read.
+    struct Span {
+        Seconds start = 0;   ///< The time of the key before.
+        Seconds length = 0;  ///< To the key after.
+        Ease ease = Ease::Linear;
+        /// It shows the value of the key before all along: before the first key and after the last, a
+        /// switch, or two keys with the same value.
+        bool holds = true;
+    };
+
     struct Track {
         std::size_t channel;
         bool stepped;
         std::vector<Key> keys;
+        /// `spans[to]` leads to `keys[to]`, and `spans[keys.size()]` lies beyond the last.
+        std::vector<Span> spans;
         /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
         std::vector<Quat> turns;
         Quat rest = kNoRotation;  ///< For a turn, its channel's rest rotation.

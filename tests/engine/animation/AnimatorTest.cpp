@@ -107,18 +107,24 @@ TEST_F(AnimatorTest, TracksWithTheSameKeysAndCopiesAtOtherTimesEachPoseTheirOwnP
 
 TEST_F(AnimatorTest, ATurnBetweenKeysIsTheRotationOfItsAnglesToTheBit) {
     // Turns about one axis take a shorter way than those about several: both give what the angles give.
+    // The joints that swing in step, from keys at the same times, are asked for one after the other.
     Node& holder = Build(R"(<node><node name="rested" turn="0 30 0"/><node name="plain"/></node>)");
     AnimationSet set;
     set.Read(Element::Parse(R"(<Animator><clip name="Turn" length="2">
         <turn path="plain" keys="0: 0 0 0; 1 InOutSine: 250 0 0; 2: 250 0 0"/>
+        <turn path="plain" keys="0: 40 0 0; 1 InOutSine: -40 0 0; 2 InSine: 40 0 0"/>
         <turn path="plain" keys="0: 0 -40 0; 2 OutBack: 0 80 0"/>
         <turn path="rested" keys="0: 0 0 10; 2: 0 0 -170"/>
+        <turn path="rested" keys="0: -20 0 0; 1 InOutSine: 20 0 0; 2 InOutSine: -20 0 0"/>
         <turn path="rested" keys="0: 5 0 10; 2 InQuad: 0 90 -170"/>
       </clip></Animator>)"),
              holder);
-    for (const AnimationSet::Track& track : set.clips[0].tracks) {
-        std::size_t cursor = 0;
-        for (const Seconds time : {0.0f, 0.37f, 0.5f, 1.0f, 1.3f, 0.2f, 1.99f}) {
+    const auto& tracks = set.clips[0].tracks;
+    std::vector<std::size_t> cursors(tracks.size(), 0);
+    for (const Seconds time : {0.0f, 0.37f, 0.5f, 1.0f, 1.3f, 0.2f, 1.99f}) {
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const AnimationSet::Track& track = tracks[i];
+            std::size_t& cursor = cursors[i];
             const AnimationSet::Key& after =
                 *std::ranges::upper_bound(track.keys, time, {}, &AnimationSet::Key::time);
             const AnimationSet::Key& before = (&after)[-1];
