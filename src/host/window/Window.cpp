@@ -51,6 +51,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // On X11, SDL would first open a context of the other kind to see what it offers, and the driver's
+    // instance for it, with its threads and memory, would stay for as long as the game runs.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!ReachDisplay([] { return SDL_Init(SDL_INIT_VIDEO) == 0; })) {
         throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() +
                                  ")");
