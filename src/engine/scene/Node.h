@@ -162,6 +162,7 @@ public:
     /// The same as the two above, with what they need of the holder kept in `kept` until it moves.
     void SetWorldPosition(Vec3 value, HolderPose& kept);
     void SetWorldRotation(Quat value, HolderPose& kept);
+    Quat WorldRotation(HolderPose& kept) const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     Vec3 WorldScale() const;

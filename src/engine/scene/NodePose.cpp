@@ -114,6 +114,13 @@ void Node::SetWorldPosition(Vec3 value, HolderPose& kept) {
     if (!holder.flat) SetLocalPosition(holder.inverse * (value - holder.origin));
 }
 
+Quat Node::WorldRotation(HolderPose& kept) const {
+    if (parent == nullptr) return rotation;
+    const Quat above = Holder(kept).rotation;
+    if (rotation == kNoRotation) return above;
+    return above == kNoRotation ? rotation : above * rotation;
+}
+
 void Node::SetWorldRotation(Quat value, HolderPose& kept) {
     SetLocalRotation(parent != nullptr ? glm::conjugate(Holder(kept).rotation) * value : value);
 }

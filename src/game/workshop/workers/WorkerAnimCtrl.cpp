@@ -103,7 +103,7 @@ void WorkerAnimCtrl::StepStraight() {
     float left = distance;
     if (distance > kArrivalDistance) {
         left = std::max(0.0f, distance - moveSpeed * SpeedFactor() * Time::Delta());
-        walker.SetPosition(targetPos - way * (left / distance));
+        walker.SetWorldPosition(targetPos - way * (left / distance), holder);
         TurnTowards(LookRotation(way), Time::Delta() * moveSpeed * kStraightTurnRate);
     }
     if (left > kArrivalDistance) return;
@@ -115,7 +115,7 @@ void WorkerAnimCtrl::StepAlongRoads() {
     const float speed = bezierSpeed * SpeedFactor();
     const float step = std::min(speed * Time::Delta(), segmentLeft);
     segmentLeft -= step;
-    GetNode().SetPosition(GetNode().Position() + forward * step);
+    GetNode().SetWorldPosition(GetNode().Position() + forward * step, holder);
     TurnTowards(facingForward, Time::Delta() * speed * kCurveTurnRate);
     if (segmentLeft > 0) return;
     ++nextStep;
@@ -137,7 +137,8 @@ void WorkerAnimCtrl::TakeNextSegment() {
 }
 
 void WorkerAnimCtrl::TurnTowards(Quat facing, float share) {
-    GetNode().SetRotation(glm::slerp(GetNode().Rotation(), facing, std::min(share, 1.0f)));
+    Node& walker = GetNode();
+    walker.SetWorldRotation(glm::slerp(walker.WorldRotation(holder), facing, std::min(share, 1.0f)), holder);
 }
 
 // Clips

@@ -55,6 +55,7 @@ private:
     Ref<Animator> animator;
     Ref<PathMover> sMove;
     float shownSpeed = 0;  ///< What the animator was last told.
+    HolderPose holder;     ///< What the walks take from the node's holder, while it stays put.
 
     // The straight walk
     bool isMove = false;
