@@ -88,10 +88,12 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
     }
     if (track.keys.empty()) attributes.Fail("no keys");
     track.spans.resize(track.keys.size() + 1);
+    track.spans.front().end = track.keys.front().time;
+    track.spans.back().start = track.keys.back().time;
     for (std::size_t to = 1; to < track.keys.size(); ++to) {
         const AnimationSet::Key& before = track.keys[to - 1];
         const AnimationSet::Key& after = track.keys[to];
-        track.spans[to] = {before.time, after.time - before.time, after.ease,
+        track.spans[to] = {before.time, after.time, after.time - before.time, after.ease,
                            track.stepped || before.value == after.value};
     }
     if (property == Property::Turn) {
@@ -106,6 +108,7 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
         for (const AnimationSet::Key& key : track.keys) {
             track.turns.push_back(set.channels[track.channel].Turned(key.value));
         }
+        track.turning = true;
     }
     return track;
 }
@@ -229,17 +232,19 @@ const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& c
         cursor = sample.cursor;
         return sample;
     }
-    // The first key later than `time`, found from where the last call left it.
+    // The first key later than `time`, found from where the last call left it: mostly the same.
     std::size_t to = std::min(cursor, keys.size());
-    while (to > 0 && keys[to - 1].time > time) --to;
-    while (to < keys.size() && keys[to].time <= time) ++to;
+    if (!(spans[to].start <= time && time < spans[to].end)) {
+        while (to > 0 && keys[to - 1].time > time) --to;
+        while (to < keys.size() && keys[to].time <= time) ++to;
+    }
     cursor = to;
     sample.time = time;
     sample.cursor = to;
 
     const Span& span = spans[to];
     const std::size_t from = to == 0 ? 0 : to - 1;
-    sample.turned = !turns.empty();
+    sample.turned = turning;
     if (span.holds) {
         sample.value = keys[from].value;
         if (sample.turned) sample.turn = turns[from];
@@ -258,7 +263,7 @@ bool AnimationSet::Track::SameAs(const Track& other) const {
     const auto sameKey = [](const Key& a, const Key& b) {
         return a.time == b.time && a.ease == b.ease && a.value == b.value;
     };
-    return stepped == other.stepped && turns.empty() == other.turns.empty() && rest == other.rest &&
+    return stepped == other.stepped && turning == other.turning && rest == other.rest &&
            std::ranges::equal(keys, other.keys, sameKey);
 }
 

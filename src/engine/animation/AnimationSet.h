@@ -47,10 +47,12 @@ struct AnimationSet {
         std::size_t cursor = 0;
     };
 
-    /// What a track does from one key to the next, worked out when it is read.
+    /// What a track does from one key to the next, worked out when it is read: from `start` to just
+    /// before `end`.
     struct Span {
-        Seconds start = 0;   ///< The time of the key before.
-        Seconds length = 0;  ///< To the key after.
+        Seconds start = -std::numeric_limits<Seconds>::infinity();  ///< The time of the key before.
+        Seconds end = std::numeric_limits<Seconds>::infinity();     ///< The time of the key after.
+        Seconds length = 0;                                         ///< From one to the other.
         Ease ease = Ease::Linear;
         /// It shows the value of the key before all along: before the first key and after the last, a
         /// switch, or two keys with the same value.
@@ -65,6 +67,7 @@ struct AnimationSet {
         std::vector<Span> spans;
         /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
         std::vector<Quat> turns;
+        bool turning = false;     ///< It is a turn.
         Quat rest = kNoRotation;  ///< For a turn, its channel's rest rotation.
         bool atRest = true;       ///< `rest` turns nothing.
         /// For a turn whose keys all turn about the same one axis, that axis (0 for x, 1 for y, 2 for z),

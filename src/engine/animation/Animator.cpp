@@ -231,6 +231,8 @@ struct Animator::Playback {
     bool undecided = true;  ///< A transition may have become possible.
     /// Every channel that the clip leaves alone shows its neutral value, which stays.
     bool othersAtRest = false;
+    /// `PlaysOn` has held, as it does from then on until the state changes.
+    bool playsOn = false;
     /// Poses were left out while it was not drawn: its parts show what they showed then.
     bool stale = false;
     /// Some binding is `hidden`.
@@ -418,7 +420,7 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     const int entry = state.entries;
     state.posedTime = state.time;
     state.posedFadeTime = state.fadeTime;
-    if (const bool seen = IsSeen(sight); !PlaysOn()) {
+    if (const bool seen = IsSeen(sight); !state.playsOn && !(state.playsOn = PlaysOn())) {
         ShowPose(seen);
     } else if (seen || state.posesUnseen) {
         PoseOn(seen);
@@ -459,15 +461,22 @@ void Animator::CatchUp() {
 void Animator::PoseOn(bool seen) {
     Playback& state = *playback;
     state.stale = !seen;
-    const AnimationSet::Clip& clip = animations->clips[state.clip];
+    const AnimationSet& set = *animations;
+    const AnimationSet::Clip& clip = set.clips[state.clip];
     // Playing on: each track poses its own channel, and nothing else can have moved. A part that is
     // not active is not drawn, as the other looks of a figure that shows one: it is posed when it
     // shows, before the frame is drawn.
     // What a track gives goes to its node without a copy: `wanted` is taken again before any other
-    // pose reads it.
-    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
-        const AnimationSet::Track& track = clip.tracks[i];
-        Playback::Binding& binding = state.bindings[track.channel];
+    // pose reads it. Writing a move, turn or scale calls nothing back, so what the loop reads stays
+    // where it is.
+    const Seconds time = state.posedTime;
+    const AnimationSet::Track* const tracks = clip.tracks.data();
+    const std::size_t count = clip.tracks.size();
+    Playback::Binding* const bindings = state.bindings.data();
+    std::size_t* const cursors = state.cursors.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const AnimationSet::Track& track = tracks[i];
+        Playback::Binding& binding = bindings[track.channel];
         Node* node = binding.node.Get();
         if (!binding.always) {
             if (!seen) continue;
@@ -478,14 +487,14 @@ void Animator::PoseOn(bool seen) {
             }
         }
         binding.hidden = false;
-        const AnimationSet::Sample& sample = track.At(state.posedTime, state.cursors[i]);
+        const AnimationSet::Sample& sample = track.At(time, cursors[i]);
         if (binding.shown == sample.value) continue;
         binding.shown = sample.value;
         if (node == nullptr) continue;
-        const AnimationSet::Channel& channel = animations->channels[track.channel];
         if (sample.turned) {
             node->SetLocalRotation(sample.turn);
-        } else if (channel.property == Property::Move) {
+        } else if (const AnimationSet::Channel& channel = set.channels[track.channel];
+                   channel.property == Property::Move) {
             node->SetAnchoredPosition3D(channel.rest + sample.value);
         } else {
             node->SetLocalScale(channel.rest * sample.value);
