@@ -25,10 +25,9 @@ float Sum(const Mesh& mesh, auto measure) {
     float sum = 0;
     for (const MeshChunk& chunk : mesh.chunks) {
         for (const engine::MeshTriangle t : chunk.opaque) {
-            const Vec3 a = chunk.vertices[t.x].position;
-            const Vec3 area =
-                glm::cross(chunk.vertices[t.y].position - a, chunk.vertices[t.z].position - a) / 2.0f;
-            EXPECT_GT(glm::dot(area, chunk.vertices[t.x].normal), 0);
+            const Vec3 a = chunk.PositionOf(t.x);
+            const Vec3 area = glm::cross(chunk.PositionOf(t.y) - a, chunk.PositionOf(t.z) - a) / 2.0f;
+            EXPECT_GT(glm::dot(area, chunk.LookOf(t.x).normal), 0);
             sum += measure(a, area);
         }
     }
@@ -108,6 +107,12 @@ TEST(Model, EqualModelsShareAMeshThatIsRefusedWhenCutShort) {
     EXPECT_EQ(root.children[0].attributes.at("tint"), "#ff0000");
     EXPECT_EQ(root.children[1].children[0].attributes.at("mesh"), path);
     EXPECT_EQ(Mesh::Decode(bytes)->Encode(), bytes);
+    // The faces of the box meet at its eight corners, and each face has a look of its own.
+    const auto mesh = Mesh::Decode(bytes);
+    const MeshChunk& chunk = mesh->chunks.at(0);
+    EXPECT_EQ(chunk.VertexCount(), 24);
+    EXPECT_EQ(chunk.positions.size(), 8);
+    EXPECT_EQ(chunk.looks.size(), 6);
     for (std::size_t size = 1; size < bytes.size(); ++size) ASSERT_FALSE(Mesh::Decode(bytes.substr(0, size)));
 }
 

@@ -10,10 +10,12 @@ inline AssetPtr<Mesh> Tile() {
     MeshChunk& chunk = mesh->chunks.emplace_back();
     chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
     chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
+    std::vector<MeshVertex> vertices;
     for (const Vec3 point : chunk.shadowPoints) {
-        chunk.vertices.push_back({.position = point, .tinted = true});
+        vertices.push_back({.position = point, .tinted = true});
         chunk.bounds.Add(point);
     }
+    chunk.SetVertices(vertices);
     return mesh;
 }
 

@@ -156,8 +156,7 @@ Bounds Stage::ModelBounds() const {
     for (const Ref<MeshRenderer>& renderer : scene.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         for (const MeshChunk& chunk : renderer->mesh->chunks) {
-            for (const MeshVertex& vertex : chunk.vertices)
-                bounds.Add(renderer->GetNode().ToWorld(vertex.position));
+            for (const Vec3 position : chunk.positions) bounds.Add(renderer->GetNode().ToWorld(position));
         }
     }
     const Bounds roomForAnEffect{{-2, 0, -2}, {2, 4, 2}};

@@ -1,14 +1,17 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace engine {
 namespace {
 
-/// Visits the lists of a chunk in the order in which they are stored.
-void ForEachList(auto& chunk, auto visit) {
-    visit(chunk.vertices);
+/// Visits the lists of a chunk in the order in which they are stored, its vertices as `vertices`.
+void ForEachList(auto& chunk, auto& vertices, auto visit) {
+    visit(vertices);
     visit(chunk.opaque);
     visit(chunk.translucent);
     visit(chunk.shadowPoints);
@@ -19,12 +22,90 @@ bool CornersExist(const std::vector<MeshTriangle>& triangles, std::size_t count)
     return std::ranges::all_of(triangles, [&](MeshTriangle t) { return std::max({t.x, t.y, t.z}) < count; });
 }
 
+/// Keeps each value once, told apart by its bytes, in a table open to as many as it was made for.
+template <class T>
+class Distinct {
+public:
+    explicit Distinct(std::size_t most)
+        : slots(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty),
+          shift(64 - std::countr_zero(slots.size())) {
+        values.reserve(most);
+    }
+
+    std::uint16_t IndexOf(const T& value) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = Hash(value) >> shift;; slot = (slot + 1) & mask) {
+            if (slots[slot] == kEmpty) {
+                slots[slot] = static_cast<std::uint16_t>(values.size());
+                values.push_back(value);
+                return slots[slot];
+            }
+            if (std::memcmp(&values[slots[slot]], &value, sizeof(T)) == 0) return slots[slot];
+        }
+    }
+
+    std::vector<T> Take() {
+        values.shrink_to_fit();
+        return std::move(values);
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = ~0u;
+
+    /// Its high bits are the ones mixed from every bit of the value.
+    static std::uint64_t Hash(const T& value) {
+        static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+        std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), &value, sizeof(T));
+        std::uint64_t hash = 0;
+        for (const std::uint32_t word : words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        return (hash ^ hash >> 32) * 0x9E3779B97F4A7C15ull;
+    }
+
+    std::vector<std::uint32_t> slots;
+    int shift;
+    std::vector<T> values;
+};
+
 }  // namespace
+
+MeshVertex MeshChunk::Vertex(std::size_t vertex) const {
+    const MeshLook& look = LookOf(vertex);
+    return {.position = PositionOf(vertex),
+            .normal = look.normal,
+            .color = look.color,
+            .glow = look.glow,
+            .glows = look.Glows(),
+            .tinted = look.Tinted(),
+            .unlit = look.Unlit()};
+}
+
+void MeshChunk::SetVertices(std::span<const MeshVertex> vertices) {
+    if (vertices.size() > kMostVertices) throw std::length_error("too many vertices for one chunk");
+    Distinct<Vec3> places(vertices.size());
+    Distinct<MeshLook> kinds(vertices.size());
+    corners.clear();
+    corners.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        const MeshLook look{.normal = vertex.normal,
+                            .color = vertex.color,
+                            .glow = vertex.glow,
+                            .flags = static_cast<std::uint8_t>((vertex.glows != 0 ? MeshLook::kGlows : 0) |
+                                                               (vertex.tinted != 0 ? MeshLook::kTinted : 0) |
+                                                               (vertex.unlit != 0 ? MeshLook::kUnlit : 0))};
+        corners.push_back({places.IndexOf(vertex.position), kinds.IndexOf(look)});
+    }
+    positions = places.Take();
+    looks = kinds.Take();
+}
 
 std::string Mesh::Encode() const {
     std::string bytes;
+    std::vector<MeshVertex> vertices;
     for (const MeshChunk& chunk : chunks) {
-        ForEachList(chunk, [&]<class T>(const std::vector<T>& list) {
+        vertices.clear();
+        for (std::size_t i = 0; i < chunk.VertexCount(); ++i) vertices.push_back(chunk.Vertex(i));
+        ForEachList(chunk, vertices, [&]<class T>(const std::vector<T>& list) {
             const auto count = static_cast<std::uint32_t>(list.size());
             bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
             if (count > 0) bytes.append(reinterpret_cast<const char*>(list.data()), count * sizeof(T));
@@ -43,20 +124,23 @@ std::shared_ptr<Mesh> Mesh::Decode(std::string_view bytes) {
     };
 
     auto mesh = std::make_shared<Mesh>();
+    std::vector<MeshVertex> vertices;
     while (!bytes.empty()) {
         MeshChunk& chunk = mesh->chunks.emplace_back();
-        ForEachList(chunk, [&]<class T>(std::vector<T>& list) {
+        ForEachList(chunk, vertices, [&]<class T>(std::vector<T>& list) {
             std::uint32_t count = 0;
             read(&count, sizeof count);
             list.resize(std::min<std::size_t>(count, bytes.size() / sizeof(T)));
             read(list.data(), count * sizeof(T));
         });
-        if (!whole || !CornersExist(chunk.opaque, chunk.vertices.size()) ||
-            !CornersExist(chunk.translucent, chunk.vertices.size()) ||
+        if (!whole || vertices.size() > MeshChunk::kMostVertices ||
+            !CornersExist(chunk.opaque, vertices.size()) ||
+            !CornersExist(chunk.translucent, vertices.size()) ||
             !CornersExist(chunk.shadow, chunk.shadowPoints.size())) {
             return nullptr;
         }
-        for (const MeshVertex& vertex : chunk.vertices) chunk.bounds.Add(vertex.position);
+        for (const MeshVertex& vertex : vertices) chunk.bounds.Add(vertex.position);
+        chunk.SetVertices(vertices);
     }
     return mesh;
 }

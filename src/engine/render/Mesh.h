@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,18 +38,53 @@ struct MeshVertex {
     std::uint8_t padding[2] = {};  ///< Spelt out, so that equal meshes have equal bytes.
 };
 
+/// What a vertex shows but its place. The vertices of a solid share a few of these, and the faces that
+/// meet at a corner share its place, so a chunk keeps each once.
+struct MeshLook {
+    static constexpr std::uint8_t kGlows = 1, kTinted = 2, kUnlit = 4;
+
+    Vec3 normal{0, 1, 0};
+    glm::u8vec4 color{255};
+    glm::u8vec3 glow{0};
+    std::uint8_t flags = 0;
+
+    bool Glows() const { return (flags & kGlows) != 0; }
+    bool Tinted() const { return (flags & kTinted) != 0; }
+    bool Unlit() const { return (flags & kUnlit) != 0; }
+};
+static_assert(sizeof(MeshLook) == 20, "looks are told apart by their bytes");
+
+/// A vertex of a chunk: its place and its look, by their indices.
+struct MeshCorner {
+    std::uint16_t position;
+    std::uint16_t look;
+};
+
 /// Corners a, b, c, ordered so that cross(b - a, c - a) points outwards.
 using MeshTriangle = glm::u16vec3;
 
 /// The solids of a mesh that lie close together, and are culled together.
 struct MeshChunk {
+    /// As many as triangles can count.
+    static constexpr std::size_t kMostVertices = 65536;
+
     Bounds bounds;
-    std::vector<MeshVertex> vertices;
+    /// One for each vertex, which the triangles count.
+    std::vector<MeshCorner> corners;
+    std::vector<Vec3> positions;
+    std::vector<MeshLook> looks;
     std::vector<MeshTriangle> opaque;
     std::vector<MeshTriangle> translucent;
     /// A coarser shape, which casts the shadow.
     std::vector<Vec3> shadowPoints;
     std::vector<MeshTriangle> shadow;
+
+    std::size_t VertexCount() const { return corners.size(); }
+    Vec3 PositionOf(std::size_t vertex) const { return positions[corners[vertex].position]; }
+    const MeshLook& LookOf(std::size_t vertex) const { return looks[corners[vertex].look]; }
+    MeshVertex Vertex(std::size_t vertex) const;
+    /// Replaces the vertices, keeping each place and look once. The bounds stay as they are.
+    void SetVertices(std::span<const MeshVertex> vertices);
 };
 
 /// The coloured triangles of one model. See docs/models.md.

@@ -107,20 +107,20 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     return true;
 }
 
-SolidList::Vertex MeshPainter::Unlit(const MeshVertex& vertex, const Instance& instance,
+SolidList::Vertex MeshPainter::Unlit(const MeshLook& look, Vec3 position, const Instance& instance,
                                      const glm::mat3& turn) const {
     const Material& material = instance.material;
-    SolidList::Vertex solid{.color = material.plain ? Vec3(255) : Vec3(vertex.color)};
-    if (vertex.tinted || material.plain)
+    SolidList::Vertex solid{.color = material.plain ? Vec3(255) : Vec3(look.color)};
+    if (look.Tinted() || material.plain)
         solid.color *= Vec3(material.color.r, material.color.g, material.color.b);
-    if (!vertex.unlit) {
-        const Vec3 normal = glm::normalize(turn * vertex.normal);
+    if (!look.Unlit()) {
+        const Vec3 normal = glm::normalize(turn * look.normal);
         solid.facing = lighting.FacingOf(normal);
         Vec3 lamps(0);
-        if (!nearLamps.empty()) lamps = LampLight(instance.pose * Vec4(vertex.position, 1), normal);
+        if (!nearLamps.empty()) lamps = LampLight(instance.pose * Vec4(position, 1), normal);
         solid.lamps = glm::u16vec4(glm::u16vec3(glm::min(lamps, 1.0f) * 65535.0f + 0.5f), 65535);
     }
-    if (vertex.glows != 0) solid.glow = glm::u8vec4(vertex.glow, 1);
+    if (look.Glows()) solid.glow = glm::u8vec4(look.glow, 1);
     return solid;
 }
 
@@ -195,16 +195,17 @@ void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTrian
     if (triangles.empty()) return;
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
     FindLampsNear(chunk.bounds, instance.pose);
-    Project(chunk.vertices, view.toClip * instance.pose, [](const MeshVertex& v) { return v.position; });
+    Project(chunk.corners, view.toClip * instance.pose,
+            [&](MeshCorner corner) { return chunk.positions[corner.position]; });
     Emit(triangles, Handedness(instance.pose), output, [&](Vec4 position, std::uint16_t corner) {
-        const MeshVertex& vertex = chunk.vertices[corner];
-        SolidList::Vertex solid = Unlit(vertex, instance, turn);
+        const MeshLook& look = chunk.LookOf(corner);
+        SolidList::Vertex solid = Unlit(look, chunk.PositionOf(corner), instance, turn);
         solid.position = position;
         if constexpr (std::is_same_v<List, SolidList>) {
             return solid;
         } else {
             glm::u8vec4 color = SolidList::Shade(solid, list.light);
-            color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(instance.opacity, 1.0f));
+            color.a = static_cast<std::uint8_t>(look.color.a * std::min(instance.opacity, 1.0f));
             return TriangleList::Vertex{position, color};
         }
     });

@@ -61,7 +61,8 @@ private:
     void FindLampsNear(const Bounds& bounds, const Mat4& pose);
     Vec3 LampLight(Vec3 point, Vec3 normal) const;
     /// All that a vertex of a solid needs to be lit but its place. `turn` turns its normal.
-    SolidList::Vertex Unlit(const MeshVertex& vertex, const Instance& instance, const glm::mat3& turn) const;
+    SolidList::Vertex Unlit(const MeshLook& look, Vec3 position, const Instance& instance,
+                            const glm::mat3& turn) const;
 
     View view;
     Lighting lighting;

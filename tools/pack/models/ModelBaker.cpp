@@ -83,12 +83,12 @@ engine::MeshVertex Paint(const Look& look) {
 class ChunkWriter {
 public:
     bool HasRoomFor(const Solid& solid) const {
-        return chunk.vertices.size() + 3 * solid.surface.triangles.size() <= kMostChunkVertices;
+        return vertices.size() + 3 * solid.surface.triangles.size() <= kMostChunkVertices;
     }
 
     void Add(const Solid& solid) {
         auto& triangles = solid.paint.color.a == 255 ? chunk.opaque : chunk.translucent;
-        Append(solid.surface, triangles, chunk.vertices, [&](const Surface::Corner& corner) {
+        Append(solid.surface, triangles, vertices, [&](const Surface::Corner& corner) {
             engine::MeshVertex vertex = solid.paint;
             vertex.position = corner.position;
             vertex.normal = corner.normal;
@@ -99,9 +99,15 @@ public:
                [](const Surface::Corner& corner) { return corner.position; });
     }
 
-    engine::MeshChunk chunk;
+    engine::MeshChunk Take() {
+        chunk.SetVertices(vertices);
+        return std::move(chunk);
+    }
 
 private:
+    engine::MeshChunk chunk;
+    std::vector<engine::MeshVertex> vertices;
+
     template <class Vertex>
     static void Append(const Surface& surface, std::vector<engine::MeshTriangle>& triangles,
                        std::vector<Vertex>& vertices, auto makeVertex) {
@@ -140,7 +146,7 @@ public:
         }
         auto mesh = std::make_shared<engine::Mesh>();
         for (auto& [cell, writers] : cells) {
-            for (ChunkWriter& writer : writers) mesh->chunks.push_back(std::move(writer.chunk));
+            for (ChunkWriter& writer : writers) mesh->chunks.push_back(writer.Take());
         }
         return mesh;
     }

@@ -42,8 +42,8 @@ public:
         engine::Bounds bounds;
         for (const Part& part : parts) {
             for (const engine::MeshChunk& chunk : part.mesh->chunks) {
-                for (const engine::MeshVertex& vertex : chunk.vertices) {
-                    const Vec4 point = matrix * (part.instance.pose * Vec4(vertex.position, 1));
+                for (const Vec3 position : chunk.positions) {
+                    const Vec4 point = matrix * (part.instance.pose * Vec4(position, 1));
                     bounds.Add(point / point.w);
                 }
             }
