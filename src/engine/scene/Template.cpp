@@ -11,19 +11,29 @@ Template::Template(std::string text) : xml(std::move(text)) {
 }
 
 Node& Template::Instantiate(Ref<Node> parent) const {
-    if (!prototype) {
-        World& world = World::Current();
-        const Element parsed = root ? Element() : Element::Parse(xml);
-        prototype = NodeBuilder::Build(
-            root ? *root : parsed, world.Single<ComponentRegistry>(), [&](std::string_view path) {
-                const auto asset = world.Single<AssetLibrary>().Find(path);
-                if (!asset) throw std::invalid_argument(std::string(path) + " is not loaded");
-                return asset;
-            });
+    if (prototype) {
+        ++copies;
+        return prototype->Clone(std::move(parent));
+    }
+    World& world = World::Current();
+    const Element parsed = root ? Element() : Element::Parse(xml);
+    // The copy's creation hooks may copy this template again, and find the prototype.
+    prototype = NodeBuilder::Build(root ? *root : parsed, world.Single<ComponentRegistry>(),
+                                   [&](std::string_view path) {
+                                       const auto asset = world.Single<AssetLibrary>().Find(path);
+                                       if (!asset)
+                                           throw std::invalid_argument(std::string(path) + " is not loaded");
+                                       return asset;
+                                   });
+    ++copies;
+    Node& copy = prototype->Clone(std::move(parent));
+    if (copies == 1 && !xml.empty()) {
+        prototype.reset();
+    } else {
         std::string().swap(xml);
         root.reset();
     }
-    return prototype->Clone(std::move(parent));
+    return copy;
 }
 
 }  // namespace engine

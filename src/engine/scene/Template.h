@@ -24,7 +24,11 @@ private:
     // fifth of the size of its elements. Neither is needed once the prototype stands.
     mutable std::string xml;
     mutable std::optional<Element> root;
-    mutable std::unique_ptr<Node> prototype;  ///< Built at first use, when its assets have been loaded.
+    /// Built at first use, when its assets have been loaded. A template of text keeps it from its second
+    /// copy on: many are copied only once (the town's parts, the opening, most windows), and what their
+    /// prototypes hold is several times the size of their text, which builds one again if asked.
+    mutable std::unique_ptr<Node> prototype;
+    mutable int copies = 0;
 };
 
 }  // namespace engine

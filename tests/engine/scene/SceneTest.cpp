@@ -209,14 +209,15 @@ TEST_F(SceneTest, ACloneRefersToItsOwnPartsBeforeAnyHookRuns) {
     EXPECT_TRUE(copy.Get<Pointer>()->foundAtCreation);
 }
 
-TEST_F(SceneTest, ATemplateKeptAsTextIsReadWhenFirstCopiedAndLastsAFailedCopy) {
+TEST_F(SceneTest, ATemplateKeptAsTextIsReadWhenCopiedAndLastsAFailedCopy) {
     EXPECT_THROW(Template("<node><node"), std::invalid_argument);
 
     const Template source(
         R"(<node name="stand"><node name="part"/><Pointer target="part" count="2"/></node>)");
     EXPECT_THROW(source.Instantiate(), std::exception);  // Pointer is not known yet.
     world->Single<ComponentRegistry>().Register<Pointer>();
-    for (int copy = 0; copy < 2; ++copy) {
+    // The first copy is built from the text, and so is the second, which the rest are copied from.
+    for (int copy = 0; copy < 3; ++copy) {
         Node& stand = source.Instantiate();
         EXPECT_EQ(stand.name, "stand");
         ASSERT_TRUE(stand.Get<Pointer>());
