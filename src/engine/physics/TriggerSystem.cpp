@@ -1,17 +1,22 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-Volume VolumeOf(const BoxCollider& box) {
-    const Mat4& pose = box.GetNode().WorldMatrix();
+Volume VolumeOf(const BoxCollider& box, const Mat4& pose) {
     glm::mat3 halfAxes;
     for (int i = 0; i < 3; ++i) halfAxes[i] = Vec3(pose[i]) * (box.size[i] / 2);
-    return {box.GetNode().ToWorld(box.center), halfAxes};
+    return {Vec3(pose * Vec4(box.center, 1)), halfAxes};
+}
+
+/// The same to the bit, as a kept volume must be: a sign of zero or a value that is no number as well.
+bool Same(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
 }  // namespace
@@ -28,13 +33,16 @@ void TriggerSystem::Remove(BoxCollider& box) {
 }
 
 void TriggerSystem::UpdateContacts() {
-    const std::vector<Contact> touching = FindContacts();
+    FindContacts();
     const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
         return std::ranges::find(list, contact) != list.end();
     };
 
-    for (const Contact& contact : std::vector(contacts)) {
-        if (!holds(touching, contact)) End(contact);
+    // Ending one runs hooks, which may end others: walk a copy, and only when something ends.
+    if (std::ranges::any_of(contacts, [&](const Contact& contact) { return !holds(touching, contact); })) {
+        for (const Contact& contact : std::vector(contacts)) {
+            if (!holds(touching, contact)) End(contact);
+        }
     }
     for (const Contact& contact : touching) {
         // An earlier hook may have disabled either side.
@@ -52,22 +60,33 @@ void TriggerSystem::UpdateContacts() {
         tell(a, b);
         tell(b, a);
     }
+    touching.clear();
 }
 
-std::vector<TriggerSystem::Contact> TriggerSystem::FindContacts() {
+void TriggerSystem::FindContacts() {
     triggers.clear();
     volumes.clear();
     bodies.clear();
-    for (const Member& member : members) {
-        if (!member.box->isTrigger) continue;
-        triggers.push_back(member.box);
-        volumes.push_back(VolumeOf(*member.box));
+    for (Member& member : members) {
+        BoxCollider& box = *member.box;
+        if (!box.isTrigger) continue;
+        // Most boxes stand still: their node's pose is as it was, and so is their volume.
+        const Node& node = box.GetNode();
+        const Mat4& pose = node.WorldMatrix();
+        if (member.generation != node.PoseGeneration() || !Same(member.center, box.center) ||
+            !Same(member.size, box.size)) {
+            member.volume = VolumeOf(box, pose);
+            member.generation = node.PoseGeneration();
+            member.center = box.center;
+            member.size = box.size;
+        }
+        triggers.push_back(&box);
+        volumes.push_back(member.volume);
         bodies.push_back(member.body);
     }
 
-    std::vector<Contact> found;
-    for (const auto& [a, b] : pairs.Find(volumes, bodies)) found.emplace_back(triggers[a], triggers[b]);
-    return found;
+    touching.clear();
+    for (const auto& [a, b] : pairs.Find(volumes, bodies)) touching.emplace_back(triggers[a], triggers[b]);
 }
 
 void TriggerSystem::End(Contact contact) {

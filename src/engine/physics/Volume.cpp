@@ -48,12 +48,13 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
         order.resize(volumes.size());
         std::iota(order.begin(), order.end(), 0);
     }
-    extents.clear();
-    unbounded.clear();
     const auto widened = [](float center, float reach) {
         const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
         return std::pair{center - reach - margin, center + reach + margin};
     };
+    extents.resize(volumes.size());
+    starts.clear();
+    unbounded.clear();
     for (const std::size_t i : order) {
         const auto [low, high] = widened(volumes[i].center.x, volumes[i].reach.x);
         auto [zLow, zHigh] = widened(volumes[i].center.z, volumes[i].reach.z);
@@ -62,21 +63,22 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
             zLow = -std::numeric_limits<float>::infinity();
             zHigh = std::numeric_limits<float>::infinity();
         }
+        extents[i] = {high, zLow, zHigh};
         if (low <= high) {
-            extents.push_back({low, high, zLow, zHigh, groups[i], i});
+            starts.push_back({low, static_cast<std::uint32_t>(i)});
         } else {
             unbounded.push_back(i);
         }
     }
     // By insertion, which is quick on the nearly sorted order of the last frame.
-    for (std::size_t i = 1; i < extents.size(); ++i) {
-        const Extent extent = extents[i];
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        const Start start = starts[i];
         std::size_t j = i;
-        for (; j > 0 && extents[j - 1].low > extent.low; --j) extents[j] = extents[j - 1];
-        extents[j] = extent;
+        for (; j > 0 && starts[j - 1].low > start.low; --j) starts[j] = starts[j - 1];
+        starts[j] = start;
     }
     order.clear();
-    for (const Extent& extent : extents) order.push_back(extent.index);
+    for (const Start& start : starts) order.push_back(start.index);
     order.insert(order.end(), unbounded.begin(), unbounded.end());
     std::ranges::sort(unbounded);
 
@@ -85,22 +87,20 @@ const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
         if (i > j) std::swap(i, j);
         if (groups[i] != groups[j] && Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
     };
-    // The extents open along x at each one's start: those that have ended leave in the same pass that
-    // compares the rest, and only those of another group that also meet it along z are tested in full.
-    open.clear();
-    for (const Extent& extent : extents) {
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < open.size(); ++k) {
-            const Extent other = open[k];
-            if (other.high < extent.low) continue;
-            open[kept++] = other;
-            if (other.group != extent.group && other.zLow <= extent.zHigh && extent.zLow <= other.zHigh) {
-                const auto [i, j] = std::minmax(other.index, extent.index);
-                if (Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
+    // Each extent meets those that begin after it, until one begins beyond its end along x; only those
+    // of another group that also meet it along z are tested in full.
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::size_t i = starts[k].index;
+        const Extent extent = extents[i];
+        const void* const group = groups[i];
+        for (std::size_t next = k + 1; next < starts.size() && starts[next].low <= extent.high; ++next) {
+            const std::size_t j = starts[next].index;
+            const Extent& other = extents[j];
+            if (groups[j] != group && other.zLow <= extent.zHigh && extent.zLow <= other.zHigh) {
+                const auto [first, second] = std::minmax(i, j);
+                if (Touch(volumes[first], volumes[second])) pairs.emplace_back(first, second);
             }
         }
-        open.resize(kept);
-        open.push_back(extent);
     }
     for (const std::size_t i : unbounded) {
         for (std::size_t j = 0; j < volumes.size(); ++j) {

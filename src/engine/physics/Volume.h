@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,9 +24,9 @@ struct Volume {
 bool Touch(const Volume& a, const Volume& b);
 
 /// Finds the pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j.
-/// It sweeps along x, so that volumes far apart along it are never compared, meets them along z before
-/// testing them in full, and keeps its order of the volumes from one search to the next, since they move
-/// little between frames.
+/// It sorts the volumes along x and sweeps them, so that each is compared only with those whose extent
+/// along x begins within its own, meets them along z before testing them in full, and keeps its order of
+/// the volumes from one search to the next, since they move little between frames.
 class PairFinder {
 public:
     const std::vector<std::pair<std::size_t, std::size_t>>& Find(std::span<const Volume> volumes,
@@ -33,16 +34,18 @@ public:
 
 private:
     struct Extent {
-        float low, high;    ///< Along x.
+        float high;         ///< Along x.
         float zLow, zHigh;  ///< Along z; without bounds where that is no number.
-        const void* group;
-        std::size_t index;
+    };
+    struct Start {
+        float low;  ///< Along x.
+        std::uint32_t index;
     };
 
-    std::vector<Extent> extents;
+    std::vector<Extent> extents;     ///< By volume.
+    std::vector<Start> starts;       ///< By `low`.
     std::vector<std::size_t> order;  ///< The volumes by `low` in the last search.
     std::vector<std::size_t> unbounded;
-    std::vector<Extent> open;
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
 };
 
