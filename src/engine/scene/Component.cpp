@@ -63,6 +63,7 @@ void Component::Refresh() {
 
     running = shouldRun;
     if (running) Scene::Current().Schedule(*this);
+    if (!running) ++stopsSoFar;
     Guarded(this, [&] { running ? OnEnable() : OnDisable(); });
 }
 

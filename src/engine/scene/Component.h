@@ -84,6 +84,8 @@ private:
     bool ticks = true;
     bool lateTicks = true;
     bool scheduled = false;
+    /// Counts the components that have stopped running, in any world.
+    inline static std::uint64_t stopsSoFar = 0;
 };
 
 }  // namespace engine

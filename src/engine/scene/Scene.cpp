@@ -56,13 +56,16 @@ void Scene::BeginNewComponents() {
         }
     }
 
-    for (auto [list, wanted] :
-         {std::pair{&ticking, &Component::ticks}, {&lateTicking, &Component::lateTicks}}) {
-        std::erase_if(*list, [wanted](const Ref<Component>& component) {
-            if (!component) return true;
-            component->scheduled = component->running && (component->ticks || component->lateTicks);
-            return !component->running || !(component.Get()->*wanted);
-        });
+    if (stopsAtSweep != Component::stopsSoFar || std::exchange(anyPassedOver, false)) {
+        stopsAtSweep = Component::stopsSoFar;
+        for (auto [list, wanted] :
+             {std::pair{&ticking, &Component::ticks}, {&lateTicking, &Component::lateTicks}}) {
+            std::erase_if(*list, [wanted](const Ref<Component>& component) {
+                if (!component) return true;
+                component->scheduled = component->running && (component->ticks || component->lateTicks);
+                return !component->running || !(component.Get()->*wanted);
+            });
+        }
     }
     std::erase(arrivals, Ref<Component>());
     if (arrivals.empty()) return;
@@ -72,6 +75,8 @@ void Scene::BeginNewComponents() {
     const std::size_t lateTicks = lateTicking.size();
     for (const Ref<Component>& component : arrivals) {
         component->scheduled = component->ticks || component->lateTicks;
+        // One that an arrival's `OnBegin` stopped after the sweep.
+        if (!component->running) anyPassedOver = true;
         if (component->ticks) ticking.push_back(component);
         if (component->lateTicks) lateTicking.push_back(component);
     }
@@ -101,7 +106,10 @@ void Scene::CallScheduled(const std::vector<Ref<Component>>& list, bool Componen
                           void (Component::*hook)()) {
     for (const Ref<Component>& entry : list) {
         Component* component = entry.Get();
-        if (component == nullptr || !component->running || !(component->*wanted)) continue;
+        if (component == nullptr || !component->running || !(component->*wanted)) {
+            anyPassedOver = true;
+            continue;
+        }
         Guarded(component, [&] { (component->*hook)(); });
     }
 }

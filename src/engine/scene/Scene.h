@@ -40,8 +40,8 @@ private:
 
     void Schedule(Component& component);
     void FreeLater(std::unique_ptr<Object> object) { remains.push_back(std::move(object)); }
-    static void CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
-                              void (Component::*hook)());
+    void CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
+                       void (Component::*hook)());
     static void DisposeWithin(Node& subtree);
     static void MarkDestroyed(Node& subtree);
 
@@ -51,6 +51,10 @@ private:
     /// wants the other.
     std::vector<Ref<Component>> ticking;
     std::vector<Ref<Component>> lateTicking;
+    /// The lists are swept only when they may hold a component that has stopped, or one that a walk
+    /// passed over, so a frame in which none stopped looks at no entry twice.
+    std::uint64_t stopsAtSweep = 0;
+    bool anyPassedOver = false;
     std::vector<Ref<Node>> doomed;
     std::vector<std::unique_ptr<Object>> remains;  ///< Destroyed, but perhaps still on the call stack.
     std::uint64_t componentsCreated = 0;

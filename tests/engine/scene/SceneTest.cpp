@@ -60,6 +60,20 @@ TEST_F(SceneTest, TicksAndLateTicksEachFollowCreationOrderWhicheverAComponentWan
                                      "b.late", "d.late"));
 }
 
+TEST_F(SceneTest, OneStoppedBetweenFramesAndBackDuringTheTicksWaitsForTheNextFrame) {
+    Probe& first = NewProbe("a");
+    Probe& second = NewProbe("b");
+    Step();
+    Noted();
+
+    second.SetEnabled(false);
+    first.inside["tick"] = [&] { second.SetEnabled(true); };
+    Step();
+    first.inside.clear();
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("b.disable", "a.tick", "b.enable", "a.tick", "b.tick"));
+}
+
 TEST_F(SceneTest, ADestroyedNodeLastsUntilTheFrameEnds) {
     Node& parent = Node::Create("parent");
     const Ref<Probe> probe = NewProbe("child", parent);
