@@ -12,7 +12,7 @@ Ref<Camera> Camera::Main() {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (point - GetNode().Position());
+    const Vec3 seen = Unturning() * (point - GetNode().Position());
     if (seen.z == 0) return Vec3(0);
     return {kScreenSize / 2.0f + Vec2(seen) * (FocalLength() / seen.z), seen.z};
 }
@@ -33,6 +33,16 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+Quat Camera::Unturning() const {
+    const Node& node = GetNode();
+    node.WorldMatrix();
+    if (node.PoseGeneration() != unturningGeneration) {
+        unturning = glm::conjugate(node.Rotation());
+        unturningGeneration = node.PoseGeneration();
+    }
+    return unturning;
 }
 
 float Camera::FocalLength() const {

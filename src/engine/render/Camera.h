@@ -36,8 +36,14 @@ private:
     /// changes, since every icon that follows something in the world asks for it in every frame.
     float FocalLength() const;
 
+    /// The turn that brings the world into the camera's view, worked out again when its node's world
+    /// matrix is, rather than from every holder's turn for each point that it projects.
+    Quat Unturning() const;
+
     mutable float focalLength = 0;
     mutable float focalFieldOfView = std::numeric_limits<float>::quiet_NaN();
+    mutable Quat unturning = kNoRotation;
+    mutable std::uint64_t unturningGeneration = 0;  ///< Of the node's world matrix; none is 0.
 
     BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, nearClip, farClip, background), (), ())
 };
