@@ -89,12 +89,19 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
     if (track.keys.empty()) attributes.Fail("no keys");
     track.spans.resize(track.keys.size() + 1);
     track.spans.front().end = track.keys.front().time;
+    track.spans.front().before = track.keys.front().value;
     track.spans.back().start = track.keys.back().time;
+    track.spans.back().before = track.keys.back().value;
     for (std::size_t to = 1; to < track.keys.size(); ++to) {
         const AnimationSet::Key& before = track.keys[to - 1];
         const AnimationSet::Key& after = track.keys[to];
-        track.spans[to] = {before.time, after.time, after.time - before.time, after.ease,
-                           track.stepped || before.value == after.value};
+        track.spans[to] = {before.time,
+                           after.time,
+                           after.time - before.time,
+                           after.ease,
+                           track.stepped || before.value == after.value,
+                           before.value,
+                           after.value};
     }
     if (property == Property::Turn) {
         track.rest = set.channels[track.channel].restRotation;
@@ -243,15 +250,14 @@ const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& c
     sample.cursor = to;
 
     const Span& span = spans[to];
-    const std::size_t from = to == 0 ? 0 : to - 1;
     sample.turned = turning;
     if (span.holds) {
-        sample.value = keys[from].value;
-        if (sample.turned) sample.turn = turns[from];
+        sample.value = span.before;
+        if (sample.turned) sample.turn = turns[to == 0 ? 0 : to - 1];
         return sample;
     }
     const float t = (time - span.start) / span.length;
-    sample.value = glm::mix(keys[from].value, keys[to].value, Eased(span.ease, t));
+    sample.value = glm::mix(span.before, span.after, Eased(span.ease, t));
     if (sample.turned) {
         const Quat turn = axis >= 0 ? TurnAbout(axis, sample.value[axis]) : FromEuler(sample.value);
         sample.turn = atRest ? turn : rest * turn;

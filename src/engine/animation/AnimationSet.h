@@ -57,6 +57,8 @@ struct AnimationSet {
         /// It shows the value of the key before all along: before the first key and after the last, a
         /// switch, or two keys with the same value.
         bool holds = true;
+        Vec3 before{0};  ///< The value of the key before, or of the first key before it.
+        Vec3 after{0};
     };
 
     struct Track {

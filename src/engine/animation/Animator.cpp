@@ -458,7 +458,7 @@ void Animator::CatchUp() {
     if (playback->stale && playback->clip != AnimationSet::kNone) ShowPose(true);
 }
 
-void Animator::PoseOn(bool seen) {
+[[gnu::always_inline]] inline void Animator::PoseOn(bool seen) {
     Playback& state = *playback;
     state.stale = !seen;
     const AnimationSet& set = *animations;

@@ -2,29 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
-
-float Evaluate(Ease ease, float t) {
-    constexpr float kPi = std::numbers::pi_v<float>;
-    constexpr float kOvershoot = 1.70158f;  // Ten per cent beyond the end.
-
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    const float left = 1 - t;
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - left * left;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutBack: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-    }
-    return t;
-}
 
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
