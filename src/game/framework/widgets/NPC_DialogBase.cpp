@@ -19,7 +19,7 @@ void NPC_DialogBase::Say(std::string line) {
 
 void NPC_DialogBase::Tick() {
     if (chat && chat->IsActive() && chatTarget && chatTarget->IsActive()) {
-        GameUtils::SetUIItemPosition(*chatTarget, *chat);
+        pin.Follow(*chatTarget, *chat);
     }
 }
 

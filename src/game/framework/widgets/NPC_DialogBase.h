@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "game/Prelude.h"
+#include "game/framework/widgets/Placement.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ protected:
 
     Ref<Node> chatTarget;
     Ref<Node> chat;
+    GameUtils::ScreenPin pin;
     Ref<Text> chatText;
     std::vector<std::string> chatStr;  ///< Its lines, translated.
 

@@ -39,6 +39,25 @@ void Set3DUIItemPosition(const Node& target, Node& item) {
     SetUIItemPosition(target, item);
 }
 
+void ScreenPin::Follow(const Node& target, Node& to, Vec3 by) {
+    const Ref<Camera> seer = Camera::Main();
+    if (!seer) return;
+    const std::uint64_t targetNow = (target.WorldMatrix(), target.PoseGeneration());
+    const Node& eye = seer->GetNode();
+    const std::uint64_t cameraNow = (eye.WorldMatrix(), eye.PoseGeneration());
+    if (&to == item && seer.Get() == camera && targetNow == targetPose && cameraNow == cameraPose &&
+        seer->fieldOfView == fieldOfView && by == offset && (!placed || to.AnchoredPosition() == *placed))
+        return;
+    item = &to;
+    camera = seer.Get();
+    targetPose = targetNow;
+    cameraPose = cameraNow;
+    fieldOfView = seer->fieldOfView;
+    offset = by;
+    placed = ToCanvas(target.Position() + by);
+    if (placed) to.SetAnchoredPosition(*placed);
+}
+
 Vec2 GetUIItemPositon(const Node& target) {
     return ToCanvas(target.Position()).value_or(Vec2(0));
 }

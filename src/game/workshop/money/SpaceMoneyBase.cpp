@@ -28,7 +28,7 @@ void SpaceMoneyBase::Follow(Ref<Node> anchor) {
 }
 
 void SpaceMoneyBase::Place() {
-    if (targetTrans) GameUtils::SetUIItemPosition(*targetTrans, GetNode());
+    if (targetTrans) pin.Follow(*targetTrans, GetNode());
 }
 
 void SpaceMoneyBase::SetMoney() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "game/framework/widgets/Placement.h"
 
 namespace engine {
 class Animator;
@@ -36,6 +37,7 @@ private:
     Ref<Animator> animator;
     Ref<Node> bgTrans;
     Ref<Node> targetTrans;
+    GameUtils::ScreenPin pin;
     Tween punch;
 };
 

@@ -68,7 +68,7 @@ void ServiceTypeUI::ServiceResult() {
 }
 
 void ServiceTypeUI::Tick() {
-    if (targetTs) GameUtils::Set3DUIItemPosition(*targetTs, GetNode());
+    if (targetTs) pin.Follow(*targetTs, GetNode());
     if (GetNode().LocalScale().x != UIMgr::Instance().SceneScale())
         UIMgr::Instance().ApplySceneScale(GetNode());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/widgets/Placement.h"
 #include "game/framework/windows/UICtrl.h"
 #include "game/workshop/records/ServiceData.h"
 
@@ -39,6 +40,7 @@ private:
     Ref<Node> currentType;  ///< The single icon.
 
     Ref<Node> targetTs;
+    GameUtils::ScreenPin pin;
     ServiceList serviceDatas;
     int currentIndex = 0;
     TaskHandle transition;

@@ -89,7 +89,7 @@ void WorkProgressUI::Refuse() {
 
 void WorkProgressUI::Tick() {
     if (!targetTs) return;
-    GameUtils::SetUIItemPosition(*targetTs, GetNode());
+    pin.Follow(*targetTs, GetNode());
     if (!canService) {
         cannotTime -= Time::Delta();
         if (cannotTime <= 0) OnComplaintOver();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/widgets/Placement.h"
 #include "game/framework/windows/UICtrl.h"
 #include "game/workshop/cars/ServiceCheckout.h"
 
@@ -59,6 +60,7 @@ private:
     Ref<Node> dialogGo;
 
     Ref<Node> targetTs;
+    GameUtils::ScreenPin pin;
     std::shared_ptr<ServiceData> serviceData;
     std::shared_ptr<WorkerData> workerData;
     Action OnCompleted;
