@@ -81,6 +81,13 @@ void CollectMeshes(DrawList& list, const View& view) {
             memo.still = still;
         }
         if (still >= 0) order[still].push_back(&memo);
+        // The last group is painted again when it changes, which is seldom, so that what it adds stays
+        // only on the device.
+        if (still + 1 == static_cast<int>(DrawList::kSettled.size()) && memo.held) {
+            memo.opaque = {};
+            memo.shadows = {};
+            memo.held = false;
+        }
     });
     // Those of renderers that are gone.
     for (auto entry = list.memos.begin(); entry != list.memos.end();) {
@@ -97,6 +104,12 @@ void CollectMeshes(DrawList& list, const View& view) {
         ++list.still[group].revision;
     }
     painter.Finish();
+}
+
+void Append(const auto& kept, auto& output) {
+    const auto offset = static_cast<std::uint32_t>(output.vertices.size());
+    output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
 }
 
 void CollectGraphics(BlendedList& list, const View& view) {
@@ -165,6 +178,29 @@ void BlendedList::AddPlain(const TriangleList& triangles) {
     RunFor(*this, nullptr, UiShading::Picture).indexCount += triangles.indices.size();
     for (const std::uint32_t index : triangles.indices) indices.push_back(vertices.size() + index);
     for (const auto& [position, color] : triangles.vertices) vertices.push_back({position, color});
+}
+
+void DrawList::AddStill(std::size_t group, SolidList& solids, TriangleList& shadows) const {
+    DrawList painted;
+    std::swap(painted.opaque, solids);
+    std::swap(painted.shadows, shadows);
+    std::optional<MeshPainter> painter;
+    for (const MeshMemo* memo : still[group].memos) {
+        if (memo->held) {
+            Append(memo->opaque, painted.opaque);
+            Append(memo->shadows, painted.shadows);
+            continue;
+        }
+        // In the view and light that it was added in, which give what it added before.
+        if (!painter) painter.emplace(lastScene->first, lastScene->second, painted);
+        Material material;
+        material.color = memo->color;
+        material.plain = memo->plain;
+        painter->Add(*static_cast<const Mesh*>(memo->mesh),
+                     {memo->pose, material, memo->opacity, memo->castsShadow});
+    }
+    std::swap(painted.opaque, solids);
+    std::swap(painted.shadows, shadows);
 }
 
 void DrawList::Collect(const Camera* camera, float aspect) {

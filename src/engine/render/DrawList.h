@@ -91,8 +91,10 @@ struct MeshMemo {
     float opacity = -1;
     bool castsShadow = false;
     std::uint64_t shape = 0;  ///< The view, lamps and direction of the sun that it was painted in.
+    /// Empty once it has joined the last group of `still`, which is painted again when it changes.
     SolidList opaque;
     TriangleList shadows;  ///< Their colour is the frame's.
+    bool held = false;     ///< Whether `opaque` and `shadows` hold what it added.
     /// The frames in a row that added it as it was, and the group of the list's `still` that its solids
     /// and shadows are in rather than in its `opaque` and `shadows`, or -1.
     std::uint32_t unchanged = 0;
@@ -106,6 +108,9 @@ struct DrawList {
     /// Replaces the contents by the running world as `camera` sees it; without one, by the overlay alone.
     /// `aspect` is the width over the height of the window or image that it is for.
     void Collect(const Camera* camera, float aspect);
+    /// The solids and shadows of a group of `still`, in the order of drawing, as the last `Collect` added
+    /// them. The last group's are painted again from their meshes, which keeps them only on the device.
+    void AddStill(std::size_t group, SolidList& solids, TriangleList& shadows) const;
 
     /// The frames that a mesh renderer must stay as it was before its solids and shadows join each group
     /// of the `still` ones. What rests a while does not disturb what has stayed for long.

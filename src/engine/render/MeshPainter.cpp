@@ -68,7 +68,8 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     const Material& material = instance.material;
     const bool same = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
                       memo.color == material.color && memo.plain == material.plain &&
-                      memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
+                      memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow &&
+                      (memo.held || solidsElsewhere);
     const auto append = [](const auto& kept, auto& output) {
         const auto offset = static_cast<std::uint32_t>(output.vertices.size());
         output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
@@ -95,6 +96,7 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     memo.opacity = instance.opacity;
     memo.castsShadow = instance.castsShadow;
     memo.shape = shape;
+    memo.held = true;
     const auto keep = [](const auto& output, std::size_t vertices, std::size_t indices, auto& kept) {
         kept.vertices.assign(output.vertices.begin() + vertices, output.vertices.end());
         kept.indices.clear();

@@ -205,19 +205,10 @@ private:
             draw.size = size;
             engine::SolidList solids;
             engine::TriangleList shadows;
-            for (const engine::MeshMemo* memo : memos.memos) {
-                Append(memo->opaque, solids);
-                Append(memo->shadows, shadows);
-            }
+            scene.AddStill(group, solids, shadows);
             Cull(solids, size, draw.solids, draw.solidEnds);
             Cull(shadows, size, draw.shadows, draw.shadowEnds);
         }
-    }
-
-    static void Append(const auto& kept, auto& output) {
-        const auto offset = static_cast<std::uint32_t>(output.vertices.size());
-        output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-        for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
     }
 
     void Cull(const auto& list, glm::ivec2 size, VertexStream& stream, std::vector<std::size_t>& ends) {

@@ -31,8 +31,11 @@ std::vector<std::string> Triangles(const DrawList& list, bool shadows) {
             }
         }
     };
-    for (const DrawList::Still& group : list.still) {
-        for (const MeshMemo* memo : group.memos) shadows ? add(memo->shadows) : add(memo->opaque);
+    for (std::size_t group = 0; group < list.still.size(); ++group) {
+        SolidList solids;
+        TriangleList shades;
+        list.AddStill(group, solids, shades);
+        shadows ? add(shades) : add(solids);
     }
     shadows ? add(list.shadows) : add(list.opaque);
     std::ranges::sort(triangles);
@@ -166,6 +169,10 @@ TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
 
     while (kept.still[1].memos.empty()) Collect();
     EXPECT_EQ(sizes(), std::pair(1, 2)) << "the moved one has stayed for less long";
+    for (const MeshMemo* memo : kept.still[1].memos) {
+        EXPECT_EQ(memo->opaque.vertices.capacity() + memo->shadows.vertices.capacity(), 0u)
+            << "painted again from its mesh when the group changes";
+    }
     EXPECT_EQ(kept.still[0].memos[0]->pose, tiles[1]->GetNode().WorldMatrix());
 
     sun.color = {1, 0.6f, 0.3f};
