@@ -147,18 +147,18 @@ glm::u8vec4 SolidList::Shade(const Vertex& vertex, const SolidLight& light) {
 }
 
 void SolidList::Clear() {
-    vertices.clear();
-    indices.clear();
+    ClearForNextFrame(vertices);
+    ClearForNextFrame(indices);
 }
 
 void TriangleList::Clear() {
-    vertices.clear();
-    indices.clear();
+    ClearForNextFrame(vertices);
+    ClearForNextFrame(indices);
 }
 
 void BlendedList::Clear() {
-    vertices.clear();
-    indices.clear();
+    ClearForNextFrame(vertices);
+    ClearForNextFrame(indices);
     runs.clear();
 }
 

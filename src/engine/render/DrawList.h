@@ -18,6 +18,17 @@ class Camera;
 
 glm::u8vec4 ToBytes(Color color);
 
+/// Empties `values` for the next frame, keeping their room unless it is far more than they held, as it is
+/// after the first frames of a scene, which paint everything.
+template <class T>
+void ClearForNextFrame(std::vector<T>& values) {
+    if (values.capacity() * sizeof(T) > (64u << 10) && values.capacity() > 8 * values.size()) {
+        std::vector<T>().swap(values);
+    } else {
+        values.clear();
+    }
+}
+
 /// Triangles that are already lit and in clip space. Any number of them is one draw call.
 struct TriangleList {
     struct Vertex {

@@ -181,7 +181,8 @@ private:
     void DrawPlain(const List& list, glm::ivec2 corner, glm::ivec2 size) {
         if (list.indices.empty()) return;
         std::vector<std::size_t> ends;
-        culled.clear();
+        engine::ClearForNextFrame(culled);
+        engine::ClearForNextFrame(extents);
         using Vertex = typename decltype(list.vertices)::value_type;
         KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled, ends, extents);
         if constexpr (std::is_same_v<List, engine::TriangleList>) plain.Use();
@@ -213,10 +214,12 @@ private:
 
     void Cull(const auto& list, glm::ivec2 size, VertexStream& stream, std::vector<std::size_t>& ends) {
         using Vertex = typename std::remove_cvref_t<decltype(list.vertices)>::value_type;
-        culled.clear();
+        // Seldom, and larger than what moves: its room is not kept.
+        std::vector<std::uint32_t> kept;
+        std::vector<ClipExtent> keptExtents;
         ends.clear();
-        KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled, ends, extents);
-        stream.Upload(list, culled);
+        KeepTouching<Vertex>(list.vertices, list.indices, size, open, kept, ends, keptExtents);
+        stream.Upload(list, kept);
     }
 
     /// Draws the still solids or, with `shadows`, their shadows.

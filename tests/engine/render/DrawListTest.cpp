@@ -180,5 +180,21 @@ TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
     EXPECT_EQ(sizes(), std::pair(1, 2)) << "dusk";
 }
 
+TEST(ClearForNextFrameTest, KeepsTheRoomOfAFrameUnlessItIsFarMoreThanTheLastTook) {
+    const struct {
+        std::size_t room, held;
+        bool kept;
+    } cases[] = {{100'000, 20'000, true}, {100'000, 10'000, false}, {1'000, 0, true}};
+    for (const auto& [room, held, kept] : cases) {
+        SCOPED_TRACE(room);
+        SCOPED_TRACE(held);
+        std::vector<SolidList::Vertex> values(held);
+        values.reserve(room);
+        ClearForNextFrame(values);
+        EXPECT_TRUE(values.empty());
+        EXPECT_EQ(values.capacity(), kept ? room : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace engine
