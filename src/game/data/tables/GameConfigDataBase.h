@@ -2,6 +2,7 @@
 
 #include <boost/describe.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/World.h"
@@ -20,7 +21,7 @@ template <class Row>
 struct Table {
     bool isRead = false;
     std::vector<const Row*> rows;
-    std::unordered_map<std::string, const Row*> byId;
+    std::unordered_map<std::string_view, const Row*> byId;  ///< By the rows' own ids.
     std::vector<Row> storage;
 };
 

@@ -45,7 +45,10 @@ void GameConfigDataBase::ReadConfigData() {
     const auto kept =
         game::detail::ReadTable(getFilePath<Row>(), fields, [&]() -> Row& { return storage.emplace_back(); });
 
+    storage.shrink_to_fit();
     table.storage = std::move(storage);
+    table.rows.reserve(kept.size());
+    table.byId.reserve(kept.size());
     for (const std::size_t index : kept) {
         const Row* row = &table.storage[index];
         table.rows.push_back(row);
