@@ -171,7 +171,7 @@ public:
     /// Along and about the node's own axes.
     void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation * FromEuler(degrees))); }
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return poseIsStale ? WorkOutWorldMatrix() : worldMatrix; }
     /// Changes each time the world matrix is worked out anew, and is never the same for two nodes: what is
     /// derived from the node's pose in the world holds while this stays. Read after `WorldMatrix`.
     std::uint64_t PoseGeneration() const { return poseGeneration; }
@@ -218,7 +218,15 @@ private:
         ++arrangement;
         Rearranged();
     }
-    Vec2 AnchorPoint() const;
+    /// The point of the parent's rectangle that the anchors and the pivot mark, from the parent's pivot.
+    Vec2 AnchorPoint() const {
+        if (parent == nullptr) return Vec2(0);
+        const Vec2 fraction =
+            anchors.min + (anchors.max - anchors.min) * anchors.pivot - parent->anchors.pivot;
+        return fraction == Vec2(0) ? fraction : fraction * parent->Size();
+    }
+    /// For a stale pose.
+    const Mat4& WorkOutWorldMatrix() const;
     const HolderPose& Holder(HolderPose& kept) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 

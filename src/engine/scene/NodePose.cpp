@@ -60,8 +60,8 @@ Vec3 Node::WorldScale() const {
     return parent != nullptr ? parent->WorldScale() * scale : scale;
 }
 
-const Mat4& Node::WorldMatrix() const {
-    if (poseIsStale && parent != nullptr && rotation == kNoRotation && scale == Vec3(1)) {
+const Mat4& Node::WorkOutWorldMatrix() const {
+    if (parent != nullptr && rotation == kNoRotation && scale == Vec3(1)) {
         // Only moved in its holder, as a part or a box on something is: the holder's axes, and a point.
         const Mat4& above = parent->WorldMatrix();
         const Vec3 place = LocalPosition();
@@ -69,15 +69,14 @@ const Mat4& Node::WorldMatrix() const {
         worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
         poseIsStale = false;
         poseGeneration = ++poseGenerations;
+        return worldMatrix;
     }
-    if (poseIsStale) {
-        Mat4 local = glm::mat4_cast(rotation);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
-        local[3] = Vec4(LocalPosition(), 1);
-        worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
-        poseIsStale = false;
-        poseGeneration = ++poseGenerations;
-    }
+    Mat4 local = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+    local[3] = Vec4(LocalPosition(), 1);
+    worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
+    poseIsStale = false;
+    poseGeneration = ++poseGenerations;
     return worldMatrix;
 }
 
@@ -161,12 +160,6 @@ Rect Node::LocalRect() const {
 std::array<Vec3, 4> Node::WorldCorners() const {
     const auto [min, max] = LocalRect();
     return {ToWorld({min, 0}), ToWorld({min.x, max.y, 0}), ToWorld({max, 0}), ToWorld({max.x, min.y, 0})};
-}
-
-Vec2 Node::AnchorPoint() const {
-    if (parent == nullptr) return Vec2(0);
-    const Vec2 fraction = anchors.min + (anchors.max - anchors.min) * anchors.pivot - parent->anchors.pivot;
-    return fraction == Vec2(0) ? fraction : fraction * parent->Size();
 }
 
 }  // namespace engine
