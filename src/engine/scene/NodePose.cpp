@@ -124,6 +124,26 @@ void Node::SetWorldRotation(Quat value, HolderPose& kept) {
     SetLocalRotation(parent != nullptr ? glm::conjugate(Holder(kept).rotation) * value : value);
 }
 
+void Node::SetWorldPose(Vec3 value, Quat turn, HolderPose& kept) {
+    Vec3 local = value;
+    if (parent != nullptr) {
+        const HolderPose& holder = Holder(kept);
+        turn = glm::conjugate(holder.rotation) * turn;
+        if (holder.unturned) {
+            local = value - holder.origin;
+        } else if (holder.flat) {
+            return SetLocalRotation(turn);
+        } else {
+            local = holder.inverse * (value - holder.origin);
+        }
+    }
+    // One pass down the node's subtree for both changes.
+    const Vec3 anchored = local - Vec3(AnchorPoint(), 0);
+    if (std::exchange(position, anchored) != anchored) Rearranged();
+    rotation = turn;
+    InvalidatePose();
+}
+
 void Node::InvalidatePose() {
     if (std::exchange(poseIsStale, true)) return;
     for (const auto& child : children) child->InvalidatePose();

@@ -1,6 +1,10 @@
 #include "engine/tween/PathTween.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -119,34 +123,72 @@ Vec3 Spline::DirectionAt(Place place) const {
     return Unit(glm::mix(directions[index], directions[index + 1], t));
 }
 
-Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
-    const auto follow = [&node, motion, line = std::make_shared<const Spline>(std::move(path)),
-                         holder = HolderPose{}](float progress) mutable {
+namespace {
+
+/// Places its node along its line for each progress it is given.
+class PathFollower {
+public:
+    PathFollower(Node& node, Spline path, const PathMotion& motion)
+        : node(node), motion(motion), line(std::make_shared<const Spline>(std::move(path))) {}
+
+    void operator()(float progress) {
         const float distance = progress * line->Length();
         // Found once for the point and, when it is needed, the heading.
         const Spline::Place place = line->Find(distance);
         const Vec3 point = line->PointAt(place);
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
-        } else {
-            node.SetWorldPosition(
-                glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point,
-                holder);
+            if (const auto rotation = Turn(point, distance, place)) node.SetLocalRotation(*rotation);
+            return;
         }
-        if (motion.facing == Facing::Unchanged || line->Length() == 0) return;
+        const Vec3 where =
+            glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point;
+        if (const auto rotation = Turn(point, distance, place)) {
+            node.SetWorldPose(where, *rotation, holder);
+        } else {
+            node.SetWorldPosition(where, holder);
+        }
+    }
 
+private:
+    /// The turn that faces along the line, in the world or in the parent, as the motion says.
+    std::optional<Quat> Turn(Vec3 point, float distance, Spline::Place place) {
+        if (motion.facing == Facing::Unchanged || line->Length() == 0) return std::nullopt;
         // With no look ahead the point ahead is this one, and the heading is the line's own.
         Vec3 heading = motion.lookAhead != 0
                            ? line->PointAt(distance + motion.lookAhead * line->Length()) - point
                            : Vec3(0);
         if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
-        Quat rotation = LookRotation(motion.facing == Facing::Backward ? -heading : heading);
+        if (motion.facing == Facing::Backward) heading = -heading;
         if (glm::any(motion.lockRotation)) {
             const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
-            rotation = FromEuler(glm::mix(ToEuler(rotation), kept, motion.lockRotation));
+            return FromEuler(glm::mix(ToEuler(LookRotation(heading)), kept, motion.lockRotation));
         }
-        motion.local ? node.SetLocalRotation(rotation) : node.SetWorldRotation(rotation, holder);
-    };
+        // Along a straight stretch the heading stays the same to the bit from frame to frame.
+        if (!lastHeading || !SameBits(heading, *lastHeading)) {
+            lastHeading = heading;
+            lastTurn = LookRotation(heading);
+        }
+        return lastTurn;
+    }
+
+    static bool SameBits(Vec3 a, Vec3 b) {
+        return std::bit_cast<std::array<std::uint32_t, 3>>(a) ==
+               std::bit_cast<std::array<std::uint32_t, 3>>(b);
+    }
+
+    Node& node;
+    PathMotion motion;
+    std::shared_ptr<const Spline> line;
+    HolderPose holder;
+    std::optional<Vec3> lastHeading;
+    Quat lastTurn = kNoRotation;
+};
+
+}  // namespace
+
+Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
+    PathFollower follow(node, std::move(path), motion);
     return Tween(node, length, [follow]() -> Tween::Apply { return follow; }).SetEase(Ease::Linear);
 }
 
