@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kSamePoint = 1e-4f;
 constexpr int kSamplesPerCurve = 10;
+/// More than the town has ways.
+constexpr std::size_t kLinesShared = 32;
 
 /// The centripetal Catmull-Rom curve from `b` to `c`, which neither loops nor overshoots where the
 /// points are spaced unevenly.
@@ -90,6 +93,30 @@ Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
     }
 }
 
+std::shared_ptr<const Spline> Spline::Shared(const std::vector<Vec3>& points, PathShape shape, bool closed) {
+    struct Laid {
+        std::vector<Vec3> points;
+        PathShape shape;
+        bool closed;
+        std::shared_ptr<const Spline> line;
+    };
+    // The latest first. A line is only ever read, and the last search's place is a hint that finds the same
+    // sample from wherever it starts.
+    static std::vector<Laid> laid;
+    const auto same = [&](const Laid& line) {
+        return line.shape == shape && line.closed == closed && line.points.size() == points.size() &&
+               std::memcmp(line.points.data(), points.data(), points.size() * sizeof(Vec3)) == 0;
+    };
+    if (const auto found = std::ranges::find_if(laid, same); found != laid.end()) {
+        std::rotate(laid.begin(), found, found + 1);
+    } else {
+        if (laid.size() == kLinesShared) laid.pop_back();
+        laid.insert(laid.begin(),
+                    {points, shape, closed, std::make_shared<const Spline>(points, shape, closed)});
+    }
+    return laid.front().line;
+}
+
 std::pair<std::size_t, float> Spline::Locate(float distance) const {
     // The first sample after the distance, among those after the first and up to the last; where the
     // last search ended or the one after it, as a rule.
@@ -128,8 +155,8 @@ namespace {
 /// Places its node along its line for each progress it is given.
 class PathFollower {
 public:
-    PathFollower(Node& node, Spline path, const PathMotion& motion)
-        : node(node), motion(motion), line(std::make_shared<const Spline>(std::move(path))) {}
+    PathFollower(Node& node, std::shared_ptr<const Spline> path, const PathMotion& motion)
+        : node(node), motion(motion), line(std::move(path)) {}
 
     void operator()(float progress) {
         const float distance = progress * line->Length();
@@ -188,6 +215,11 @@ private:
 }  // namespace
 
 Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion) {
+    return TweenAlongPath(node, std::make_shared<const Spline>(std::move(path)), length, motion);
+}
+
+Tween TweenAlongPath(Node& node, std::shared_ptr<const Spline> path, Seconds length,
+                     const PathMotion& motion) {
     PathFollower follow(node, std::move(path), motion);
     return Tween(node, length, [follow]() -> Tween::Apply { return follow; }).SetEase(Ease::Linear);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -13,6 +14,10 @@ class Spline {
 public:
     explicit Spline(const std::vector<Vec3>& points, PathShape shape = PathShape::CatmullRom,
                     bool closed = false);
+    /// The line laid before through the same points, to the bit, or a new one: cars and figures go the same
+    /// ways again and again, and a line is worth laying once.
+    static std::shared_ptr<const Spline> Shared(const std::vector<Vec3>& points,
+                                                PathShape shape = PathShape::CatmullRom, bool closed = false);
 
     /// A distance found along the line, from which its point and its direction are read.
     struct Place {
@@ -54,5 +59,7 @@ struct PathMotion {
 /// Moves `node` along `path` at constant speed (the ease is linear unless set). For a speed, pass
 /// `path.Length() / speed`. To start from where the node stands, make that the first point.
 Tween TweenAlongPath(Node& node, Spline path, Seconds length, const PathMotion& motion = {});
+Tween TweenAlongPath(Node& node, std::shared_ptr<const Spline> path, Seconds length,
+                     const PathMotion& motion = {});
 
 }  // namespace engine

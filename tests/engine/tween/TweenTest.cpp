@@ -144,6 +144,22 @@ TEST_F(TweenTest, PathsOfOneOrTwoPointsArrive) {
     }
 }
 
+TEST_F(TweenTest, ALineIsSharedOnlyByTripsOverTheSamePoints) {
+    const std::vector<Vec3> way{{0, 0, 0}, {0, 0, 10}, {5, 0, 15}};
+    const auto line = Spline::Shared(way);
+    EXPECT_EQ(Spline::Shared(way), line);
+    EXPECT_NE(Spline::Shared(way, PathShape::Straight), line);
+    EXPECT_NE(Spline::Shared({{0, 0, 0}, {0, 0, 10}, {5, 0, 15.001f}}), line);
+    EXPECT_NE(Spline::Shared({{0, 0, 0}, {0, 0, 10}}), line);
+    // Two followers far apart on one line each find their own place on it.
+    Node& other = Node::Create("other");
+    TweenAlongPath(node, line, 10);
+    TweenAlongPath(other, line, 10).GoTo(9);
+    Run(1.5f);
+    EXPECT_THAT(node.Position().z, AllOf(Gt(1), Lt(4)));
+    EXPECT_THAT(other.Position(), IsNear(way.back()));
+}
+
 TEST_F(TweenTest, AnEndlessTweenStillMovesAfterWeeks) {
     const Tween sway = TweenScale(node, 2, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopMode::Yoyo);
     sway.GoTo(14 * 24 * 3600 + 1);

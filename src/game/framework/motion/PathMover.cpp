@@ -48,16 +48,16 @@ void PathMover::CreateRoadPath(const std::vector<Ref<Node>>& pathGo, Action call
 
     Stop();
     originSpeed = speed;
-    Spline line(points, pathType, closeLoop);
-    const Seconds length = timeValue == TimeValue::speed ? line.Length() / speed : speed;
+    const std::shared_ptr<const Spline> line = Spline::Shared(points, pathType, closeLoop);
+    const Seconds length = timeValue == TimeValue::speed ? line->Length() / speed : speed;
     waypointTimes.clear();
     for (std::size_t i = points.size() - waypointCount; i < points.size(); ++i) {
-        waypointTimes.push_back(line.Length() > 0 ? length * line.DistanceOfPoint(i) / line.Length() : 0);
+        waypointTimes.push_back(line->Length() > 0 ? length * line->DistanceOfPoint(i) / line->Length() : 0);
     }
 
     const PathMotion motion{isBack ? Facing::Backward : Facing::Forward, lookAhead, local, lockPosition,
                             lockRotation};
-    tween = TweenAlongPath(GetNode(), std::move(line), length, motion).SetEase(easeType);
+    tween = TweenAlongPath(GetNode(), line, length, motion).SetEase(easeType);
     tween.OnComplete({this, [this, callAction] { Arrive(callAction); }});
     if (!animEaseType.keys.empty()) tween.SetEase(animEaseType);
     if (loopType == LoopType::yoyo) tween.SetLoops(Tween::kForever, LoopMode::Yoyo);
