@@ -100,8 +100,7 @@ std::shared_ptr<const Spline> Spline::Shared(const std::vector<Vec3>& points, Pa
         bool closed;
         std::shared_ptr<const Spline> line;
     };
-    // The latest first. A line is only ever read, and the last search's place is a hint that finds the same
-    // sample from wherever it starts.
+    // The latest first. A line is only ever read, and where a search starts changes only how long it takes.
     static std::vector<Laid> laid;
     const auto same = [&](const Laid& line) {
         return line.shape == shape && line.closed == closed && line.points.size() == points.size() &&
@@ -117,7 +116,7 @@ std::shared_ptr<const Spline> Spline::Shared(const std::vector<Vec3>& points, Pa
     return laid.front().line;
 }
 
-std::pair<std::size_t, float> Spline::Locate(float distance) const {
+std::pair<std::size_t, float> Spline::Locate(float distance, std::size_t& cursor) const {
     // The first sample after the distance, among those after the first and up to the last; where the
     // last search ended or the one after it, as a rule.
     const std::size_t last = distances.size() - 1;
@@ -125,16 +124,16 @@ std::pair<std::size_t, float> Spline::Locate(float distance) const {
         return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
                (next == 1 || distances[next - 1] <= distance);
     };
-    if (!ends(located) && !ends(++located)) {
-        located = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+    if (!ends(cursor) && !ends(++cursor)) {
+        cursor = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
     }
-    const float from = distances[located - 1], span = distances[located] - from;
-    return {located - 1, span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
+    const float from = distances[cursor - 1], span = distances[cursor] - from;
+    return {cursor - 1, span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
 }
 
-Spline::Place Spline::Find(float distance) const {
+Spline::Place Spline::Find(float distance, std::size_t& from) const {
     if (samples.size() == 1) return {};
-    const auto [index, t] = Locate(distance);
+    const auto [index, t] = Locate(distance, from);
     return {index, t};
 }
 
@@ -161,7 +160,7 @@ public:
     void operator()(float progress) {
         const float distance = progress * line->Length();
         // Found once for the point and, when it is needed, the heading.
-        const Spline::Place place = line->Find(distance);
+        const Spline::Place place = line->Find(distance, searched);
         const Vec3 point = line->PointAt(place);
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
@@ -182,9 +181,11 @@ private:
     std::optional<Quat> Turn(Vec3 point, float distance, Spline::Place place) {
         if (motion.facing == Facing::Unchanged || line->Length() == 0) return std::nullopt;
         // With no look ahead the point ahead is this one, and the heading is the line's own.
-        Vec3 heading = motion.lookAhead != 0
-                           ? line->PointAt(distance + motion.lookAhead * line->Length()) - point
-                           : Vec3(0);
+        Vec3 heading =
+            motion.lookAhead != 0
+                ? line->PointAt(line->Find(distance + motion.lookAhead * line->Length(), searchedAhead)) -
+                      point
+                : Vec3(0);
         if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
         if (motion.facing == Facing::Backward) heading = -heading;
         if (glm::any(motion.lockRotation)) {
@@ -208,6 +209,8 @@ private:
     PathMotion motion;
     std::shared_ptr<const Spline> line;
     HolderPose holder;
+    /// Where the searches for its place and for the point ahead ended, for the next frame's.
+    std::size_t searched = 1, searchedAhead = 1;
     std::optional<Vec3> lastHeading;
     Quat lastTurn = kNoRotation;
 };

@@ -26,7 +26,10 @@ public:
     };
 
     float Length() const { return distances.back(); }
-    Place Find(float distance) const;
+    Place Find(float distance) const { return Find(distance, located); }
+    /// The same, searching on from `from`, where the caller's last search ended: each follower of a shared
+    /// line keeps its own.
+    Place Find(float distance, std::size_t& from) const;
     Vec3 PointAt(float distance) const { return PointAt(Find(distance)); }
     Vec3 PointAt(Place place) const;
     /// Of length 1; zero on a line without length.
@@ -36,7 +39,7 @@ public:
     float DistanceOfPoint(std::size_t index) const { return pointDistances.at(index); }
 
 private:
-    std::pair<std::size_t, float> Locate(float distance) const;
+    std::pair<std::size_t, float> Locate(float distance, std::size_t& cursor) const;
 
     std::vector<Vec3> samples;
     std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
