@@ -102,7 +102,8 @@ struct MeshMemo {
     float opacity = -1;
     bool castsShadow = false;
     std::uint64_t shape = 0;  ///< The view, lamps and direction of the sun that it was painted in.
-    /// Empty once it has joined the last group of `still`, which is painted again when it changes.
+    /// Empty while it changes in every frame, and once it has joined the last group of `still`, which is
+    /// painted again when it changes.
     SolidList opaque;
     TriangleList shadows;  ///< Their colour is the frame's.
     bool held = false;     ///< Whether `opaque` and `shadows` hold what it added.
@@ -148,7 +149,7 @@ struct DrawList {
     /// Particles below a canvas, which go over the interface.
     BlendedList overlay;
 
-    /// Of the mesh renderers in the last `Collect`, those painted anew rather than added as they were.
+    /// Of the mesh renderers in the last `Collect`, those painted anew because they changed.
     std::size_t painted = 0;
     // From frame to frame: a memo for each mesh renderer, and the view and light of the last frame with a
     // number for their shapes.

@@ -66,10 +66,10 @@ void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
 bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
                       bool solidsElsewhere) {
     const Material& material = instance.material;
-    const bool same = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
-                      memo.color == material.color && memo.plain == material.plain &&
-                      memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow &&
-                      (memo.held || solidsElsewhere);
+    const bool unchanged = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
+                           memo.color == material.color && memo.plain == material.plain &&
+                           memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
+    const bool same = unchanged && (memo.held || solidsElsewhere);
     const auto append = [](const auto& kept, auto& output) {
         const auto offset = static_cast<std::uint32_t>(output.vertices.size());
         output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
@@ -89,13 +89,23 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     const std::size_t shadowsFrom = list.shadows.vertices.size(),
                       shadowIndicesFrom = list.shadows.indices.size();
     AddParts(mesh, instance, true);
-    memo.mesh = &mesh;
-    memo.pose = instance.pose;
-    memo.color = material.color;
-    memo.plain = material.plain;
-    memo.opacity = instance.opacity;
-    memo.castsShadow = instance.castsShadow;
-    memo.shape = shape;
+    if (!unchanged) {
+        // What moves in every frame would never be added from its memo: its triangles are kept only once
+        // it has stayed as it was for a frame.
+        memo.mesh = &mesh;
+        memo.pose = instance.pose;
+        memo.color = material.color;
+        memo.plain = material.plain;
+        memo.opacity = instance.opacity;
+        memo.castsShadow = instance.castsShadow;
+        memo.shape = shape;
+        if (memo.held) {
+            memo.opaque = {};
+            memo.shadows = {};
+            memo.held = false;
+        }
+        return true;
+    }
     memo.held = true;
     const auto keep = [](const auto& output, std::size_t vertices, std::size_t indices, auto& kept) {
         kept.vertices.assign(output.vertices.begin() + vertices, output.vertices.end());
@@ -106,7 +116,7 @@ bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo
     };
     keep(list.opaque, opaqueFrom, opaqueIndicesFrom, memo.opaque);
     keep(list.shadows, shadowsFrom, shadowIndicesFrom, memo.shadows);
-    return true;
+    return false;
 }
 
 SolidList::Vertex MeshPainter::Unlit(const MeshLook& look, Vec3 position, const Instance& instance,

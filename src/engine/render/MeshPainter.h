@@ -28,8 +28,8 @@ public:
     void Add(const Mesh& mesh, const Instance& instance);
     /// The same, but adds the solids and shadows that `memo` keeps if it was painted from the same mesh
     /// and instance in `shape`, a number for this painter's view, lamps and direction of the sun; only
-    /// what is translucent when `solidsElsewhere`. Otherwise it paints them and keeps them there, and
-    /// answers true.
+    /// what is translucent when `solidsElsewhere`. Otherwise it paints them, and answers true if any of
+    /// those differ from the last time; if none does, it keeps what it painted there.
     bool Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
              bool solidsElsewhere = false);
     /// Adds what is translucent, back to front, and the lamps' pools.

@@ -162,6 +162,9 @@ TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
     EXPECT_EQ(sizes(), std::pair(3, 0));
     EXPECT_FALSE(kept.opaque.indices.empty());
     EXPECT_NE(kept.still[0].revision, revision);
+    EXPECT_FALSE(kept.memos.at(tiles[1]).held) << "kept only once it stays as it was";
+    EXPECT_EQ(Collect(), 0u);
+    EXPECT_TRUE(kept.memos.at(tiles[1]).held);
 
     tiles[2]->GetNode().SetActive(false);
     Collect();
