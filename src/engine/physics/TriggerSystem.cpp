@@ -23,12 +23,41 @@ bool Same(Vec3 a, Vec3 b) {
 
 void TriggerSystem::Add(BoxCollider& box) {
     members.push_back({&box, box.GetNode().GetInParents<Body>().Get()});
+    // A newcomer sweeps from the end, and the next sort moves it to its place.
+    if (box.isTrigger) {
+        sweeping.push_back(
+            {.group = members.back().body, .index = static_cast<std::uint32_t>(members.size() - 1)});
+    } else {
+        resting.push_back(&box);
+    }
 }
 
 void TriggerSystem::Remove(BoxCollider& box) {
-    std::erase_if(members, [&](const Member& member) { return member.box == &box; });
+    const auto found = std::ranges::find(members, &box, &Member::box);
+    if (found != members.end()) {
+        const auto index = static_cast<std::uint32_t>(found - members.begin());
+        members.erase(found);
+        // The others keep their order along x.
+        std::erase_if(sweeping, [&](const PairFinder::Entry& entry) { return entry.index == index; });
+        for (PairFinder::Entry& entry : sweeping) entry.index -= entry.index > index ? 1 : 0;
+        std::erase(resting, &box);
+    }
     for (const Contact& contact : std::vector(contacts)) {
         if (contact.first.Get() == &box || contact.second.Get() == &box) End(contact);
+    }
+}
+
+void TriggerSystem::Regroup() {
+    regroup = false;
+    sweeping.clear();
+    resting.clear();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member& member = members[i];
+        if (member.box->isTrigger) {
+            sweeping.push_back({.group = member.body, .index = static_cast<std::uint32_t>(i)});
+        } else {
+            resting.push_back(member.box);
+        }
     }
 }
 
@@ -64,29 +93,60 @@ void TriggerSystem::UpdateContacts() {
 }
 
 void TriggerSystem::FindContacts() {
-    triggers.clear();
-    volumes.clear();
-    bodies.clear();
-    for (Member& member : members) {
-        BoxCollider& box = *member.box;
-        if (!box.isTrigger) continue;
-        // Most boxes stand still: their node's pose is as it was, and so is their volume.
-        const Node& node = box.GetNode();
-        const Mat4& pose = node.WorldMatrix();
-        if (member.generation != node.PoseGeneration() || !Same(member.center, box.center) ||
-            !Same(member.size, box.size)) {
-            member.volume = VolumeOf(box, pose);
-            member.generation = node.PoseGeneration();
-            member.center = box.center;
-            member.size = box.size;
+    // The boxes that sweep are the triggers: a box that became one, or stopped being one, sorts them again.
+    bool bounded = true;
+    for (bool swept = false; !swept;) {
+        if (regroup || std::ranges::any_of(resting, &BoxCollider::isTrigger)) Regroup();
+        swept = true;
+        bounded = true;
+        for (PairFinder::Entry& entry : sweeping) {
+            Member& member = members[entry.index];
+            const BoxCollider& box = *member.box;
+            if (!box.isTrigger) {
+                regroup = true;
+                swept = false;
+                break;
+            }
+            // Most boxes stand still: their node's pose is as it was, and so is their volume.
+            const Node& node = box.GetNode();
+            const Mat4& pose = node.WorldMatrix();
+            if (member.generation != node.PoseGeneration() || !Same(member.center, box.center) ||
+                !Same(member.size, box.size)) {
+                member.volume = VolumeOf(box, pose);
+                member.bounded = PairFinder::Bound(member.volume, member.extent);
+                member.generation = node.PoseGeneration();
+                member.center = box.center;
+                member.size = box.size;
+            }
+            entry.low = member.extent.low;
+            entry.high = member.extent.high;
+            entry.zLow = member.extent.zLow;
+            entry.zHigh = member.extent.zHigh;
+            bounded = bounded && member.bounded;
         }
-        triggers.push_back(&box);
-        volumes.push_back(member.volume);
-        bodies.push_back(member.body);
     }
 
     touching.clear();
-    for (const auto& [a, b] : pairs.Find(volumes, bodies)) touching.emplace_back(triggers[a], triggers[b]);
+    if (bounded) {
+        // In the members' order, which is that of the triggers among them.
+        const auto volume = [&](std::size_t i) -> const Volume& { return members[i].volume; };
+        for (const auto& [a, b] : pairs.Sweep(sweeping, volume))
+            touching.emplace_back(members[a].box, members[b].box);
+        return;
+    }
+    // A volume that is no number along x may touch any other: the general search, in the members' order.
+    triggers.clear();
+    volumes.clear();
+    bodies.clear();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!members[i].box->isTrigger) continue;
+        triggers.push_back(i);
+        volumes.push_back(members[i].volume);
+        bodies.push_back(members[i].body);
+    }
+    for (const auto& [a, b] : pairs.Find(volumes, bodies)) {
+        touching.emplace_back(members[triggers[a]].box, members[triggers[b]].box);
+    }
 }
 
 void TriggerSystem::End(Contact contact) {

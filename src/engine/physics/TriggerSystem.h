@@ -21,24 +21,32 @@ private:
     struct Member {
         BoxCollider* box;
         const Body* body;
-        /// The box's volume, which holds while its node's pose generation and the box's centre and size
-        /// stay those it was worked out from.
+        /// The box's volume and its extent, which hold while its node's pose generation and the box's
+        /// centre and size stay those they were worked out from.
         std::uint64_t generation = 0;
         Vec3 center{0};
         Vec3 size{0};
         Volume volume{Vec3(0), glm::mat3(0)};
+        PairFinder::Entry extent;
+        bool bounded = false;
     };
     using Contact = std::pair<Ref<BoxCollider>, Ref<BoxCollider>>;
 
     /// Into `touching`.
     void FindContacts();
+    /// Sorts the members again into those that sweep and those that do not.
+    void Regroup();
     void End(Contact contact);
 
-    std::vector<Member> members;
+    std::vector<Member> members;  ///< In the order in which they came, which orders the contacts found.
+    /// The triggers, by `index` into `members`, in their order along x in the last search.
+    std::vector<PairFinder::Entry> sweeping;
+    std::vector<const BoxCollider*> resting;  ///< The other boxes, watched for becoming triggers.
+    bool regroup = false;
     std::vector<Contact> contacts;
     std::vector<Contact> touching;  ///< Of this frame's search, emptied once told.
-    // The running triggers of the last search, kept so that no frame allocates them again.
-    std::vector<BoxCollider*> triggers;
+    // For a search with a volume that is no number along x, kept so that no frame allocates them again.
+    std::vector<std::size_t> triggers;
     std::vector<Volume> volumes;
     std::vector<const void*> bodies;
     PairFinder pairs;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <tuple>
 
 namespace engine {
 
@@ -40,71 +41,50 @@ bool Touch(const Volume& a, const Volume& b) {
     return true;
 }
 
-const std::vector<std::pair<std::size_t, std::size_t>>& PairFinder::Find(
-    std::span<const Volume> volumes, std::span<const void* const> groups) {
-    // Each volume's extent along x, widened a little so that rounding never drops a pair that `Touch`
-    // would keep. One whose extent is no number is compared with every other, as `Touch` may keep it.
-    if (order.size() != volumes.size()) {
-        order.resize(volumes.size());
-        std::iota(order.begin(), order.end(), 0);
-    }
+bool PairFinder::Bound(const Volume& volume, Entry& entry) {
     const auto widened = [](float center, float reach) {
         const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
         return std::pair{center - reach - margin, center + reach + margin};
     };
-    extents.resize(volumes.size());
-    starts.clear();
+    std::tie(entry.low, entry.high) = widened(volume.center.x, volume.reach.x);
+    std::tie(entry.zLow, entry.zHigh) = widened(volume.center.z, volume.reach.z);
+    // No number along z is compared along x alone, as `Touch` may keep it.
+    if (!(entry.zLow <= entry.zHigh)) {
+        entry.zLow = -std::numeric_limits<float>::infinity();
+        entry.zHigh = std::numeric_limits<float>::infinity();
+    }
+    return entry.low <= entry.high;
+}
+
+const PairFinder::Pairs& PairFinder::Find(std::span<const Volume> volumes,
+                                          std::span<const void* const> groups) {
+    if (order.size() != volumes.size()) {
+        order.resize(volumes.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    entries.clear();
     unbounded.clear();
     for (const std::size_t i : order) {
-        const auto [low, high] = widened(volumes[i].center.x, volumes[i].reach.x);
-        auto [zLow, zHigh] = widened(volumes[i].center.z, volumes[i].reach.z);
-        // No number along z is compared along x alone, as `Touch` may keep it.
-        if (!(zLow <= zHigh)) {
-            zLow = -std::numeric_limits<float>::infinity();
-            zHigh = std::numeric_limits<float>::infinity();
-        }
-        extents[i] = {high, zLow, zHigh};
-        if (low <= high) {
-            starts.push_back({low, static_cast<std::uint32_t>(i)});
+        Entry entry{.group = groups[i], .index = static_cast<std::uint32_t>(i)};
+        if (Bound(volumes[i], entry)) {
+            entries.push_back(entry);
         } else {
             unbounded.push_back(i);
         }
     }
-    // By insertion, which is quick on the nearly sorted order of the last frame.
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        const Start start = starts[i];
-        std::size_t j = i;
-        for (; j > 0 && starts[j - 1].low > start.low; --j) starts[j] = starts[j - 1];
-        starts[j] = start;
-    }
+    Sweep(entries, [&](std::size_t i) -> const Volume& { return volumes[i]; });
     order.clear();
-    for (const Start& start : starts) order.push_back(start.index);
+    for (const Entry& entry : entries) order.push_back(entry.index);
     order.insert(order.end(), unbounded.begin(), unbounded.end());
-    std::ranges::sort(unbounded);
 
-    pairs.clear();
-    const auto consider = [&](std::size_t i, std::size_t j) {
-        if (i > j) std::swap(i, j);
-        if (groups[i] != groups[j] && Touch(volumes[i], volumes[j])) pairs.emplace_back(i, j);
-    };
-    // Each extent meets those that begin after it, until one begins beyond its end along x; only those
-    // of another group that also meet it along z are tested in full.
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        const std::size_t i = starts[k].index;
-        const Extent extent = extents[i];
-        const void* const group = groups[i];
-        for (std::size_t next = k + 1; next < starts.size() && starts[next].low <= extent.high; ++next) {
-            const std::size_t j = starts[next].index;
-            const Extent& other = extents[j];
-            if (groups[j] != group && other.zLow <= extent.zHigh && extent.zLow <= other.zHigh) {
-                const auto [first, second] = std::minmax(i, j);
-                if (Touch(volumes[first], volumes[second])) pairs.emplace_back(first, second);
-            }
-        }
-    }
+    if (unbounded.empty()) return pairs;
+    std::ranges::sort(unbounded);
     for (const std::size_t i : unbounded) {
         for (std::size_t j = 0; j < volumes.size(); ++j) {
-            if (j != i && (!std::ranges::binary_search(unbounded, j) || j > i)) consider(i, j);
+            if (j == i || (std::ranges::binary_search(unbounded, j) && j < i)) continue;
+            const auto [first, second] = std::minmax(i, j);
+            if (groups[first] != groups[second] && Touch(volumes[first], volumes[second]))
+                pairs.emplace_back(first, second);
         }
     }
     std::ranges::sort(pairs);

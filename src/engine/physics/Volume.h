@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -29,24 +30,61 @@ bool Touch(const Volume& a, const Volume& b);
 /// the volumes from one search to the next, since they move little between frames.
 class PairFinder {
 public:
-    const std::vector<std::pair<std::size_t, std::size_t>>& Find(std::span<const Volume> volumes,
-                                                                 std::span<const void* const> groups);
+    using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+    /// A volume in the sweep: its extent, widened a little so that rounding never drops a pair that
+    /// `Touch` would keep.
+    struct Entry {
+        float low = 0, high = 0;    ///< Along x.
+        float zLow = 0, zHigh = 0;  ///< Along z; without bounds where that is no number.
+        const void* group = nullptr;
+        std::uint32_t index = 0;  ///< The volume's.
+    };
+
+    /// Sets the extent of `entry`. False where the extent along x is no number: such a volume has to be
+    /// compared with every other, as `Touch` may keep it, and `Sweep` cannot take it.
+    static bool Bound(const Volume& volume, Entry& entry);
+
+    const Pairs& Find(std::span<const Volume> volumes, std::span<const void* const> groups);
+
+    /// The pairs that `Find` gives, in its order, of `entries` whose extents are all bounded along x, with
+    /// `volume(index)` giving each one's volume. Sorts `entries` by `low` on the way, by insertion, which is
+    /// quick on the nearly sorted order that they kept from the last frame.
+    template <class VolumeOf>
+    const Pairs& Sweep(std::vector<Entry>& entries, const VolumeOf& volume);
 
 private:
-    struct Extent {
-        float high;         ///< Along x.
-        float zLow, zHigh;  ///< Along z; without bounds where that is no number.
-    };
-    struct Start {
-        float low;  ///< Along x.
-        std::uint32_t index;
-    };
-
-    std::vector<Extent> extents;     ///< By volume.
-    std::vector<Start> starts;       ///< By `low`.
-    std::vector<std::size_t> order;  ///< The volumes by `low` in the last search.
+    std::vector<Entry> entries;      ///< By `low` in the last search.
+    std::vector<std::size_t> order;  ///< The volumes of `entries`, then the unbounded ones.
     std::vector<std::size_t> unbounded;
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    Pairs pairs;
 };
+
+template <class VolumeOf>
+const PairFinder::Pairs& PairFinder::Sweep(std::vector<Entry>& sorted, const VolumeOf& volume) {
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (!(sorted[i - 1].low > sorted[i].low)) continue;
+        const Entry entry = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && sorted[j - 1].low > entry.low; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = entry;
+    }
+    pairs.clear();
+    // Each extent meets those that begin after it, until one begins beyond its end along x; only those
+    // of another group that also meet it along z are tested in full.
+    const std::size_t count = sorted.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Entry& entry = sorted[k];
+        for (std::size_t next = k + 1; next < count && sorted[next].low <= entry.high; ++next) {
+            const Entry& other = sorted[next];
+            if (other.group != entry.group && other.zLow <= entry.zHigh && entry.zLow <= other.zHigh) {
+                const auto [first, second] = std::minmax(entry.index, other.index);
+                if (Touch(volume(first), volume(second))) pairs.emplace_back(first, second);
+            }
+        }
+    }
+    std::ranges::sort(pairs);
+    return pairs;
+}
 
 }  // namespace engine

@@ -54,6 +54,27 @@ TEST_F(PhysicsTest, TheOtherSideGetsItsExitHoweverABoxGoes) {
     }
 }
 
+TEST_F(PhysicsTest, ContactsFollowBoxesThatComeGoOrChangeKind) {
+    AddProbe(gate);
+    gate.SetPosition({0, 0, -1});
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("gate.enter body"));
+
+    // A box that came before both goes, and one comes after them.
+    car.At("head").Get<BoxCollider>()->Remove();
+    Build(R"(<node name="van" at="0.3 0 -1"><Body/><BoxCollider isTrigger="true" size="1"/></node>)");
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("gate.enter van"));
+
+    BoxCollider& own = *gate.Get<BoxCollider>();
+    own.isTrigger = false;
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("gate.exit body", "gate.exit van"));
+    own.isTrigger = true;
+    Step(2);
+    EXPECT_THAT(NotedEvents(), ElementsAre("gate.enter body", "gate.enter van"));
+}
+
 TEST_F(PhysicsTest, ARayThroughAScreenPointHitsTheNearestBoxOfItsLayers) {
     const Camera& camera = *Build(R"(<node at="2 20 -14" turn="50 5 0"><Camera/></node>)").Get<Camera>();
     const Vec3 screen = camera.WorldToScreen(gate.Position());
