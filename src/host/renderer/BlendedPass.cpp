@@ -76,12 +76,13 @@ unsigned Has(bool condition, unsigned feature) {
 }
 
 /// The fewest texels of the run's page to a pixel, along either axis of the screen, with which the run
-/// draws a picture; at most `TextureCache::kCoarseEnough`, as no more is asked.
+/// draws a picture; at most `TextureCache::kCoarsest`, as no more is asked, and below
+/// `TextureCache::kCoarseEnough` only that it is less.
 float LeastTexelsPerPixel(const auto& list, const UiRun& run, Vec2 pixelsPerUnit) {
     const Vec2 pageSize(run.picture->width, run.picture->height);
-    constexpr float kLowest = TextureCache::kCoarseEnough;
-    float least = kLowest;
-    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount && least >= kLowest; i += 3) {
+    float least = TextureCache::kCoarsest;
+    for (std::uint32_t i = run.firstIndex;
+         i < run.firstIndex + run.indexCount && least >= TextureCache::kCoarseEnough; i += 3) {
         const engine::UiVertex& a = list.vertices[list.indices[i]];
         const engine::UiVertex& b = list.vertices[list.indices[i + 1]];
         const engine::UiVertex& c = list.vertices[list.indices[i + 2]];

@@ -22,6 +22,17 @@ int LevelCount(const engine::Texture& texture) {
     return IsPicture(texture) ? std::min(kPictureLevels, possible) : 1;
 }
 
+/// The finest levels that a copy drawn with at least `leastTexelsPerPixel` can leave out. A copy of the
+/// coarser levels alone samples as they did, since each is half the size of the one before.
+int SkippedFor(const engine::Texture& texture, float leastTexelsPerPixel) {
+    int skipped = 0;
+    for (float enough = TextureCache::kCoarseEnough;
+         skipped + 1 < LevelCount(texture) && leastTexelsPerPixel >= enough; enough *= 2) {
+        ++skipped;
+    }
+    return skipped;
+}
+
 /// Makes the bound texture with all but the `skipped` finest levels.
 void Allocate(const engine::Texture& texture, int skipped) {
     const int levels = LevelCount(texture) - skipped;
@@ -73,9 +84,9 @@ TextureCache::~TextureCache() {
 void TextureCache::Bind(int unit, const engine::AssetPtr<engine::Texture>& texture,
                         std::span<const Vec2> spots, float leastTexelsPerPixel) {
     // The second level at half size samples as that level did: the same texels, with the same weights.
-    const int skipped = LevelCount(*texture) > 1 && leastTexelsPerPixel >= kCoarseEnough ? 1 : 0;
+    const int skipped = SkippedFor(*texture, leastTexelsPerPixel);
     Copy& copy = copies[texture];
-    // A copy without its finest level is made again, whole, once something is drawn finer.
+    // A copy without its finest levels is made again, with those drawn, once something is drawn finer.
     const bool isNew = copy.skipped < 0 || skipped < copy.skipped;
     if (isNew) {
         glDeleteTextures(1, &copy.id);

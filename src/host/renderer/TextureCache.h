@@ -24,8 +24,11 @@ public:
     /// Where a page is drawn with at least this many texels to a pixel along each axis, its copy leaves out
     /// the finest level: with the picture shader's bias of -0.3, the level that a device picks is the
     /// second or a coarser one from 2^0.8 = 1.74 texels to a pixel; the rest is room for a device that
-    /// finds the level roughly.
+    /// finds the level roughly. At twice as many it leaves out the second level too, as a device then
+    /// picks the third from 2^1.8 = 3.48.
     static constexpr float kCoarseEnough = 1.87f;
+    /// The most texels to a pixel that tell `Bind` anything: a page's copy keeps at least its coarsest level.
+    static constexpr float kCoarsest = 2 * kCoarseEnough;
 
     /// `spots` has a texture coordinate within each picture of a sprite page that is about to be drawn,
     /// and `leastTexelsPerPixel` the least that any of them is drawn with; 0 where that is not known.

@@ -38,8 +38,8 @@ std::shared_ptr<engine::SpritePage> TwoPictures() {
     return page;
 }
 
-/// The red of a texel of the texture bound to the active unit.
-std::uint8_t BoundTexel() {
+/// The red of a texel of the finest level of the texture bound to the active unit.
+std::uint8_t BoundTexel(glm::ivec2 at = {10, 10}) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     GLuint framebuffer = 0;
@@ -48,7 +48,7 @@ std::uint8_t BoundTexel() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(bound),
                            0);
     std::array<std::uint8_t, 4> rgba{};
-    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(at.x, at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     return rgba[0];
@@ -90,6 +90,30 @@ TEST(TextureCache, KeepsACopyMadeLateWhileItIsDrawn) {
         cache.Bind(0, page);
         EXPECT_EQ(BoundTexel(), 200) << "the picture drawn first is still there, after " << frame;
     }
+}
+
+TEST(TextureCache, LeavesOutTheFineLevelsThatAPageIsNotDrawnWithAndMakesThemOnceItIs) {
+    const Screenshot context({8, 8});
+    TextureCache cache;
+    const auto page = TwoPictures();  // 32 by 16 texels, three levels.
+    const std::array spots{engine::Vec2(0.25f, 0.5f), engine::Vec2(0.75f, 0.5f)};
+    struct Case {
+        float texelsPerPixel;
+        int finestWidth;
+        std::size_t bytes;
+    };
+    // From coarse to fine, as a window that grows: each finer draw makes the copy again.
+    for (const auto [texelsPerPixel, width, bytes] :
+         {Case{TextureCache::kCoarsest, 8, 8 * 4 * 4},
+          Case{TextureCache::kCoarseEnough, 16, (16 * 8 + 8 * 4) * 4},
+          Case{0, 32, (32 * 16 + 16 * 8 + 8 * 4) * 4}}) {
+        cache.Bind(0, page, spots, texelsPerPixel);
+        EXPECT_EQ(cache.Bytes(), bytes) << texelsPerPixel;
+        EXPECT_EQ(BoundTexel({width / 8, width / 8}), 200) << texelsPerPixel;
+        EXPECT_EQ(BoundTexel({width - 1 - width / 8, width / 8}), 100) << texelsPerPixel;
+    }
+    cache.Bind(0, page, spots, TextureCache::kCoarsest);
+    EXPECT_EQ(cache.Bytes(), (32 * 16 + 16 * 8 + 8 * 4) * 4u) << "a coarser draw keeps the levels made";
 }
 
 }  // namespace
