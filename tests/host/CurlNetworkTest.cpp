@@ -1,5 +1,6 @@
 #include "host/network/CurlNetwork.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -14,6 +15,23 @@ using engine::LoopbackServer;
 using engine::TimeSpan;
 
 const TimeSpan kLimit = TimeSpan::FromSeconds(20);
+
+bool LibcurlIsLoaded() {
+    void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) dlclose(library);
+    return library != nullptr;
+}
+
+TEST(CurlNetwork, LoadsLibcurlOnlyWhenARequestIsMade) {
+    CurlNetwork network;
+    static_cast<void>(network.GetReachability());
+    EXPECT_FALSE(LibcurlIsLoaded());
+
+    LoopbackServer server;
+    server.Answer({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"});
+    EXPECT_EQ(network.Get(server.url, kLimit).body, "ok");
+    EXPECT_TRUE(LibcurlIsLoaded());
+}
 
 TEST(CurlNetwork, APolledRequestDoesNotBlockAndBringsHeadersAndBody) {
     LoopbackServer server;
