@@ -230,7 +230,7 @@ public:
     Saved<AutomarketData> automarketData;
     Saved<TaskRewardData> taskRewardData;
     Saved<LoginData> loginData;
-    Saved<CarLevelUpdaData> carLevelUpDatas;
+    ConstSaved<CarLevelUpdaData> carLevelUpDatas;  ///< Play only reads it.
     Saved<OtherBuildData> otherBuildData;
     Saved<DailyData> dailyData;
     Saved<MissionData> missionData;
@@ -296,6 +296,8 @@ private:
     void StoreDiamond(std::int64_t total);
     template <class Record>
     void SaveRecord(std::string_view section, const Saved<Record>& record) const;
+    template <class Record>
+    void SaveRecord(std::string_view section, const ConstSaved<Record>& record) const;
     /// When the full save stamps `lastOffTime`.
     enum class Stamp { Always, WithChanges };
     void FullSave(Stamp stamp);

@@ -22,9 +22,9 @@ constexpr std::size_t kFirstTipCar = 2;
 /// Of the wall clock, either way, between two refreshes of the last good copy during play.
 constexpr double kGoodCopyMinutes = 5;
 
-template <class Record>
-void Load(std::string_view section, Saved<Record>& record) {
-    record = SaveUtil::LoadData<Record>(section);
+template <class Held>
+void Load(std::string_view section, Held& record) {
+    record = SaveUtil::LoadData<std::remove_cvref_t<decltype(*record)>>(section);
 }
 
 // Each of these gives a record its entries for the table rows that it does not know yet.
@@ -43,9 +43,10 @@ void AddNewCarTips(PlayerData& player) {
     }
 }
 
-void AddNewRaceCars(CarLevelUpdaData& record) {
+CarLevelUpdaData WithNewRaceCars(CarLevelUpdaData record) {
     for (const auto* row : GameConfigDataBase::GetConfigDatas<CarLevelUpConfig>())
         record.carDatas.try_emplace(row->id);
+    return record;
 }
 
 void AddNewDailies(DailyData& record) {
@@ -143,7 +144,7 @@ void GameDataMgr::LoadSections() {
     if (adData->hasSpeedBuff || adData->hasMoneyBuff) adData->ResumeCounting(Time::Now());
     AddNewUpgrades(*playerData);
     AddNewCarTips(*playerData);
-    AddNewRaceCars(*carLevelUpDatas);
+    carLevelUpDatas = WithNewRaceCars(*carLevelUpDatas);
     AddNewDailies(*dailyData);
     AddNewCountdowns(*unlockCdData);
     EndStepsWithTheTable(*assistantData);
@@ -227,6 +228,11 @@ void GameDataMgr::FullSave(Stamp stamp) {
 template <class Record>
 void GameDataMgr::SaveRecord(std::string_view section, const Saved<Record>& record) const {
     if (isInitData) SaveUtil::SaveData(section, *record);
+}
+
+template <class Record>
+void GameDataMgr::SaveRecord(std::string_view section, const ConstSaved<Record>& record) const {
+    if (isInitData) SaveUtil::SaveData(section, *record, record.Stamp());
 }
 
 void GameDataMgr::SaveMoney() {

@@ -133,7 +133,9 @@ TEST_F(GameDataMgrTest, TheBestCarTakesItsHandlingBonusFromItsOwnRunOfRows) {
     UseTable("CarLevelUpConfig", levels);
     UseTable("CarHandbookConfig", "id,Topspeed,Qte,SpeedRatio\n1,100,1,1\n2,200,2,1.5");
     Load();
-    Data().carLevelUpDatas->carDatas.at("2").stateValue = 40;
+    CarLevelUpdaData raceCars = *Data().carLevelUpDatas;
+    raceCars.carDatas.at("2").stateValue = 40;
+    Data().carLevelUpDatas = std::move(raceCars);
     const MaxCarData best;
     EXPECT_EQ(std::tie(best.topSpeed, best.qte, best.speedRatio, best.stateValue),
               std::tuple(200, 32, 1.5f, 40));

@@ -91,8 +91,9 @@ protected:
     /// Changes each value of the record in turn, once for each field of its items and entries, in a
     /// frame that saves another section, after a frame that saved it as it was. Each change must be
     /// committed at the frame's end.
-    template <class Record>
-    void RequireEachChangeSaved(std::string_view section, Saved<Record>& record) {
+    template <class Held>
+    void RequireEachChangeSaved(std::string_view section, Held& record) {
+        using Record = std::remove_cvref_t<decltype(*record)>;
         SCOPED_TRACE(section);
         const auto saveInAFrame = [&](const Json& value) {
             Record replacement;
@@ -230,6 +231,27 @@ TEST_F(SavingTest, EveryChangeToASectionOfTheFullSaveIsCommittedByTheNextOne) {
     RequireEachChangeSaved(SavePath::CARSHOW_DATA, Data().carShowData);
     RequireEachChangeSaved(SavePath::TASK_SCHEDULE_DATA, Data().taskScheduleData);
     RequireEachChangeSaved(SavePath::UNLOCK_CD_DATA, Data().unlockCdData);
+}
+
+TEST_F(SavingTest, ASectionThatPlayOnlyReadsIsWrittenAgainWhenReplacedOrWhenTheImagesAreForgotten) {
+    LoadStartedGame();
+    Data().SetDiamond(1);
+    Step();
+    const std::string key = SaveUtil::KeyOf(SavePath::CARLEVELUP_DATA);
+    const std::string written = machine.saves->committed.at(key);
+    const auto saveWithOtherText = [&] {
+        machine.saves->values[key] = machine.saves->committed[key] = "{}";
+        Data().SaveDiamond();
+        Step();
+        return machine.saves->committed.at(key);
+    };
+    EXPECT_EQ(saveWithOtherText(), "{}");  // The game trusts what it last wrote.
+    SaveUtil::Instance().ForgetImages();
+    EXPECT_EQ(saveWithOtherText(), written);
+    CarLevelUpdaData raceCars = *Data().carLevelUpDatas;
+    raceCars.carDatas.begin()->second.stateValue = 40;
+    Data().carLevelUpDatas = std::move(raceCars);
+    EXPECT_EQ(saveWithOtherText(), ToJsonText(*Data().carLevelUpDatas));
 }
 
 TEST_F(SavingTest, AnAbsenceSurvivesUntilItsIncomeIsSettled) {

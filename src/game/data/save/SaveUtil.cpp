@@ -39,6 +39,11 @@ bool SaveUtil::IsAsWritten(std::string_view section, std::string_view bytes) con
     return entry != written.end() && entry->second == bytes;
 }
 
+bool SaveUtil::IsSavedUnder(std::string_view section, std::uint64_t stamp) const {
+    const auto entry = stamps.find(section);
+    return entry != stamps.end() && entry->second == stamp && written.contains(section);
+}
+
 void SaveUtil::Write(std::string_view section, std::string text) {
     KeyValueStore& store = *Platform::Current().saves;
     store.Write(KeyOf(section), std::move(text));

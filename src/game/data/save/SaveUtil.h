@@ -33,6 +33,18 @@ public:
         self.written.insert_or_assign(std::string(section), std::string(self.image.Bytes()));
         self.Write(section, ToJsonText(value));
     }
+    /// The same for a record that changes only when it is replaced, which renews `stamp`: saved again
+    /// under the stamp of its last save, it is as it was written and needs no image.
+    template <class T>
+    static void SaveData(std::string_view section, const T& value, std::uint64_t stamp) {
+        SaveUtil& self = Instance();
+        if (self.IsSavedUnder(section, stamp)) {
+            self.hasWritten = true;
+            return;
+        }
+        SaveData(section, value);
+        self.stamps.insert_or_assign(std::string(section), stamp);
+    }
     /// Whether saving the value would write anything.
     template <class T>
     bool WouldWrite(std::string_view section, const T& value) {
@@ -58,11 +70,15 @@ public:
     void ForgetWrites() { hasWritten = false; }
     /// The next save of each section writes its text whatever its image, which checks that what the
     /// game holds is what was written.
-    void ForgetImages() { written.clear(); }
+    void ForgetImages() {
+        written.clear();
+        stamps.clear();
+    }
 
 private:
     static void Read(std::string_view section, const std::function<void(const Json&)>& reader);
     bool IsAsWritten(std::string_view section, std::string_view bytes) const;
+    bool IsSavedUnder(std::string_view section, std::uint64_t stamp) const;
     void Write(std::string_view section, std::string text);
 
     void WriteList() const;
@@ -72,6 +88,8 @@ private:
     /// The image of each section as it was when its text was last written. The store holds that text
     /// until the next write, since no other code writes sections during play.
     std::map<std::string, std::string, std::less<>> written;
+    /// The stamp of each stamped record at its last save, while `written` holds its image.
+    std::map<std::string, std::uint64_t, std::less<>> stamps;
     std::optional<std::set<std::string, std::less<>>> listed;  ///< Read at the first save.
 };
 

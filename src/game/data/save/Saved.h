@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "game/Prelude.h"
@@ -30,6 +31,31 @@ public:
 
 private:
     std::shared_ptr<Record> record;
+};
+
+/// A saved record that play only reads: it changes only by being replaced whole, which gives it a
+/// new stamp, so the save can tell that it is as it was at its last save without imaging it.
+template <class Record>
+class ConstSaved {
+public:
+    explicit operator bool() const { return static_cast<bool>(held); }
+    const Record* operator->() const { return held.operator->(); }
+    const Record& operator*() const { return *held; }
+
+    /// Replaces the record in place, so references to it stay good.
+    ConstSaved& operator=(Record replacement) {
+        held = std::move(replacement);
+        stamp = ++lastStamp;
+        return *this;
+    }
+
+    /// Differs from that of every other content that this or any other record has held.
+    std::uint64_t Stamp() const { return stamp; }
+
+private:
+    static inline std::uint64_t lastStamp = 0;
+    Saved<Record> held;
+    std::uint64_t stamp = 0;
 };
 
 }  // namespace game
