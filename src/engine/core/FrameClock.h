@@ -6,6 +6,11 @@ namespace engine {
 
 /// The state behind `Time`, which the world advances once a frame.
 struct FrameClock {
+    FrameClock() = default;
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+    ~FrameClock();
+
     void Advance(Seconds realSeconds);
 
     Seconds delta = 0;

@@ -11,11 +11,26 @@ namespace {
 
 constexpr Seconds kLongestFrame = 1.0f / 3;
 
+/// The clock of the world that last asked for one, kept until that clock goes with its world.
+World* clockOwner = nullptr;
+FrameClock* ownersClock = nullptr;
+
 FrameClock& Clock() {
-    return World::Current().Single<FrameClock>();
+    World& world = World::Current();
+    if (&world != clockOwner) {
+        ownersClock = &world.Single<FrameClock>();
+        clockOwner = &world;
+    }
+    return *ownersClock;
 }
 
 }  // namespace
+
+FrameClock::~FrameClock() {
+    if (ownersClock != this) return;
+    ownersClock = nullptr;
+    clockOwner = nullptr;
+}
 
 void FrameClock::Advance(Seconds realSeconds) {
     realDelta = realSeconds;

@@ -143,6 +143,16 @@ TEST_F(TaskTest, ALongFrameIsCappedInGameTimeOnly) {
     EXPECT_THAT(Noted(), ElementsAre("real"));
 }
 
+TEST_F(TaskTest, TheClockIsTheRunningWorldsAlsoInAWorldMadeWhereTheLastOneWas) {
+    Time::SetScale(2);
+    Step(3);
+    EXPECT_EQ(Time::Frame(), 3);
+    Restart();
+    EXPECT_EQ(std::tuple(Time::Frame(), Time::Elapsed(), Time::Delta()), std::tuple(0, 0.0, 0.0f));
+    Step();
+    EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 30);
+}
+
 TEST_F(TaskTest, StepsTakeAsMuchOfEachFrameAsTheirShareAllows) {
     // By the clock's cost of each step: the frames in which eight steps are taken, in their order.
     const std::pair<std::optional<double>, std::vector<std::string>> cases[] = {
