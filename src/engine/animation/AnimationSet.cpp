@@ -154,10 +154,11 @@ void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
     std::ranges::sort(clip.channels);
     const auto [end, last] = std::ranges::unique(clip.channels);
     clip.channels.erase(end, last);
+    // A switch that holds one value writes it with the first pose, and never again.
     clip.plain = clip.channels.size() == clip.tracks.size() &&
                  std::ranges::none_of(clip.tracks, [&](const AnimationSet::Track& track) {
                      const Property property = set.channels[track.channel].property;
-                     return property == Property::Switch || property == Property::Fade;
+                     return property == Property::Fade || (property == Property::Switch && !track.Holds());
                  });
     clip.holdsStill =
         clip.loop && clip.events.empty() && std::ranges::all_of(clip.tracks, &AnimationSet::Track::Holds);

@@ -104,8 +104,9 @@ struct AnimationSet {
         std::vector<std::size_t> channels;
         /// It shows one pose for ever: a loop whose tracks hold still and which tells no events.
         bool holdsStill = false;
-        /// Its tracks only move, turn and scale, each its own channel: writing them calls nothing back,
-        /// and their order does not matter.
+        /// Its tracks only move, turn and scale, each its own channel, or switch a part one way for good:
+        /// once it has shown its first pose, writing them calls nothing back, and their order does not
+        /// matter.
         bool plain = false;
     };
 

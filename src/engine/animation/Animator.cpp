@@ -496,8 +496,10 @@ void Animator::CatchUp() {
         } else if (const AnimationSet::Channel& channel = set.channels[track.channel];
                    channel.property == Property::Move) {
             node->SetAnchoredPosition3D(channel.rest + sample.value);
-        } else {
+        } else if (channel.property == Property::Scale) {
             node->SetLocalScale(channel.rest * sample.value);
+        } else {
+            Write(channel, *node, sample.value, nullptr);  // Not after the first pose, which is shown.
         }
     }
 }

@@ -56,8 +56,8 @@ private:
     void Enter(int clip, Seconds fade);
     /// Unseen, it poses only what the game sees, and what it leaves out is posed once it is seen.
     void ShowPose(bool seen);
-    /// Its clip only moves, turns and scales, each track its own part, and every other part rests: each
-    /// pose writes only what the tracks give.
+    /// Its clip is plain (it moves, turns and scales, each track its own part), and every other part rests:
+    /// each pose writes only what the tracks give.
     bool PlaysOn() const;
     /// Poses a clip that plays on.
     void PoseOn(bool seen);
