@@ -64,10 +64,13 @@ float ReachOf(const Node& holder) {
 }  // namespace
 
 /// The main camera's view, as planes that face inwards. An animator whose parts lie wholly outside it is
-/// not drawn, and poses only what the game may see: its switches and its own node. Whether it is seen
-/// is asked again every few frames, and in every frame in which the camera moves.
+/// not drawn, and poses only what the game may see: its switches and its own node. Whether one that is
+/// not seen has come into view is asked again every few frames, whether one that is seen has left it
+/// less often, and both in every frame in which the camera moves.
 struct AnimatorSystem::Sight {
     static constexpr int kFramesBetweenLooks = 8;
+    /// At one that is seen, which needs looking at only to leave out what it would pose in vain.
+    static constexpr int kFramesBetweenLooksWhileSeen = 64;
 
     /// Takes the main camera's view: at the start of a frame's poses, and again after the frame's moves.
     void Update(bool newFrame) {
@@ -241,9 +244,8 @@ struct Animator::Playback {
     bool posesUnseen = true;
     float reach = -1;      ///< Of its parts, found when first needed; 0 when it has nothing to draw.
     bool inWorld = false;  ///< Below no canvas.
-    int lookedAt =
-        -AnimatorSystem::Sight::kFramesBetweenLooks;  ///< The frame of the last look, and what it saw.
-    bool seen = true;
+    int lookedAt = -AnimatorSystem::Sight::kFramesBetweenLooksWhileSeen;  ///< The frame of the last look,
+    bool seen = true;                                                     ///< and what it saw.
 
     /// Of the fade into the clip, from 0 to 1.
     float Weight() const;
@@ -382,7 +384,9 @@ inline bool Animator::PlaysOn() const {
 inline bool Animator::IsSeen(const AnimatorSystem::Sight& sight) {
     const Playback& state = *playback;
     if (!sight.any || !state.inWorld || !state.shown) return true;
-    if (!sight.moved && sight.frame - state.lookedAt < AnimatorSystem::Sight::kFramesBetweenLooks)
+    if (!sight.moved &&
+        sight.frame - state.lookedAt < (state.seen ? AnimatorSystem::Sight::kFramesBetweenLooksWhileSeen
+                                                   : AnimatorSystem::Sight::kFramesBetweenLooks))
         return state.seen;
     return LookAgain(sight);
 }
