@@ -138,6 +138,7 @@ struct AnimatorSystem::Awake {
     void Leave(Animator& animator) {
         if (!std::exchange(animator.awake, false)) return;
         Place(animator.order)->animator = nullptr;
+        gaps = true;
     }
 
     void Wake(Animator& animator) {
@@ -154,7 +155,8 @@ struct AnimatorSystem::Awake {
 
     template <class F>
     void ForEach(F&& visit) {
-        if (walks == 0) std::erase_if(entries, [](const Entry& entry) { return entry.animator == nullptr; });
+        if (walks == 0 && std::exchange(gaps, false))
+            std::erase_if(entries, [](const Entry& entry) { return entry.animator == nullptr; });
         ++walks;
         const std::uint64_t last = lastOrder;
         const std::size_t outer = at;
@@ -169,6 +171,7 @@ struct AnimatorSystem::Awake {
     void RestCurrent() {
         entries[at].animator->awake = false;
         entries[at].animator = nullptr;
+        gaps = true;
     }
 
 private:
@@ -180,6 +183,7 @@ private:
     std::uint64_t lastOrder = 0;
     std::size_t at = 0;
     int walks = 0;
+    bool gaps = false;  ///< Some have left since the places were last closed up.
 };
 
 /// The running animators that have parts left unposed while those were inactive, so that each frame can
