@@ -23,7 +23,7 @@ std::shared_ptr<Mesh> Bake(const std::string& solids, const std::string& attribu
 /// Sums `measure(corner, areaVector)` over the triangles, and checks that each is lit from its front.
 float Sum(const Mesh& mesh, auto measure) {
     float sum = 0;
-    for (const MeshChunk& chunk : mesh.chunks) {
+    for (const MeshChunk& chunk : mesh.Chunks()) {
         for (const engine::MeshTriangle t : chunk.opaque) {
             const Vec3 a = chunk.PositionOf(t.x);
             const Vec3 area = glm::cross(chunk.PositionOf(t.y) - a, chunk.PositionOf(t.z) - a) / 2.0f;
@@ -71,15 +71,15 @@ TEST(Model, FlatShapesFaceUpAndCoverTheirArea) {
         SCOPED_TRACE(shape);
         const auto mesh = Bake(shape);
         EXPECT_NEAR(Sum(*mesh, [](Vec3, Vec3 area) { return area.y; }), expected, expected / 100);
-        EXPECT_TRUE(mesh->chunks[0].shadow.empty());
+        EXPECT_TRUE(mesh->Chunks()[0].shadow.empty());
     }
 }
 
 TEST(Model, SceneryIsCutIntoChunksAndLosesItsUndersides) {
     const auto mesh = Bake(R"(<box on="40 0 0" size="2" mirror="x"/>)", R"(scenery="true")");
-    ASSERT_EQ(mesh->chunks.size(), 2);
-    EXPECT_EQ(mesh->chunks[0].opaque.size(), 10);
-    EXPECT_EQ(mesh->chunks[0].bounds.min, Vec3(-41, 0, -1));
+    ASSERT_EQ(mesh->Chunks().size(), 2);
+    EXPECT_EQ(mesh->Chunks()[0].opaque.size(), 10);
+    EXPECT_EQ(mesh->Chunks()[0].bounds.min, Vec3(-41, 0, -1));
 }
 
 TEST(Model, MistakesAreNamed) {
@@ -109,7 +109,7 @@ TEST(Model, EqualModelsShareAMeshThatIsRefusedWhenCutShort) {
     EXPECT_EQ(Mesh::Decode(bytes)->Encode(), bytes);
     // The faces of the box meet at its eight corners, and each face has a look of its own.
     const auto mesh = Mesh::Decode(bytes);
-    const MeshChunk& chunk = mesh->chunks.at(0);
+    const MeshChunk& chunk = mesh->Chunks().at(0);
     EXPECT_EQ(chunk.VertexCount(), 24);
     EXPECT_EQ(chunk.positions.size(), 8);
     EXPECT_EQ(chunk.looks.size(), 6);

@@ -7,7 +7,7 @@ namespace engine {
 /// A level square of side 2 that takes a tint and casts a shadow.
 inline AssetPtr<Mesh> Tile() {
     auto mesh = std::make_shared<Mesh>();
-    MeshChunk& chunk = mesh->chunks.emplace_back();
+    MeshChunk& chunk = mesh->Chunks().emplace_back();
     chunk.shadowPoints = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
     chunk.opaque = chunk.shadow = {{0, 1, 2}, {0, 2, 3}};
     std::vector<MeshVertex> vertices;

@@ -155,7 +155,7 @@ Bounds Stage::ModelBounds() const {
     Bounds bounds;
     for (const Ref<MeshRenderer>& renderer : scene.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh) continue;
-        for (const MeshChunk& chunk : renderer->mesh->chunks) {
+        for (const MeshChunk& chunk : renderer->mesh->Chunks()) {
             for (const Vec3 position : chunk.positions) bounds.Add(renderer->GetNode().ToWorld(position));
         }
     }

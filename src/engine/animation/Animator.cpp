@@ -49,8 +49,10 @@ float ReachOf(const Node& holder) {
     };
     for (const Ref<MeshRenderer>& renderer : holder.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         if (!renderer->mesh) continue;
-        for (const MeshChunk& chunk : renderer->mesh->chunks)
-            add(renderer->GetNode(), chunk.bounds.min, chunk.bounds.max);
+        for (std::size_t chunk = 0; chunk < renderer->mesh->ChunkCount(); ++chunk) {
+            const Bounds& bounds = renderer->mesh->ChunkBounds(chunk);
+            add(renderer->GetNode(), bounds.min, bounds.max);
+        }
     }
     for (const Ref<BoxCollider>& box : holder.GetAllInChildren<BoxCollider>(Search::IncludeInactive)) {
         add(box->GetNode(), box->center - box->size / 2.0f, box->center + box->size / 2.0f);

@@ -47,6 +47,11 @@ AssetPtr<Asset> DecodeAs(PackedAsset& packed) {
     return T::Decode(packed.bytes);
 }
 
+/// A mesh stored as it is stays in its file until it is first drawn.
+AssetPtr<Asset> DecodeMesh(PackedAsset& packed) {
+    return Mesh::Decode(packed.bytes, packed.file);
+}
+
 AssetPtr<Asset> DecodePage(PackedAsset& packed) {
     return SpritePage::Decode(packed.bytes, packed.file);
 }
@@ -95,7 +100,7 @@ constexpr Decoder kDecoders[] = {
     {".spriteatlas", DecodeAtlas},
     {SpritePage::kEnding, DecodePage},
     {".ttf", DecodeFont},
-    {".mesh", DecodeAs<Mesh>},
+    {".mesh", DecodeMesh},
     {".mat", DecodeAs<Material>},
     {".wav", DecodeSound},
     {".ogg", DecodeSound},

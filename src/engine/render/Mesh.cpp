@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <ranges>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,6 +69,38 @@ private:
     std::vector<T> values;
 };
 
+/// Reads the chunks of a mesh in turn and hands each, with its bounds and its vertices, to `take`,
+/// which may keep it. False when the bytes are no mesh.
+bool ReadChunks(std::string_view bytes, auto take) {
+    bool whole = true;
+    const auto read = [&](void* target, std::size_t size) {
+        whole = whole && size <= bytes.size();
+        if (!whole || size == 0) return;
+        std::memcpy(target, bytes.data(), size);
+        bytes.remove_prefix(size);
+    };
+
+    std::vector<MeshVertex> vertices;
+    while (!bytes.empty()) {
+        MeshChunk chunk;
+        ForEachList(chunk, vertices, [&]<class T>(std::vector<T>& list) {
+            std::uint32_t count = 0;
+            read(&count, sizeof count);
+            list.resize(std::min<std::size_t>(count, bytes.size() / sizeof(T)));
+            read(list.data(), count * sizeof(T));
+        });
+        if (!whole || vertices.size() > MeshChunk::kMostVertices ||
+            !CornersExist(chunk.opaque, vertices.size()) ||
+            !CornersExist(chunk.translucent, vertices.size()) ||
+            !CornersExist(chunk.shadow, chunk.shadowPoints.size())) {
+            return false;
+        }
+        for (const MeshVertex& vertex : vertices) chunk.bounds.Add(vertex.position);
+        take(chunk, std::span<const MeshVertex>(vertices));
+    }
+    return true;
+}
+
 }  // namespace
 
 MeshVertex MeshChunk::Vertex(std::size_t vertex) const {
@@ -102,7 +136,7 @@ void MeshChunk::SetVertices(std::span<const MeshVertex> vertices) {
 std::string Mesh::Encode() const {
     std::string bytes;
     std::vector<MeshVertex> vertices;
-    for (const MeshChunk& chunk : chunks) {
+    for (const MeshChunk& chunk : Chunks()) {
         vertices.clear();
         for (std::size_t i = 0; i < chunk.VertexCount(); ++i) vertices.push_back(chunk.Vertex(i));
         ForEachList(chunk, vertices, [&]<class T>(const std::vector<T>& list) {
@@ -114,35 +148,67 @@ std::string Mesh::Encode() const {
     return bytes;
 }
 
-std::shared_ptr<Mesh> Mesh::Decode(std::string_view bytes) {
-    bool whole = true;
-    const auto read = [&](void* target, std::size_t size) {
-        whole = whole && size <= bytes.size();
-        if (!whole || size == 0) return;
-        std::memcpy(target, bytes.data(), size);
-        bytes.remove_prefix(size);
-    };
-
+std::shared_ptr<Mesh> Mesh::Decode(std::string_view bytes, const FileSlice& file) {
     auto mesh = std::make_shared<Mesh>();
-    std::vector<MeshVertex> vertices;
-    while (!bytes.empty()) {
-        MeshChunk& chunk = mesh->chunks.emplace_back();
-        ForEachList(chunk, vertices, [&]<class T>(std::vector<T>& list) {
-            std::uint32_t count = 0;
-            read(&count, sizeof count);
-            list.resize(std::min<std::size_t>(count, bytes.size() / sizeof(T)));
-            read(list.data(), count * sizeof(T));
-        });
-        if (!whole || vertices.size() > MeshChunk::kMostVertices ||
-            !CornersExist(chunk.opaque, vertices.size()) ||
-            !CornersExist(chunk.translucent, vertices.size()) ||
-            !CornersExist(chunk.shadow, chunk.shadowPoints.size())) {
+    if (file && file.size == bytes.size()) {
+        // Checked as a whole now, so that a damaged mesh is refused as it is read.
+        if (!ReadChunks(bytes, [&](MeshChunk& chunk, std::span<const MeshVertex>) {
+                mesh->leftBounds.push_back(chunk.bounds);
+            })) {
             return nullptr;
         }
-        for (const MeshVertex& vertex : vertices) chunk.bounds.Add(vertex.position);
-        chunk.SetVertices(vertices);
+        mesh->leftBounds.shrink_to_fit();
+        mesh->left = true;
+        mesh->packed = file;
+        mesh->decoded = false;
+        return mesh;
     }
-    return mesh;
+    return ReadChunks(bytes,
+                      [&](MeshChunk& chunk, std::span<const MeshVertex> vertices) {
+                          chunk.SetVertices(vertices);
+                          mesh->chunks.push_back(std::move(chunk));
+                      })
+               ? mesh
+               : nullptr;
+}
+
+void Mesh::DecodePacked() const {
+    const std::lock_guard lock(decoding);
+    if (decoded.load(std::memory_order_relaxed)) return;
+    const std::string bytes = packed.Read();
+    std::vector<MeshChunk> read;
+    // The file may have changed since it was checked: then the mesh shows nothing.
+    const bool same = ReadChunks(bytes, [&](MeshChunk& chunk, std::span<const MeshVertex> vertices) {
+        chunk.SetVertices(vertices);
+        read.push_back(std::move(chunk));
+    });
+    const auto asChecked = [&](std::size_t i) {
+        return read[i].bounds.min == leftBounds[i].min && read[i].bounds.max == leftBounds[i].max;
+    };
+    if (same && read.size() == leftBounds.size() &&
+        std::ranges::all_of(std::views::iota(std::size_t{0}, read.size()), asChecked)) {
+        chunks = std::move(read);
+    }
+    packed = {};
+    decoded.store(true, std::memory_order_release);
+}
+
+const std::vector<MeshChunk>& Mesh::Chunks() const {
+    if (!decoded.load(std::memory_order_acquire)) DecodePacked();
+    return chunks;
+}
+
+std::vector<MeshChunk>& Mesh::Chunks() {
+    std::as_const(*this).Chunks();
+    return chunks;
+}
+
+std::size_t Mesh::ChunkCount() const {
+    return left ? leftBounds.size() : chunks.size();
+}
+
+const Bounds& Mesh::ChunkBounds(std::size_t chunk) const {
+    return left ? leftBounds.at(chunk) : chunks.at(chunk).bounds;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -90,11 +92,30 @@ struct MeshChunk {
 /// The coloured triangles of one model. See docs/models.md.
 class Mesh : public Asset {
 public:
-    /// Null when the bytes are no mesh.
-    static std::shared_ptr<Mesh> Decode(std::string_view bytes);
+    /// Null when the bytes are no mesh. Where `file` holds the same bytes, the mesh keeps only its
+    /// chunks' bounds and leaves the rest there until its chunks are first asked for.
+    static std::shared_ptr<Mesh> Decode(std::string_view bytes, const FileSlice& file = {});
     std::string Encode() const;
 
-    std::vector<MeshChunk> chunks;
+    /// Decoded at the first call from any thread, once. Empty when its file no longer holds a mesh.
+    const std::vector<MeshChunk>& Chunks() const;
+    /// For a mesh that is being built.
+    std::vector<MeshChunk>& Chunks();
+    /// The bounds of each of its chunks, in their order, which need no decoding.
+    std::size_t ChunkCount() const;
+    const Bounds& ChunkBounds(std::size_t chunk) const;
+
+private:
+    void DecodePacked() const;
+
+    mutable std::vector<MeshChunk> chunks;
+    /// Whether it was left in its file, which then gives the chunks' bounds and, until it is decoded,
+    /// holds the rest.
+    bool left = false;
+    std::vector<Bounds> leftBounds;
+    mutable FileSlice packed;
+    mutable std::atomic<bool> decoded = true;
+    mutable std::mutex decoding;
 };
 
 }  // namespace engine

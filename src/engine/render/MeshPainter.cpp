@@ -143,9 +143,13 @@ void MeshPainter::AddParts(const Mesh& mesh, const Instance& instance, bool soli
     const bool hasShadow = shadowToClip && instance.castsShadow && instance.opacity > 0.5f;
     const Mat4 toShadow = hasShadow ? *shadowToClip * instance.pose : toClip;
 
-    for (const MeshChunk& chunk : mesh.chunks) {
-        if (solids && hasShadow && MayBeSeen(chunk.bounds, toShadow)) AddShadow(chunk, toShadow, handedness);
-        if (!MayBeSeen(chunk.bounds, toClip)) continue;
+    // A mesh is decoded only once some chunk of it or of its shadow may be seen.
+    for (std::size_t part = 0; part < mesh.ChunkCount(); ++part) {
+        const Bounds& bounds = mesh.ChunkBounds(part);
+        if (solids && hasShadow && MayBeSeen(bounds, toShadow))
+            AddShadow(mesh.Chunks()[part], toShadow, handedness);
+        if (!MayBeSeen(bounds, toClip)) continue;
+        const MeshChunk& chunk = mesh.Chunks()[part];
         const auto defer = [&](const std::vector<MeshTriangle>& triangles) {
             if (triangles.empty()) return;
             deferred.push_back({&chunk, &triangles, instance, (toClip * Vec4(chunk.bounds.Center(), 1)).w});

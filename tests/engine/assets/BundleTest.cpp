@@ -6,9 +6,11 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SpritePage.h"
+#include "support/Meshes.h"
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -59,6 +61,39 @@ TEST(BundleTest, PicturesSoundsAndFontsOfABundleFileStayThereUntilTheyAreRead) {
     EXPECT_EQ(clip->length, 1.5f);
     EXPECT_EQ(font->text, "");
     EXPECT_EQ(font->packed.Read(), "a font");
+    std::filesystem::remove(file);
+}
+
+TEST(BundleTest, AMeshOfABundleFileIsCheckedAtOnceAndDecodedAtItsFirstUse) {
+    const std::string encoded = Tile()->Encode();
+    const auto file = std::filesystem::temp_directory_path() / "BundleTest.mesh.assetbundle";
+    const auto write = [&](const std::string& mesh) {
+        std::ofstream(file, std::ios::binary) << WriteBundle(
+            {{kRoot + "Tile.mesh", mesh}, {kRoot + "Short.mesh", encoded.substr(0, encoded.size() - 1)}});
+    };
+    const auto load = [&](const std::string& name) {
+        AssetLibrary library;
+        return std::dynamic_pointer_cast<const Mesh>(
+            Bundle::FromFile(file)->LoadAsset(kRoot + name, library));
+    };
+    write(encoded);
+    EXPECT_FALSE(load("Short.mesh"));
+
+    const auto first = load("Tile.mesh"), second = load("Tile.mesh");
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->ChunkCount(), 1u);
+    EXPECT_EQ(first->ChunkBounds(0).max, Vec3(1, 0, 1));
+    const std::vector<MeshChunk>* seen[2];
+    std::jthread other([&] { seen[1] = &first->Chunks(); });
+    seen[0] = &first->Chunks();
+    other.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(first->Encode(), encoded);
+
+    // Changed in its file since it was checked, a mesh shows nothing, but keeps its bounds.
+    write(std::string(encoded.size(), '\xff'));
+    EXPECT_TRUE(second->Chunks().empty());
+    EXPECT_EQ(second->ChunkBounds(0).min, Vec3(-1, 0, -1));
     std::filesystem::remove(file);
 }
 

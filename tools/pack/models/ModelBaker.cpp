@@ -146,7 +146,7 @@ public:
         }
         auto mesh = std::make_shared<engine::Mesh>();
         for (auto& [cell, writers] : cells) {
-            for (ChunkWriter& writer : writers) mesh->chunks.push_back(writer.Take());
+            for (ChunkWriter& writer : writers) mesh->Chunks().push_back(writer.Take());
         }
         return mesh;
     }

@@ -41,7 +41,7 @@ public:
     engine::Bounds BoundsThrough(const Mat4& matrix) const {
         engine::Bounds bounds;
         for (const Part& part : parts) {
-            for (const engine::MeshChunk& chunk : part.mesh->chunks) {
+            for (const engine::MeshChunk& chunk : part.mesh->Chunks()) {
                 for (const Vec3 position : chunk.positions) {
                     const Vec4 point = matrix * (part.instance.pose * Vec4(position, 1));
                     bounds.Add(point / point.w);
