@@ -147,18 +147,18 @@ glm::u8vec4 SolidList::Shade(const Vertex& vertex, const SolidLight& light) {
 }
 
 void SolidList::Clear() {
-    ClearForNextFrame(vertices);
-    ClearForNextFrame(indices);
+    ClearForNextFrame(vertices, recent.vertices);
+    ClearForNextFrame(indices, recent.indices);
 }
 
 void TriangleList::Clear() {
-    ClearForNextFrame(vertices);
-    ClearForNextFrame(indices);
+    ClearForNextFrame(vertices, recent.vertices);
+    ClearForNextFrame(indices, recent.indices);
 }
 
 void BlendedList::Clear() {
-    ClearForNextFrame(vertices);
-    ClearForNextFrame(indices);
+    ClearForNextFrame(vertices, recent.vertices);
+    ClearForNextFrame(indices, recent.indices);
     runs.clear();
 }
 

@@ -29,6 +29,29 @@ void ClearForNextFrame(std::vector<T>& values) {
     }
 }
 
+/// The most that a list of a frame has held lately, which forgets a frame's figure over a few hundred
+/// frames.
+struct RecentMost {
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+};
+
+/// Empties `values` for the next frame. Their room stays while it is at most half as much again as the
+/// most they held lately, `most`; beyond that, as it is after the first frames of a scene, which paint
+/// everything, or once a list has doubled its room for a few more, it shrinks to that most and a quarter
+/// more, so that the frames that hold as much again seldom grow it.
+template <class T>
+void ClearForNextFrame(std::vector<T>& values, std::size_t& most) {
+    most = std::max(values.size(), most - most / 128);
+    if (values.capacity() * sizeof(T) > (64u << 10) && values.capacity() > most + most / 2 + 64) {
+        std::vector<T> room;
+        room.reserve(most + most / 4);
+        values.swap(room);
+    } else {
+        values.clear();
+    }
+}
+
 /// Triangles that are already lit and in clip space. Any number of them is one draw call.
 struct TriangleList {
     struct Vertex {
@@ -40,6 +63,7 @@ struct TriangleList {
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    RecentMost recent;
 };
 
 /// Translucent triangles in clip space, back to front, shaded like those of the interface.
@@ -61,6 +85,7 @@ struct BlendedList {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UiRun> runs;
+    RecentMost recent;
 };
 
 /// The light that the device gives solids in a frame, from its sun, its sky and its night.
@@ -90,6 +115,7 @@ struct SolidList {
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    RecentMost recent;
 };
 
 /// What one mesh renderer added to the solids and shadows, kept so that an unchanged one is added again

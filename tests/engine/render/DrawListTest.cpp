@@ -199,5 +199,29 @@ TEST(ClearForNextFrameTest, KeepsTheRoomOfAFrameUnlessItIsFarMoreThanTheLastTook
     }
 }
 
+TEST(ClearForNextFrameTest, TheRoomOfTheFirstFramesShrinksToWhatTheLaterOnesTakeAndThenStays) {
+    std::vector<SolidList::Vertex> values;
+    std::size_t most = 0;
+    const auto frame = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) values.emplace_back();
+        ClearForNextFrame(values, most);
+    };
+    frame(30'000);
+    const std::size_t first = values.capacity();
+    int grown = 0;
+    for (int i = 0; i < 600; ++i) {
+        const SolidList::Vertex* room = values.data();
+        frame(i % 3 == 0 ? 16'000 : 8'000);
+        grown += i >= 150 && values.data() != room;
+    }
+    EXPECT_GE(first, 30'000u);
+    EXPECT_GE(values.capacity(), 16'000u);
+    EXPECT_LE(values.capacity(), 16'000u * 3 / 2 + 64);
+    EXPECT_EQ(grown, 0);
+    // A list that takes less for long enough gives back what it no longer needs.
+    for (int i = 0; i < 600; ++i) frame(4'000);
+    EXPECT_LE(values.capacity(), 4'000u * 3 / 2 + 64);
+}
+
 }  // namespace
 }  // namespace engine
