@@ -67,8 +67,9 @@ AssetPtr<Asset> DecodeFont(PackedAsset& packed) {
     return font;
 }
 
+/// A template stored as it is leaves its text in its file.
 AssetPtr<Asset> DecodeTemplate(PackedAsset& packed) {
-    return std::make_shared<Template>(std::move(packed.bytes));
+    return std::make_shared<Template>(std::move(packed.bytes), packed.file);
 }
 
 /// A line with the length in seconds stands before the sound file.

@@ -1,13 +1,22 @@
 #include "engine/scene/Template.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/World.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/NodeBuilder.h"
 
 namespace engine {
 
-Template::Template(std::string text) : xml(std::move(text)) {
-    Element::Check(xml);
+Template::Template(std::string text, const FileSlice& file) {
+    Element::Check(text);
+    if (file && file.size == text.size()) {
+        packed = file;
+        textHash = std::hash<std::string_view>{}(text);
+    } else {
+        xml = std::move(text);
+    }
 }
 
 Node& Template::Instantiate(Ref<Node> parent) const {
@@ -16,7 +25,13 @@ Node& Template::Instantiate(Ref<Node> parent) const {
         return prototype->Clone(std::move(parent));
     }
     World& world = World::Current();
-    const Element parsed = root ? Element() : Element::Parse(xml);
+    std::string read;
+    if (!root && packed) {
+        read = packed.Read();
+        if (std::hash<std::string_view>{}(read) != textHash)
+            throw std::runtime_error("a template's text has changed in its file since it was loaded");
+    }
+    const Element parsed = root ? Element() : Element::Parse(packed ? read : xml);
     // The copy's creation hooks may copy this template again, and find the prototype.
     prototype = NodeBuilder::Build(root ? *root : parsed, world.Single<ComponentRegistry>(),
                                    [&](std::string_view path) {
@@ -27,10 +42,11 @@ Node& Template::Instantiate(Ref<Node> parent) const {
                                    });
     ++copies;
     Node& copy = prototype->Clone(std::move(parent));
-    if (copies == 1 && !xml.empty()) {
+    if (copies == 1 && (!xml.empty() || packed)) {
         prototype.reset();
     } else {
         std::string().swap(xml);
+        packed = {};
         root.reset();
     }
     return copy;

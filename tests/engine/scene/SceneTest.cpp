@@ -5,6 +5,9 @@
 #include "engine/scene/RunningList.h"
 #include "engine/scene/Template.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -238,6 +241,21 @@ TEST_F(SceneTest, ATemplateKeptAsTextIsReadWhenCopiedAndLastsAFailedCopy) {
         EXPECT_EQ(stand.Get<Pointer>()->count, 2);
         EXPECT_EQ(stand.Get<Pointer>()->target, stand.Find("part"));
     }
+}
+
+TEST_F(SceneTest, ATemplateLeftInItsFileIsReadFromThereUntilItsPrototypeIsKept) {
+    const std::string text = R"(<node name="stand"><node name="part"/></node>)";
+    const auto path = std::filesystem::temp_directory_path() / "SceneTest.prefab";
+    std::ofstream(path, std::ios::binary) << "zip" << text;
+    const FileSlice file{PackedFile::Open(path), 3, text.size()};
+    const Template source(text, file), untouched(text, file);
+    // The first copy and the second are read from the file; the rest come from the kept prototype.
+    for (int copy = 0; copy < 2; ++copy) EXPECT_TRUE(source.Instantiate().Find("part"));
+
+    std::ofstream(path, std::ios::binary) << "zip" << std::string(text.size(), ' ');
+    EXPECT_TRUE(source.Instantiate().Find("part"));
+    EXPECT_THROW(untouched.Instantiate(), std::runtime_error);
+    std::filesystem::remove(path);
 }
 
 TEST_F(SceneTest, ABrokenTemplateNamesItsSource) {
