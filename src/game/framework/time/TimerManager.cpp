@@ -18,7 +18,9 @@ std::shared_ptr<Timer> TimerManager::AddTimer(const std::string& name, Timer tim
 void TimerManager::Tick() {
     ClickIsInvalidTime -= Time::RealDelta();  // Buttons also work while game time stands still.
 
-    const auto snapshot = timerDict;
+    // An action may add or remove timers, so the walk is of a copy, in storage kept for the next one.
+    std::vector<Entry> snapshot = std::move(walked);
+    snapshot.assign(timerDict.begin(), timerDict.end());
     for (const auto& [name, timer] : snapshot) {
         if (!timer->IsUsedUp() && !timer->IsOrphaned()) {
             timer->OnUpdate(Time::Delta());
@@ -26,6 +28,8 @@ void TimerManager::Tick() {
             RemoveTimer(name);
         }
     }
+    snapshot.clear();
+    walked = std::move(snapshot);
     for (const std::string& name : std::exchange(removeTimer, {})) timerDict.erase(name);
 }
 

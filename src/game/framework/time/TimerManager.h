@@ -27,8 +27,10 @@ private:
     void OnCreate() override;
     void Tick() override;
 
+    using Entry = std::pair<std::string, std::shared_ptr<Timer>>;
     OrderedMap<std::string, std::shared_ptr<Timer>> timerDict;
     std::set<std::string> removeTimer;
+    std::vector<Entry> walked;  ///< Empty between walks: only its storage is kept.
 };
 
 }  // namespace game
