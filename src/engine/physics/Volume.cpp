@@ -8,13 +8,6 @@
 
 namespace engine {
 
-Volume::Volume(Vec3 center, const glm::mat3& halfAxes) : center(center), halfAxes(halfAxes) {
-    // Summed in the order of the axes, as a sum of the three vectors would be.
-    for (int k = 0; k < 3; ++k) {
-        reach[k] = std::abs(halfAxes[0][k]) + std::abs(halfAxes[1][k]) + std::abs(halfAxes[2][k]);
-    }
-}
-
 float Volume::ReachAlong(Vec3 direction) const {
     const Vec3 parts = glm::abs(direction * halfAxes);
     return parts.x + parts.y + parts.z;
@@ -39,21 +32,6 @@ bool Touch(const Volume& a, const Volume& b) {
         }
     }
     return true;
-}
-
-bool PairFinder::Bound(const Volume& volume, Entry& entry) {
-    const auto widened = [](float center, float reach) {
-        const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
-        return std::pair{center - reach - margin, center + reach + margin};
-    };
-    std::tie(entry.low, entry.high) = widened(volume.center.x, volume.reach.x);
-    std::tie(entry.zLow, entry.zHigh) = widened(volume.center.z, volume.reach.z);
-    // No number along z is compared along x alone, as `Touch` may keep it.
-    if (!(entry.zLow <= entry.zHigh)) {
-        entry.zLow = -std::numeric_limits<float>::infinity();
-        entry.zHigh = std::numeric_limits<float>::infinity();
-    }
-    return entry.low <= entry.high;
 }
 
 const PairFinder::Pairs& PairFinder::Find(std::span<const Volume> volumes,

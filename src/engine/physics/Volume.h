@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,7 +15,12 @@ namespace engine {
 
 /// A box in the world. Its axes are not normalised, so a scale of 0 needs no special case.
 struct Volume {
-    Volume(Vec3 center, const glm::mat3& halfAxes);
+    Volume(Vec3 center, const glm::mat3& halfAxes) : center(center), halfAxes(halfAxes) {
+        // Summed in the order of the axes, as a sum of the three vectors would be.
+        for (int k = 0; k < 3; ++k) {
+            reach[k] = std::abs(halfAxes[0][k]) + std::abs(halfAxes[1][k]) + std::abs(halfAxes[2][k]);
+        }
+    }
 
     float ReachAlong(Vec3 direction) const;
 
@@ -59,6 +67,21 @@ private:
     std::vector<std::size_t> unbounded;
     Pairs pairs;
 };
+
+inline bool PairFinder::Bound(const Volume& volume, Entry& entry) {
+    const auto widened = [](float center, float reach) {
+        const float margin = (std::abs(center) + reach) * 1e-5f + 1e-6f;
+        return std::pair{center - reach - margin, center + reach + margin};
+    };
+    std::tie(entry.low, entry.high) = widened(volume.center.x, volume.reach.x);
+    std::tie(entry.zLow, entry.zHigh) = widened(volume.center.z, volume.reach.z);
+    // No number along z is compared along x alone, as `Touch` may keep it.
+    if (!(entry.zLow <= entry.zHigh)) {
+        entry.zLow = -std::numeric_limits<float>::infinity();
+        entry.zHigh = std::numeric_limits<float>::infinity();
+    }
+    return entry.low <= entry.high;
+}
 
 template <class VolumeOf>
 const PairFinder::Pairs& PairFinder::Sweep(std::vector<Entry>& sorted, const VolumeOf& volume) {
