@@ -1,5 +1,9 @@
+#include <random>
+#include <set>
+
 #include "engine/Probe.h"
 #include "engine/physics/Raycast.h"
+#include "engine/physics/Volume.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -73,6 +77,89 @@ TEST_F(PhysicsTest, ContactsFollowBoxesThatComeGoOrChangeKind) {
     own.isTrigger = true;
     Step(2);
     EXPECT_THAT(NotedEvents(), ElementsAre("gate.enter body", "gate.enter van"));
+}
+
+TEST_F(PhysicsTest, BoxesOnMovingBodiesTouchWhereTheirVolumesDo) {
+    // Bodies that move, turn and scale in every frame, a third of them below a holder that moves and
+    // turns as well, among boxes that stand, and some that stop for a while and keep their volumes: each
+    // frame's contacts are those that the volumes give.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-1, 1);
+    car.SetActive(false);
+    gate.SetActive(false);
+    Node& holder = Node::Create("holder");
+    holder.SetLocalScale({1, 1, 0.8f});
+    std::vector<Node*> bodies;
+    std::vector<std::pair<const BoxCollider*, const Node*>> boxes;
+    const auto addBox = [&](Node& node, Vec3 center, Vec3 size, const Node* body) {
+        BoxCollider& box = node.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.center = center;
+        box.size = size;
+        AddProbe(node);
+        boxes.emplace_back(&box, body);
+    };
+    for (int i = 0; i < 12; ++i) {
+        Node& body = Node::Create(fmt::format("car{}", i), i % 3 == 0 ? Ref<Node>(holder) : Ref<Node>());
+        body.Add<Body>();
+        body.SetLocalPosition({spread(random) * 6, 0, spread(random) * 6});
+        for (int j = 0; j < 2; ++j) {
+            Node& node = Node::Create(fmt::format("car{}box{}", i, j), body);
+            node.SetLocalPosition({0, 0.5f, j * 2.0f});
+            addBox(node, {0, 0, j * 0.3f}, {1.5f, 1, 1.0f + j}, &body);
+        }
+        bodies.push_back(&body);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Node& node = Node::Create(fmt::format("post{}", i));
+        node.SetLocalPosition({spread(random) * 6, 0, spread(random) * 6});
+        addBox(node, Vec3(0), {1, 3, 1}, nullptr);
+    }
+
+    using Pairs = std::set<std::pair<std::string, std::string>>;
+    const auto volumeOf = [](const BoxCollider& box) {
+        const Mat4& pose = box.GetNode().WorldMatrix();
+        glm::mat3 halfAxes;
+        for (int i = 0; i < 3; ++i) halfAxes[i] = Vec3(pose[i]) * (box.size[i] / 2);
+        return Volume(Vec3(pose * Vec4(box.center, 1)), halfAxes);
+    };
+    Pairs told;
+    int contacts = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        holder.SetLocalPosition({spread(random), 0, spread(random)});
+        holder.SetLocalEuler({0, frame * 3.0f, 0});
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Node& body = *bodies[i];
+            // Some stand for a while, which lets their boxes keep their volumes.
+            if ((frame / 10 + i) % 4 == 0) continue;
+            body.SetLocalPosition(body.LocalPosition() + Vec3(spread(random), 0, spread(random)) * 0.4f);
+            body.SetLocalEuler({0, body.LocalEuler().y + spread(random) * 20, spread(random) * 5});
+            body.SetLocalScale(1 + spread(random) * 0.3f);
+        }
+        Step();
+        for (const std::string& event : NotedEvents()) {
+            const std::size_t dot = event.find('.'), space = event.find(' ');
+            const std::string own = event.substr(0, dot), other = event.substr(space + 1);
+            const std::pair pair = std::minmax(own, other);
+            if (event.substr(dot + 1, space - dot - 1) == "enter") {
+                told.insert(pair);
+            } else {
+                told.erase(pair);
+            }
+        }
+        Pairs expected;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const auto& [a, aBody] = boxes[i];
+                const auto& [b, bBody] = boxes[j];
+                if (aBody != bBody && Touch(volumeOf(*a), volumeOf(*b)))
+                    expected.insert(std::pair(std::minmax(a->GetNode().name, b->GetNode().name)));
+            }
+        }
+        ASSERT_EQ(told, expected) << "frame " << frame;
+        contacts += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(contacts, 100);
 }
 
 TEST_F(PhysicsTest, ARayThroughAScreenPointHitsTheNearestBoxOfItsLayers) {
