@@ -151,6 +151,35 @@ TEST_F(PackerTest, EachWindowHasPagesOfItsOwnBesideThoseThatWindowsShare) {
     EXPECT_EQ(pages.size(), 4);
 }
 
+TEST_F(PackerTest, WhatAWindowAlwaysShownSharesGoesOnItsPagesAndStretchedPiecesOnPagesApart) {
+    for (const char* name : {"Home", "Top", "Shared"}) {
+        Write(
+            fmt::format("sprites/Sprite/New/{}.svg", name),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    }
+    WriteSquare("Sprite/New/Piece.svg", "#ff0000");
+    const auto showing = [&](const std::string& path, std::initializer_list<const char*> sprites) {
+        std::string images;
+        for (const char* sprite : sprites) {
+            images += fmt::format(R"(<node name="{0}"><Image sprite="Sprite/New/{0}.png"/></node>)", sprite);
+        }
+        Write("templates/" + path + ".xml", "<template><node>" + images + "</node></template>");
+    };
+    showing("GUI/HomeUI", {"Home", "Piece"});
+    showing("GUI/UIItem/Bar", {"Top"});
+    for (const char* window : {"GUINew/Shop", "GUINew/Bag"})
+        showing(window, {"Home", "Top", "Shared", "Piece"});
+    ASSERT_THAT(Pack(), IsEmpty());
+    Load("atlas.assetbundle");
+
+    const auto page = [&](const char* name) {
+        return Get<SpriteAtlas>("Atlas/New.spriteatlas").sprites.at(name)->texture;
+    };
+    EXPECT_EQ(page("Home"), page("Top")) << "each shown by a window that is always on screen, and by others";
+    EXPECT_NE(page("Home"), page("Shared"));
+    EXPECT_NE(page("Home"), page("Piece")) << "a stretched piece";
+}
+
 TEST_F(PackerTest, APictureTooLargeForAPageOfTheUsualSideHasOneOfItsOwn) {
     Write("sprites/Sprite/New/Large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="10">
         <rect width="600" height="10" fill="blue"/></svg>)");

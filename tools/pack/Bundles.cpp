@@ -30,10 +30,33 @@ void Reach(const std::string& path, const Package& package, std::set<std::string
     for (const std::string& reference : references->second) Reach(reference, package, reached);
 }
 
+/// Whether a template is on screen whenever the town is: the home screen, and the top bar and what the
+/// town shows over its places, cars and people.
+bool IsAlwaysShown(const std::string& path) {
+    return path == "GUI/HomeUI.prefab" || path.starts_with("GUI/UIItem/");
+}
+
+/// The paths that the built-in bundle holds a copy of.
+std::set<std::string> BuiltInPaths(const Package& package) {
+    std::set<std::string> paths;
+    for (const auto& [path, bytes] : package.assets) {
+        if (IsBuiltIn(path)) Reach(path, package, paths);
+    }
+    for (const auto& [path, sprite] : package.sprites) {
+        if (IsBuiltIn(path)) paths.insert(path);
+    }
+    return paths;
+}
+
 /// Each sprite's group of pages, so that a window that shows first needs few new ones: the template that
 /// shows it, with all that template holds; or else, for a sprite that the code finds by name, its atlas; or
-/// else the pages that several windows share.
-std::map<std::string, std::string> SpriteGroups(const Package& package) {
+/// else, when a template that is always shown is among those that show it, theirs; or else the pages that
+/// several windows share. The templates that the built-in bundle holds draw its copies, so the other
+/// copies of those sprites, found only by name, have pages of their own. Stretched pieces, which are drawn
+/// at about a texel to a pixel, go on pages apart from the rest, mostly icons drawn smaller than they were
+/// made, whose pages then need no finest level on the device.
+std::map<std::string, std::string> SpriteGroups(const Package& package,
+                                                const std::set<std::string>& copiedElsewhere = {}) {
     std::map<std::string, std::set<std::string>> reached;
     for (const auto& [path, references] : package.references) Reach(path, package, reached[path]);
     const auto reaches = [&](const std::string& user, const std::string& path) {
@@ -51,28 +74,32 @@ std::map<std::string, std::string> SpriteGroups(const Package& package) {
             return std::ranges::none_of(users,
                                         [&](const std::string& other) { return reaches(other, user); });
         });
-        if (users.empty()) {
-            groups[sprite] = "atlas " + std::filesystem::path(sprite).parent_path().filename().string();
+        std::string group;
+        if (copiedElsewhere.contains(sprite)) {
+            group = "copied elsewhere";
+        } else if (users.empty()) {
+            group = "atlas " + std::filesystem::path(sprite).parent_path().filename().string();
         } else if (outermost.size() == 1) {
-            groups[sprite] = outermost.front();
+            group = outermost.front();
+        } else if (std::ranges::any_of(outermost, IsAlwaysShown)) {
+            group = "always shown";
         }
+        if (art.border != engine::Vec4(0)) group += " pieces";
+        groups[sprite] = group;
     }
     return groups;
 }
 
 /// The built-in bundle is shown before any other has loaded, so it has its own copy of all it refers to.
 Entries BuiltInEntries(const Package& package) {
-    std::set<std::string> paths;
-    for (const auto& [path, bytes] : package.assets) {
-        if (IsBuiltIn(path)) Reach(path, package, paths);
-    }
+    const std::set<std::string> paths = BuiltInPaths(package);
     Entries entries;
     for (const auto& [path, bytes] : package.assets) {
         if (paths.contains(path)) entries.emplace(path, bytes);
     }
     std::map<std::string, SpriteArt> art;
     for (const auto& [path, sprite] : package.sprites) {
-        if (IsBuiltIn(path) || paths.contains(path)) art.emplace(path, sprite);
+        if (paths.contains(path)) art.emplace(path, sprite);
     }
     SpritePages pages(art, kBuiltInPagePrefix, SpriteGroups(package));
     entries.merge(pages.pages);
@@ -88,7 +115,7 @@ Entries LoadedEntries(const Package& package) {
     }
     std::map<std::string, SpriteArt> art = package.sprites;
     std::erase_if(art, [](const auto& sprite) { return IsBuiltIn(sprite.first); });
-    SpritePages pages(art, kPagePrefix, SpriteGroups(package));
+    SpritePages pages(art, kPagePrefix, SpriteGroups(package, BuiltInPaths(package)));
     entries.merge(pages.pages);
     entries.merge(pages.sprites);
     entries.merge(pages.atlases);
