@@ -52,7 +52,8 @@ void TriggerSystem::Regroup() {
     sweeping.clear();
     resting.clear();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& member = members[i];
+        Member& member = members[i];
+        member.generation = 0;  // For the extent of its new entry.
         if (member.box->isTrigger) {
             sweeping.push_back({.group = member.body, .index = static_cast<std::uint32_t>(i)});
         } else {
@@ -113,15 +114,11 @@ void TriggerSystem::FindContacts() {
             if (member.generation != node.PoseGeneration() || !Same(member.center, box.center) ||
                 !Same(member.size, box.size)) {
                 member.volume = VolumeOf(box, pose);
-                member.bounded = PairFinder::Bound(member.volume, member.extent);
+                member.bounded = PairFinder::Bound(member.volume, entry);
                 member.generation = node.PoseGeneration();
                 member.center = box.center;
                 member.size = box.size;
             }
-            entry.low = member.extent.low;
-            entry.high = member.extent.high;
-            entry.zLow = member.extent.zLow;
-            entry.zHigh = member.extent.zHigh;
             bounded = bounded && member.bounded;
         }
     }

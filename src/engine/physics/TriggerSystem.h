@@ -21,13 +21,12 @@ private:
     struct Member {
         BoxCollider* box;
         const Body* body;
-        /// The box's volume and its extent, which hold while its node's pose generation and the box's
-        /// centre and size stay those they were worked out from.
+        /// The box's volume, and its extent in its entry of `sweeping`, which hold while its node's pose
+        /// generation and the box's centre and size stay those they were worked out from.
         std::uint64_t generation = 0;
         Vec3 center{0};
         Vec3 size{0};
         Volume volume{Vec3(0), glm::mat3(0)};
-        PairFinder::Entry extent;
         bool bounded = false;
     };
     using Contact = std::pair<Ref<BoxCollider>, Ref<BoxCollider>>;
