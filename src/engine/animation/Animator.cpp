@@ -116,6 +116,7 @@ struct AnimatorSystem::Sight {
     Mat4 lastView{0};
     int frame = 0;
     bool unshown = true;            ///< Some animator may not have shown its state's first pose.
+    int firstPosesDue = 0;          ///< At least the animators whose state has yet to show its first pose.
     std::uint64_t activations = 0;  ///< `Node::Activations` when parts last looked for were shown.
     bool any = false;
     bool moved = true;
@@ -252,6 +253,8 @@ struct Animator::Playback {
     bool inWorld = false;  ///< Below no canvas.
     int lookedAt = -AnimatorSystem::Sight::kFramesBetweenLooksWhileSeen;  ///< The frame of the last look,
     bool seen = true;                                                     ///< and what it saw.
+    /// Counted in `Sight::firstPosesDue` until its state shows its first pose.
+    bool firstPoseDue = false;
 
     /// Of the fade into the clip, from 0 to 1.
     float Weight() const;
@@ -332,15 +335,19 @@ void Animator::OnDisable() {
     World::Current().Single<AnimatorSystem::Hiding>().Remove(*this);
     if (GetNode().IsActive()) return;  // Merely disabled: it goes on from here.
     CatchUp();
-    playback->clip = AnimationSet::kNone;
+    playback->clip = AnimationSet::kNone;  // Which no walk poses.
+    if (std::exchange(playback->firstPoseDue, false))
+        --World::Current().Single<AnimatorSystem::Sight>().firstPosesDue;
     playback->undecided = true;
     ++playback->entries;
 }
 
 void Animator::Enter(int clip, Seconds fade) {
     CatchUp();  // A fade starts from what a drawn animator would show.
-    World::Current().Single<AnimatorSystem::Sight>().unshown = true;
+    AnimatorSystem::Sight& sight = World::Current().Single<AnimatorSystem::Sight>();
+    sight.unshown = true;
     Playback& state = *playback;
+    if (!state.firstPoseDue) ++sight.firstPosesDue;
     state = {.bindings = std::move(state.bindings),
              .cursors = std::move(state.cursors),
              .clip = clip,
@@ -349,7 +356,8 @@ void Animator::Enter(int clip, Seconds fade) {
              .reach = state.reach,
              .inWorld = state.inWorld,
              .lookedAt = state.lookedAt,
-             .seen = state.seen};
+             .seen = state.seen,
+             .firstPoseDue = true};
     state.cursors.assign(animations->clips[clip].tracks.size(), 0);
     state.posesUnseen = std::ranges::any_of(
         animations->clips[clip].tracks,
@@ -518,6 +526,8 @@ void Animator::ShowPose(bool seen) {
     if (PlaysOn()) return PoseOn(seen);
     Playback& state = *playback;
     const bool first = !std::exchange(state.shown, true);
+    if (first && std::exchange(state.firstPoseDue, false))
+        --World::Current().Single<AnimatorSystem::Sight>().firstPosesDue;
     state.stale = !seen;
     const float weight = state.Weight();
     const AnimationSet::Clip& clip = animations->clips[state.clip];
@@ -590,7 +600,8 @@ void AnimatorSystem::ShowFirstPoses() {
         });
     }
     sight.Update(false);
-    if (!std::exchange(sight.unshown, false) && !sight.moved) return;
+    // A walk after a change of state poses only those that have not shown it, if there are any.
+    if (!(std::exchange(sight.unshown, false) && sight.firstPosesDue > 0) && !sight.moved) return;
     // One that rests has shown its pose as it is drawn.
     World::Current().Single<Awake>().ForEach([&](Animator& animator) {
         const Animator::Playback& state = *animator.playback;
