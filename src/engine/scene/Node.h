@@ -27,6 +27,11 @@ struct HolderPose {
     bool unturned = true;  ///< Neither turned nor scaled: no inverse is needed.
     bool flat = false;     ///< Scaled to nothing along an axis: nothing can be placed in it.
     Quat rotation = kNoRotation;
+    /// The last turn in the world given for a node in it, and that turn in the holder: along a straight
+    /// stretch a follower gives the same one in frame after frame.
+    bool turnKept = false;
+    Quat worldTurn = kNoRotation;
+    Quat localTurn = kNoRotation;
 };
 
 enum class Search { ActiveOnly, IncludeInactive };

@@ -1,6 +1,9 @@
 // The geometry of a node: its pose and its rectangle.
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/Node.h"
 
@@ -18,6 +21,10 @@ Mat4 Compose(const Mat4& above, const Mat4& local) {
     }
     pose[3] += above[3];
     return pose;
+}
+
+bool SameBits(Quat a, Quat b) {
+    return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
 }
 
 }  // namespace
@@ -128,7 +135,12 @@ void Node::SetWorldPose(Vec3 value, Quat turn, HolderPose& kept) {
     Vec3 local = value;
     if (parent != nullptr) {
         const HolderPose& holder = Holder(kept);
-        turn = glm::conjugate(holder.rotation) * turn;
+        if (!kept.turnKept || !SameBits(turn, kept.worldTurn)) {
+            kept.turnKept = true;
+            kept.worldTurn = turn;
+            kept.localTurn = glm::conjugate(holder.rotation) * turn;
+        }
+        turn = kept.localTurn;
         if (holder.unturned) {
             local = value - holder.origin;
         } else if (holder.flat) {

@@ -34,14 +34,6 @@ struct CurveSegment {
     Vec3 from, to, leaving, arriving;
 };
 
-Vec3 Unit(Vec3 vector, float length) {
-    return length > 0 ? vector / length : vector;
-}
-
-Vec3 Unit(Vec3 vector) {
-    return Unit(vector, glm::length(vector));
-}
-
 }  // namespace
 
 Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
@@ -116,46 +108,17 @@ std::shared_ptr<const Spline> Spline::Shared(const std::vector<Vec3>& points, Pa
     return laid.front().line;
 }
 
-std::pair<std::size_t, float> Spline::Locate(float distance, std::size_t& cursor) const {
-    // The first sample after the distance, among those after the first and up to the last; where the
-    // last search ended or the one after it, as a rule.
-    const std::size_t last = distances.size() - 1;
-    const auto ends = [&](std::size_t next) {
-        return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
-               (next == 1 || distances[next - 1] <= distance);
-    };
-    if (!ends(cursor) && !ends(++cursor)) {
-        cursor = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
-    }
-    const float from = distances[cursor - 1], span = distances[cursor] - from;
-    return {cursor - 1, span > 0 ? std::clamp((distance - from) / span, 0.0f, 1.0f) : 0};
-}
-
-Spline::Place Spline::Find(float distance, std::size_t& from) const {
-    if (samples.size() == 1) return {};
-    const auto [index, t] = Locate(distance, from);
-    return {index, t};
-}
-
-Vec3 Spline::PointAt(Place place) const {
-    if (samples.size() == 1) return samples.front();
-    return glm::mix(samples[place.index], samples[place.index + 1], place.t);
-}
-
-Vec3 Spline::DirectionAt(Place place) const {
-    if (samples.size() == 1) return Vec3(0);
-    const auto [index, t] = place;
-    if (directions.empty()) return Unit(samples[index + 1] - samples[index]);
-    return Unit(glm::mix(directions[index], directions[index + 1], t));
-}
-
 namespace {
 
 /// Places its node along its line for each progress it is given.
 class PathFollower {
 public:
     PathFollower(Node& node, std::shared_ptr<const Spline> path, const PathMotion& motion)
-        : node(node), motion(motion), line(std::move(path)) {}
+        : node(node),
+          motion(motion),
+          lockedPosition(glm::any(motion.lockPosition)),
+          lockedRotation(glm::any(motion.lockRotation)),
+          line(std::move(path)) {}
 
     void operator()(float progress) {
         const float distance = progress * line->Length();
@@ -167,8 +130,7 @@ public:
             if (const auto rotation = Turn(point, distance, place)) node.SetLocalRotation(*rotation);
             return;
         }
-        const Vec3 where =
-            glm::any(motion.lockPosition) ? glm::mix(point, node.Position(), motion.lockPosition) : point;
+        const Vec3 where = lockedPosition ? glm::mix(point, node.Position(), motion.lockPosition) : point;
         if (const auto rotation = Turn(point, distance, place)) {
             node.SetWorldPose(where, *rotation, holder);
         } else {
@@ -181,14 +143,16 @@ private:
     std::optional<Quat> Turn(Vec3 point, float distance, Spline::Place place) {
         if (motion.facing == Facing::Unchanged || line->Length() == 0) return std::nullopt;
         // With no look ahead the point ahead is this one, and the heading is the line's own.
-        Vec3 heading =
-            motion.lookAhead != 0
-                ? line->PointAt(line->Find(distance + motion.lookAhead * line->Length(), searchedAhead)) -
-                      point
-                : Vec3(0);
-        if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
+        Vec3 heading;
+        if (motion.lookAhead == 0) {
+            heading = line->DirectionAt(place);
+        } else {
+            heading = line->PointAt(line->Find(distance + motion.lookAhead * line->Length(), searchedAhead)) -
+                      point;
+            if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
+        }
         if (motion.facing == Facing::Backward) heading = -heading;
-        if (glm::any(motion.lockRotation)) {
+        if (lockedRotation) {
             const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
             return FromEuler(glm::mix(ToEuler(LookRotation(heading)), kept, motion.lockRotation));
         }
@@ -207,6 +171,7 @@ private:
 
     Node& node;
     PathMotion motion;
+    bool lockedPosition, lockedRotation;
     std::shared_ptr<const Spline> line;
     HolderPose holder;
     /// Where the searches for its place and for the point ahead ended, for the next frame's.

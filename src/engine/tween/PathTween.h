@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
     float DistanceOfPoint(std::size_t index) const { return pointDistances.at(index); }
 
 private:
-    std::pair<std::size_t, float> Locate(float distance, std::size_t& cursor) const;
+    static Vec3 Unit(Vec3 vector, float length) { return length > 0 ? vector / length : vector; }
+    static Vec3 Unit(Vec3 vector) { return Unit(vector, glm::length(vector)); }
 
     std::vector<Vec3> samples;
     std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
@@ -48,6 +50,36 @@ private:
     /// Where the last search ended: a tween asks for points a little further along each time.
     mutable std::size_t located = 1;
 };
+
+// In line: every follower finds its place, its point and its heading in every frame.
+
+inline Spline::Place Spline::Find(float distance, std::size_t& from) const {
+    if (samples.size() == 1) return {};
+    // The first sample after the distance, among those after the first and up to the last; where the
+    // last search ended or the one after it, as a rule.
+    const std::size_t last = distances.size() - 1;
+    const auto ends = [&](std::size_t next) {
+        return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
+               (next == 1 || distances[next - 1] <= distance);
+    };
+    if (!ends(from) && !ends(++from)) {
+        from = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+    }
+    const float start = distances[from - 1], span = distances[from] - start;
+    return {from - 1, span > 0 ? std::clamp((distance - start) / span, 0.0f, 1.0f) : 0};
+}
+
+inline Vec3 Spline::PointAt(Place place) const {
+    if (samples.size() == 1) return samples.front();
+    return glm::mix(samples[place.index], samples[place.index + 1], place.t);
+}
+
+inline Vec3 Spline::DirectionAt(Place place) const {
+    if (samples.size() == 1) return Vec3(0);
+    const auto [index, t] = place;
+    if (directions.empty()) return Unit(samples[index + 1] - samples[index]);
+    return Unit(glm::mix(directions[index], directions[index + 1], t));
+}
 
 enum class Facing { Unchanged, Forward, Backward };
 
