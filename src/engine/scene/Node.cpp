@@ -93,6 +93,7 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
 
 void Node::Adopt(std::unique_ptr<Node> child) {
     child->parent = this;
+    AnchorsChanged();
     child->InvalidatePose();
     children.push_back(std::move(child));
     ++arrangement;
@@ -103,6 +104,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*slot);
     Rearranged();
     std::exchange(parent, nullptr)->children.erase(slot);
+    AnchorsChanged();
     return self;
 }
 

@@ -149,7 +149,7 @@ public:
     void Send(const std::function<void(Component&)>& event);
 
     // Pose in the parent's space
-    Vec3 LocalPosition() const;
+    Vec3 LocalPosition() const { return position + Vec3(AnchorPoint(), 0); }
     void SetLocalPosition(Vec3 value);
     Quat LocalRotation() const { return rotation; }
     void SetLocalRotation(Quat value);
@@ -228,10 +228,17 @@ private:
     /// The point of the parent's rectangle that the anchors and the pivot mark, from the parent's pivot.
     Vec2 AnchorPoint() const {
         if (parent == nullptr) return Vec2(0);
-        const Vec2 fraction =
-            anchors.min + (anchors.max - anchors.min) * anchors.pivot - parent->anchors.pivot;
-        return fraction == Vec2(0) ? fraction : fraction * parent->Size();
+        // What the anchors and the pivots give is kept until any node's anchors or parent change: that
+        // happens as windows are built, and nodes are placed many times in every frame.
+        if (anchorsKept != anchorChanges) {
+            anchorsKept = anchorChanges;
+            anchorFraction =
+                anchors.min + (anchors.max - anchors.min) * anchors.pivot - parent->anchors.pivot;
+            atParentPivot = anchorFraction == Vec2(0);
+        }
+        return atParentPivot ? anchorFraction : anchorFraction * parent->Size();
     }
+    static void AnchorsChanged() { ++anchorChanges; }
     /// For a stale pose.
     const Mat4& WorkOutWorldMatrix() const;
     const HolderPose& Holder(HolderPose& kept) const;
@@ -249,6 +256,10 @@ private:
     mutable bool poseIsStale = true;  ///< A stale node has only stale descendants.
     mutable std::uint64_t poseGeneration = 0;
     static inline std::uint64_t poseGenerations = 0;
+    mutable Vec2 anchorFraction{0};  ///< Of the parent's size, while `anchorsKept` is current.
+    mutable bool atParentPivot = true;
+    mutable std::uint64_t anchorsKept = 0;
+    static inline std::uint64_t anchorChanges = 1;
 
     std::uint32_t arrangement = 0;
     bool activeSelf = true;

@@ -161,6 +161,7 @@ std::unique_ptr<Node> NodeBuilder::CopyNode(const Node& source, const ComponentR
     node->rotation = source.rotation;
     node->scale = source.scale;
     node->anchors = source.anchors;
+    Node::AnchorsChanged();
     for (const auto& original : source.components) {
         if (const auto* type = registry.Find(*original)) {
             Component& copy = node->Attach(type->create());

@@ -29,10 +29,6 @@ bool SameBits(Quat a, Quat b) {
 
 }  // namespace
 
-Vec3 Node::LocalPosition() const {
-    return position + Vec3(AnchorPoint(), 0);
-}
-
 void Node::SetLocalPosition(Vec3 value) {
     SetAnchoredPosition3D(value - Vec3(AnchorPoint(), 0));
 }
@@ -163,6 +159,7 @@ void Node::InvalidatePose() {
 
 void Node::SetAnchors(const Anchors& value) {
     anchors = value;
+    AnchorsChanged();
     InvalidatePose();
     Rearranged();
 }

@@ -49,6 +49,10 @@ void detail::TweenState::Seek(Seconds time) {
 
 void detail::TweenState::Show(float progress) {
     if (apply) apply(progress);
+    if (parts.empty()) {  // As most tweens are: no timeline.
+        shownProgress = progress;
+        return;
+    }
     if (std::exchange(shownProgress, progress) <= progress) {
         AdvanceParts(progress * length);
     } else {

@@ -205,6 +205,24 @@ TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
     EXPECT_EQ(panel.At("bar").Size(), Vec2(50, 10));
 }
 
+TEST_F(SceneTest, AnAnchoredPointFollowsItsParentsPivotItsOwnAnchorsAndANewParent) {
+    Node& panel =
+        Build(R"(<node size="200 100"><node name="corner" anchor="top-right" pivot="top-right"/></node>)");
+    Node& other = Build(R"(<node size="40 20"/>)");
+    Node& corner = panel.At("corner");
+    EXPECT_EQ(corner.LocalPosition(), Vec3(100, 50, 0));
+    Anchors anchors = panel.GetAnchors();
+    anchors.pivot = Vec2(0);
+    panel.SetAnchors(anchors);
+    EXPECT_EQ(corner.LocalPosition(), Vec3(200, 100, 0));
+    anchors = corner.GetAnchors();
+    anchors.min = anchors.max = Vec2(0.5f);
+    corner.SetAnchors(anchors);
+    EXPECT_EQ(corner.LocalPosition(), Vec3(100, 50, 0));
+    corner.SetParent(other);
+    EXPECT_EQ(corner.LocalPosition(), Vec3(0));
+}
+
 struct Pointer : Component {
     void OnCreate() override { foundAtCreation = target && target->IsActive(); }
 
