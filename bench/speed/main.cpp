@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GameDataMgr.h"
+#include "host/platform/HeapTrimmer.h"
 #include "host/renderer/Program.h"
 #include "host/renderer/Renderer.h"
 #include "host/window/Window.h"
@@ -167,6 +168,8 @@ private:
 /// only fill the screen and frames of the bare triangles, in the same run and context, one of each in
 /// turn. Then the memory that the program holds.
 void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
+    // The allocator as the game's frame loop sets it.
+    const host::HeapTrimmer heap;
     host::Window window;
     SDL_Window* const shown = SDL_GL_GetCurrentWindow();
     SDL_SetWindowSize(shown, size.x, size.y);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace host {
 namespace {
@@ -34,6 +39,20 @@ TEST(HeapTrimmer, TrimsOnceEnoughIdleBytesHaveGatheredSinceTheLastTrim) {
         if (looks[i].due) trimmer.Trimmed(looks[i].leftByTrim);
     }
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST(HeapTrimmer, LargeBlocksGoBackAsTheyAreFreedEvenAfterLargerOnes) {
+    const HeapTrimmer trimmer;
+    // Left alone, the allocator would keep blocks below the largest freed so far among the rest.
+    void* volatile larger = std::malloc(30 * kMb);
+    std::free(larger);
+    const std::size_t before = mallinfo2().hblkhd;
+    void* volatile block = std::malloc(20 * kMb);
+    EXPECT_GE(mallinfo2().hblkhd, before + 20 * kMb);
+    std::free(block);
+    EXPECT_EQ(mallinfo2().hblkhd, before);
+}
+#endif
 
 }  // namespace
 }  // namespace host

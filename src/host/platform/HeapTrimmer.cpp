@@ -25,6 +25,12 @@ std::size_t Idle() {
 
 }  // namespace
 
+HeapTrimmer::HeapTrimmer() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnPages));
+#endif
+}
+
 bool HeapTrimmer::IsDue(std::size_t idle) {
     left = std::min(left, idle);
     return idle - left >= kGathered;
