@@ -260,6 +260,17 @@ TEST_F(ScheduleBookTest, GradesMatchBySuffixAndBadOrVanishedRowsAreHarmless) {
     EXPECT_TRUE(Book().CanClaim("car"));
 }
 
+TEST(ScheduleRows, AKindIsReadFromItsNameOrItsNumberAndAnythingElseReadsAsNone) {
+    EXPECT_EQ(TaskScheduleData::GetTaskType("huodecheliang"), TASK_TYPE::huodecheliang);
+    EXPECT_EQ(TaskScheduleData::GetTaskType(std::to_string(static_cast<int>(TASK_TYPE::huodecheliang))),
+              TASK_TYPE::huodecheliang);
+    for (const std::string_view other : {"", "nonsense", "Huodecheliang", "-1", "9999"})
+        EXPECT_EQ(TaskScheduleData::GetTaskType(other), TASK_TYPE::none) << other;
+    EXPECT_EQ(TaskScheduleData::GetServiceType("WASH"), SERVICE_TYPE::WASH);
+    EXPECT_EQ(TaskScheduleData::GetServiceType("3"), SERVICE_TYPE::WASH);
+    EXPECT_EQ(TaskScheduleData::GetServiceType("wash"), SERVICE_TYPE::NONE);
+}
+
 TEST_F(ScheduleBookTest, EachStateKindReadsItsOwnPartOfTheGame) {
     using enum SERVICE_TYPE;
     const auto hire = [](SERVICE_TYPE kind) -> WorkerData& {

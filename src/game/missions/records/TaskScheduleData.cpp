@@ -1,6 +1,7 @@
 #include "game/missions/records/TaskScheduleData.h"
 
 #include <boost/mp11/algorithm.hpp>
+#include <map>
 #include <ranges>
 
 #include "game/data/GameDataMgr.h"
@@ -24,14 +25,25 @@ const TaskScheduleConfig* RowOf(const std::string& id) {
     return GameConfigDataBase::GetConfigData<TaskScheduleConfig>(id);
 }
 
+/// Each text that names a member of `Enum` or gives its number, with the last member that it fits.
+template <class Enum>
+const std::map<std::string, Enum, std::less<>>& MembersByText() {
+    static const auto members = [] {
+        std::map<std::string, Enum, std::less<>> byText;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>([&](auto member) {
+            byText.insert_or_assign(member.name, member.value);
+            byText.insert_or_assign(std::to_string(static_cast<int>(member.value)), member.value);
+        });
+        return byText;
+    }();
+    return members;
+}
+
 template <class Enum>
 Enum MemberNamed(std::string_view text, Enum fallback) {
-    Enum found = fallback;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>([&](auto member) {
-        if (text == member.name || text == std::to_string(static_cast<int>(member.value)))
-            found = member.value;
-    });
-    return found;
+    const auto& members = MembersByText<Enum>();
+    const auto member = members.find(text);
+    return member != members.end() ? member->second : fallback;
 }
 
 void LogBadRow(const TaskScheduleConfig& row) {
