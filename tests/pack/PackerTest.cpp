@@ -151,8 +151,8 @@ TEST_F(PackerTest, EachWindowHasPagesOfItsOwnBesideThoseThatWindowsShare) {
     EXPECT_EQ(pages.size(), 4);
 }
 
-TEST_F(PackerTest, WhatAWindowAlwaysShownSharesGoesOnItsPagesAndStretchedPiecesOnPagesApart) {
-    for (const char* name : {"Home", "Top", "Shared"}) {
+TEST_F(PackerTest, WhatAWindowAlwaysShownSharesGoesOnItsPagesWhatOthersShareOnTheirsAndStretchedPiecesApart) {
+    for (const char* name : {"Home", "Top", "Shared", "Other"}) {
         Write(
             fmt::format("sprites/Sprite/New/{}.svg", name),
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
@@ -167,8 +167,9 @@ TEST_F(PackerTest, WhatAWindowAlwaysShownSharesGoesOnItsPagesAndStretchedPiecesO
     };
     showing("GUI/HomeUI", {"Home", "Piece"});
     showing("GUI/UIItem/Bar", {"Top"});
-    for (const char* window : {"GUINew/Shop", "GUINew/Bag"})
-        showing(window, {"Home", "Top", "Shared", "Piece"});
+    showing("GUINew/Shop", {"Home", "Top", "Shared", "Piece", "Other"});
+    showing("GUINew/Bag", {"Home", "Top", "Shared", "Piece"});
+    showing("GUINew/Sale", {"Other"});
     ASSERT_THAT(Pack(), IsEmpty());
     Load("atlas.assetbundle");
 
@@ -177,6 +178,7 @@ TEST_F(PackerTest, WhatAWindowAlwaysShownSharesGoesOnItsPagesAndStretchedPiecesO
     };
     EXPECT_EQ(page("Home"), page("Top")) << "each shown by a window that is always on screen, and by others";
     EXPECT_NE(page("Home"), page("Shared"));
+    EXPECT_NE(page("Shared"), page("Other")) << "shown by other windows";
     EXPECT_NE(page("Home"), page("Piece")) << "a stretched piece";
 }
 

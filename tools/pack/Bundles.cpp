@@ -50,11 +50,12 @@ std::set<std::string> BuiltInPaths(const Package& package) {
 
 /// Each sprite's group of pages, so that a window that shows first needs few new ones: the template that
 /// shows it, with all that template holds; or else, for a sprite that the code finds by name, its atlas; or
-/// else, when a template that is always shown is among those that show it, theirs; or else the pages that
-/// several windows share. The templates that the built-in bundle holds draw its copies, so the other
-/// copies of those sprites, found only by name, have pages of their own. Stretched pieces, which are drawn
-/// at about a texel to a pixel, go on pages apart from the rest, mostly icons drawn smaller than they were
-/// made, whose pages then need no finest level on the device.
+/// else, when a template that is always shown is among those that show it, theirs; or else the pages of
+/// the sprites that the same windows show, so that a window's pages hold little that it does not show. The
+/// templates that the built-in bundle holds draw its copies, so the other copies of those sprites, found only
+/// by name, have pages of their own. Stretched pieces, which are drawn at about a texel to a pixel, go on
+/// pages apart from the rest, mostly icons drawn smaller than they were made, whose pages then need no finest
+/// level on the device.
 std::map<std::string, std::string> SpriteGroups(const Package& package,
                                                 const std::set<std::string>& copiedElsewhere = {}) {
     std::map<std::string, std::set<std::string>> reached;
@@ -83,6 +84,9 @@ std::map<std::string, std::string> SpriteGroups(const Package& package,
             group = outermost.front();
         } else if (std::ranges::any_of(outermost, IsAlwaysShown)) {
             group = "always shown";
+        } else {
+            group = "shown by";
+            for (const std::string& user : outermost) group += " " + user;
         }
         if (art.border != engine::Vec4(0)) group += " pieces";
         groups[sprite] = group;
