@@ -73,11 +73,10 @@ struct WorkerLevelConfigBase : GameConfigDataBase {
     int Stage = 0;
     int Level = 0;
     std::string NeedMoney;  ///< Big-number text.
-    std::string Des;
     int WID = 0;            ///< The worker's id + 1.
     std::int64_t Gold = 0;  ///< Added to the pocket's capacity.
 };
-BOOST_DESCRIBE_STRUCT(WorkerLevelConfigBase, (GameConfigDataBase), (Stage, Level, NeedMoney, Des, WID, Gold))
+BOOST_DESCRIBE_STRUCT(WorkerLevelConfigBase, (GameConfigDataBase), (Stage, Level, NeedMoney, WID, Gold))
 
 struct WorkerLevelUpConfig : WorkerLevelConfigBase {
     float Reducetime = 0;  ///< Seconds cut from every service.
