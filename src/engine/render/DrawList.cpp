@@ -1,7 +1,13 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 #include "engine/particles/SpeckPainter.h"
 #include "engine/render/Camera.h"
@@ -48,6 +54,147 @@ void NoteScene(DrawList& list, const View& view, const Lighting& lighting) {
     list.lastScene.emplace(view, lighting);
 }
 
+void Append(const auto& kept, auto& output) {
+    const auto offset = static_cast<std::uint32_t>(output.vertices.size());
+    output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
+}
+
+/// What one job added to a thread's list: its vertices and indices from the first of each to the end.
+struct Slice {
+    std::uint32_t vertices = 0, indices = 0, vertexEnd = 0, indexEnd = 0;
+
+    static Slice From(const auto& painted, Slice from) {
+        from.vertexEnd = static_cast<std::uint32_t>(painted.vertices.size());
+        from.indexEnd = static_cast<std::uint32_t>(painted.indices.size());
+        return from;
+    }
+    static Slice Start(const auto& painted) {
+        return {static_cast<std::uint32_t>(painted.vertices.size()),
+                static_cast<std::uint32_t>(painted.indices.size())};
+    }
+    /// Appends the slice of `painted` to `output` as `Append` would append a list that held it alone.
+    void AppendTo(const auto& painted, auto& output) const {
+        const auto offset = static_cast<std::uint32_t>(output.vertices.size()) - vertices;
+        output.vertices.insert(output.vertices.end(), painted.vertices.begin() + vertices,
+                               painted.vertices.begin() + vertexEnd);
+        const std::size_t first = output.indices.size();
+        output.indices.insert(output.indices.end(), painted.indices.begin() + indices,
+                              painted.indices.begin() + indexEnd);
+        for (auto index = output.indices.begin() + first; index != output.indices.end(); ++index)
+            *index += offset;
+    }
+    /// Gives `kept` the slice alone, as a memo keeps it.
+    void KeepIn(const auto& painted, auto& kept) const {
+        kept.vertices.assign(painted.vertices.begin() + vertices, painted.vertices.begin() + vertexEnd);
+        kept.indices.assign(painted.indices.begin() + indices, painted.indices.begin() + indexEnd);
+        for (std::uint32_t& index : kept.indices) index -= vertices;
+    }
+};
+
+/// A few threads kept from frame to frame that share out the painting of the mesh renderers that
+/// changed with the calling thread, each into lists of its own. The calling thread takes the jobs in
+/// their order, and the helpers from the last one down, so that it seldom waits for one of theirs.
+class PaintCrew {
+public:
+    /// Each thread's own: what it paints in and into.
+    struct alignas(64) Hand {
+        MeshPainter::Scratch scratch;
+        SolidList opaque;
+        TriangleList shadows;
+    };
+    static constexpr unsigned kHelpers = 3;
+    /// Fewer jobs than this are painted on the calling thread alone.
+    static constexpr std::size_t kShared = 16;
+
+    static PaintCrew& Get() {
+        static PaintCrew crew;
+        return crew;
+    }
+
+    /// Lets the helpers run `work` on the jobs from `count` - 1 down, until they meet those that the
+    /// calling thread has taken. A job runs on one thread, which `work` is given the hand of.
+    void Start(std::size_t count, const std::function<void(std::size_t job, Hand& hand)>& work) {
+        // Their room stays: how much each thread paints moves from frame to frame, and room given back
+        // would be taken and faulted in again.
+        for (Hand& hand : hands) {
+            hand.opaque.vertices.clear();
+            hand.opaque.indices.clear();
+            hand.shadows.vertices.clear();
+            hand.shadows.indices.clear();
+        }
+        if (states.size() < count) states = std::vector<std::atomic<std::uint8_t>>(count);
+        for (std::size_t job = 0; job < count; ++job) states[job].store(kFree, std::memory_order_relaxed);
+        task = &work;
+        if (count < kShared) return;
+        if (helpers.empty()) {
+            for (unsigned helper = 1; helper <= kHelpers; ++helper)
+                helpers.emplace_back([this, helper](std::stop_token stop) { Serve(stop, hands[helper]); });
+        }
+        {
+            const std::lock_guard lock(mutex);
+            last.store(static_cast<std::ptrdiff_t>(count), std::memory_order_relaxed);
+            ++round;
+        }
+        wake.notify_all();
+    }
+
+    /// Returns once `job` is done, on this thread if no helper has taken it, and in the order of the jobs.
+    void Finish(std::size_t job) {
+        if (Take(job)) {
+            (*task)(job, hands[0]);
+            return;
+        }
+        while (states[job].load(std::memory_order_acquire) != kDone) std::this_thread::yield();
+    }
+
+    /// Once every job is finished: returns when no helper is left on them.
+    void End() {
+        last.store(0, std::memory_order_relaxed);
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return inside == 0; });
+    }
+
+    /// Held while a collection uses the crew and its hands.
+    std::mutex using_;
+
+private:
+    static constexpr std::uint8_t kFree = 0, kTaken = 1, kDone = 2;
+
+    bool Take(std::size_t job) {
+        std::uint8_t free = kFree;
+        return states[job].compare_exchange_strong(free, kTaken, std::memory_order_acq_rel);
+    }
+
+    void Serve(std::stop_token stop, Hand& hand) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex);
+        while (wake.wait(lock, stop, [&] { return round != seen; })) {
+            seen = round;
+            ++inside;
+            lock.unlock();
+            for (std::ptrdiff_t job; (job = last.fetch_sub(1, std::memory_order_relaxed) - 1) >= 0;) {
+                if (!Take(job)) break;
+                (*task)(job, hand);
+                states[job].store(kDone, std::memory_order_release);
+            }
+            lock.lock();
+            if (--inside == 0) done.notify_all();
+        }
+    }
+
+    std::array<Hand, kHelpers + 1> hands;
+    std::vector<std::atomic<std::uint8_t>> states;
+    const std::function<void(std::size_t, Hand&)>* task = nullptr;
+    std::atomic<std::ptrdiff_t> last{0};
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable_any done;
+    std::uint64_t round = 0;
+    unsigned inside = 0;
+    std::vector<std::jthread> helpers;  ///< Last, so that they stop before the rest goes.
+};
+
 void CollectMeshes(DrawList& list, const View& view) {
     Lighting lighting = Lighting::OfScene();
     NoteScene(list, view, lighting);
@@ -57,6 +204,19 @@ void CollectMeshes(DrawList& list, const View& view) {
     std::array<bool, DrawList::kSettled.size()> changed{};
     // The running list's order, which is that of drawing.
     std::array<std::vector<const MeshMemo*>, DrawList::kSettled.size()> order;
+    // What is painted anew: each one's solids and shadows, and the memo that keeps them if they are as
+    // they were.
+    struct Job {
+        const Mesh* mesh;
+        MeshPainter::Instance instance;
+        MeshMemo* keep;
+        PaintCrew::Hand* hand = nullptr;
+        Slice opaque, shadows;
+    };
+    std::vector<Job> jobs;
+    // What each renderer adds to the solids and shadows, in order: a held memo's, or else a job's.
+    std::vector<std::pair<const MeshMemo*, std::size_t>> added;
+    // Everything that reads the scene first, here: world matrices, materials and memos.
     RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.opacity <= 0) return;
         MeshMemo& memo = list.memos[&renderer];
@@ -67,10 +227,19 @@ void CollectMeshes(DrawList& list, const View& view) {
                memo.unchanged + 1 >= DrawList::kSettled[settled + 1]) {
             ++settled;
         }
-        const bool painted = painter.Add(*renderer.mesh,
-                                         {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
-                                          renderer.opacity, renderer.castsShadow},
-                                         memo, list.shape, settled >= 0);
+        const Mesh& mesh = *renderer.mesh;
+        const MeshPainter::Instance instance{renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
+                                             renderer.opacity, renderer.castsShadow};
+        const MeshPainter::Memo kept = MeshPainter::Decide(mesh, instance, memo, list.shape, settled >= 0);
+        painter.Defer(mesh, instance);
+        if (kept != MeshPainter::Memo::Same) {
+            added.emplace_back(nullptr, jobs.size());
+            jobs.push_back({&mesh, instance, kept == MeshPainter::Memo::Keep ? &memo : nullptr});
+            if (kept == MeshPainter::Memo::Keep) memo.held = true;
+        } else if (settled < 0) {
+            added.emplace_back(&memo, 0);
+        }
+        const bool painted = kept == MeshPainter::Memo::Changed;
         list.painted += painted;
         memo.unchanged = painted ? 0 : memo.unchanged + 1;
         const int still = painted ? -1 : settled;
@@ -89,6 +258,37 @@ void CollectMeshes(DrawList& list, const View& view) {
             memo.held = false;
         }
     });
+    // Then the painting, which touches nothing but each job's own and its thread's hand, and last what it
+    // painted in the order of drawing.
+    PaintCrew& crew = PaintCrew::Get();
+    const std::scoped_lock using_(crew.using_);
+    const std::function<void(std::size_t, PaintCrew::Hand&)> paint = [&](std::size_t number,
+                                                                         PaintCrew::Hand& hand) {
+        Job& job = jobs[number];
+        job.hand = &hand;
+        job.opaque = Slice::Start(hand.opaque);
+        job.shadows = Slice::Start(hand.shadows);
+        painter.PaintSolids(*job.mesh, job.instance, hand.opaque, hand.shadows, hand.scratch);
+        job.opaque = Slice::From(hand.opaque, job.opaque);
+        job.shadows = Slice::From(hand.shadows, job.shadows);
+        if (job.keep != nullptr) {
+            job.opaque.KeepIn(hand.opaque, job.keep->opaque);
+            job.shadows.KeepIn(hand.shadows, job.keep->shadows);
+        }
+    };
+    crew.Start(jobs.size(), paint);
+    for (const auto& [memo, number] : added) {
+        if (memo != nullptr) {
+            Append(memo->opaque, list.opaque);
+            Append(memo->shadows, list.shadows);
+            continue;
+        }
+        crew.Finish(number);
+        const Job& job = jobs[number];
+        job.opaque.AppendTo(job.hand->opaque, list.opaque);
+        job.shadows.AppendTo(job.hand->shadows, list.shadows);
+    }
+    crew.End();
     // Those of renderers that are gone.
     for (auto entry = list.memos.begin(); entry != list.memos.end();) {
         if (entry->second.seen == collection) {
@@ -104,12 +304,6 @@ void CollectMeshes(DrawList& list, const View& view) {
         ++list.still[group].revision;
     }
     painter.Finish();
-}
-
-void Append(const auto& kept, auto& output) {
-    const auto offset = static_cast<std::uint32_t>(output.vertices.size());
-    output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-    for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
 }
 
 void CollectGraphics(BlendedList& list, const View& view) {

@@ -45,7 +45,7 @@ float Falloff(float fraction) {
 }  // namespace
 
 MeshPainter::MeshPainter(const View& view, Lighting light, DrawList& list)
-    : view(view), lighting(std::move(light)), list(list) {
+    : view(view), lighting(std::move(light)), list(list), scratch(std::make_unique<Scratch>()) {
     list.light = {lighting.ambient, lighting.sunlight, lighting.darkness};
     if (view.eye.y <= 2 * kGroundHeight) return;
     // Moving what lies on y = 0 towards the eye keeps its place on screen, and lets it win the depth
@@ -60,67 +60,36 @@ MeshPainter::MeshPainter(const View& view, Lighting light, DrawList& list)
 }
 
 void MeshPainter::Add(const Mesh& mesh, const Instance& instance) {
-    AddParts(mesh, instance, true);
+    Defer(mesh, instance);
+    PaintSolids(mesh, instance, list.opaque, list.shadows, *scratch);
 }
 
-bool MeshPainter::Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
-                      bool solidsElsewhere) {
+MeshPainter::Memo MeshPainter::Decide(const Mesh& mesh, const Instance& instance, MeshMemo& memo,
+                                      std::uint64_t shape, bool solidsElsewhere) {
     const Material& material = instance.material;
     const bool unchanged = memo.shape == shape && memo.mesh == &mesh && memo.pose == instance.pose &&
                            memo.color == material.color && memo.plain == material.plain &&
                            memo.opacity == instance.opacity && memo.castsShadow == instance.castsShadow;
-    const bool same = unchanged && (memo.held || solidsElsewhere);
-    const auto append = [](const auto& kept, auto& output) {
-        const auto offset = static_cast<std::uint32_t>(output.vertices.size());
-        output.vertices.insert(output.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-        for (const std::uint32_t index : kept.indices) output.indices.push_back(offset + index);
-    };
-    if (same) {
-        AddParts(mesh, instance, false);
-        if (!solidsElsewhere) {
-            append(memo.opaque, list.opaque);
-            append(memo.shadows, list.shadows);
-        }
-        return false;
+    if (unchanged) return memo.held || solidsElsewhere ? Memo::Same : Memo::Keep;
+    // What moves in every frame would never be added from its memo: its triangles are kept only once it
+    // has stayed as it was for a frame.
+    memo.mesh = &mesh;
+    memo.pose = instance.pose;
+    memo.color = material.color;
+    memo.plain = material.plain;
+    memo.opacity = instance.opacity;
+    memo.castsShadow = instance.castsShadow;
+    memo.shape = shape;
+    if (memo.held) {
+        memo.opaque = {};
+        memo.shadows = {};
+        memo.held = false;
     }
-
-    const std::size_t opaqueFrom = list.opaque.vertices.size(),
-                      opaqueIndicesFrom = list.opaque.indices.size();
-    const std::size_t shadowsFrom = list.shadows.vertices.size(),
-                      shadowIndicesFrom = list.shadows.indices.size();
-    AddParts(mesh, instance, true);
-    if (!unchanged) {
-        // What moves in every frame would never be added from its memo: its triangles are kept only once
-        // it has stayed as it was for a frame.
-        memo.mesh = &mesh;
-        memo.pose = instance.pose;
-        memo.color = material.color;
-        memo.plain = material.plain;
-        memo.opacity = instance.opacity;
-        memo.castsShadow = instance.castsShadow;
-        memo.shape = shape;
-        if (memo.held) {
-            memo.opaque = {};
-            memo.shadows = {};
-            memo.held = false;
-        }
-        return true;
-    }
-    memo.held = true;
-    const auto keep = [](const auto& output, std::size_t vertices, std::size_t indices, auto& kept) {
-        kept.vertices.assign(output.vertices.begin() + vertices, output.vertices.end());
-        kept.indices.clear();
-        for (auto index = output.indices.begin() + indices; index != output.indices.end(); ++index) {
-            kept.indices.push_back(*index - static_cast<std::uint32_t>(vertices));
-        }
-    };
-    keep(list.opaque, opaqueFrom, opaqueIndicesFrom, memo.opaque);
-    keep(list.shadows, shadowsFrom, shadowIndicesFrom, memo.shadows);
-    return false;
+    return Memo::Changed;
 }
 
 SolidList::Vertex MeshPainter::Unlit(const MeshLook& look, Vec3 position, const Instance& instance,
-                                     const glm::mat3& turn) const {
+                                     const glm::mat3& turn, const Scratch& scratch) const {
     const Material& material = instance.material;
     SolidList::Vertex solid{.color = material.plain ? Vec3(255) : Vec3(look.color)};
     if (look.Tinted() || material.plain)
@@ -129,14 +98,15 @@ SolidList::Vertex MeshPainter::Unlit(const MeshLook& look, Vec3 position, const 
         const Vec3 normal = glm::normalize(turn * look.normal);
         solid.facing = lighting.FacingOf(normal);
         Vec3 lamps(0);
-        if (!nearLamps.empty()) lamps = LampLight(instance.pose * Vec4(position, 1), normal);
+        if (!scratch.nearLamps.empty()) lamps = scratch.LampLight(instance.pose * Vec4(position, 1), normal);
         solid.lamps = glm::u16vec4(glm::u16vec3(glm::min(lamps, 1.0f) * 65535.0f + 0.5f), 65535);
     }
     if (look.Glows()) solid.glow = glm::u8vec4(look.glow, 1);
     return solid;
 }
 
-void MeshPainter::AddParts(const Mesh& mesh, const Instance& instance, bool solids) {
+void MeshPainter::PaintSolids(const Mesh& mesh, const Instance& instance, SolidList& opaque,
+                              TriangleList& shadows, Scratch& scratch) const {
     const float handedness = Handedness(instance.pose);
     if (handedness == 0) return;
     const Mat4 toClip = view.toClip * instance.pose;
@@ -146,19 +116,25 @@ void MeshPainter::AddParts(const Mesh& mesh, const Instance& instance, bool soli
     // A mesh is decoded only once some chunk of it or of its shadow may be seen.
     for (std::size_t part = 0; part < mesh.ChunkCount(); ++part) {
         const Bounds& bounds = mesh.ChunkBounds(part);
-        if (solids && hasShadow && MayBeSeen(bounds, toShadow))
-            AddShadow(mesh.Chunks()[part], toShadow, handedness);
-        if (!MayBeSeen(bounds, toClip)) continue;
+        if (hasShadow && MayBeSeen(bounds, toShadow))
+            AddShadow(mesh.Chunks()[part], toShadow, handedness, shadows, scratch);
+        if (instance.opacity < 1 || !MayBeSeen(bounds, toClip)) continue;
+        const MeshChunk& chunk = mesh.Chunks()[part];
+        AddSurface(chunk, chunk.opaque, instance, opaque, scratch);
+    }
+}
+
+void MeshPainter::Defer(const Mesh& mesh, const Instance& instance) {
+    if (Handedness(instance.pose) == 0) return;
+    const Mat4 toClip = view.toClip * instance.pose;
+    for (std::size_t part = 0; part < mesh.ChunkCount(); ++part) {
+        if (!MayBeSeen(mesh.ChunkBounds(part), toClip)) continue;
         const MeshChunk& chunk = mesh.Chunks()[part];
         const auto defer = [&](const std::vector<MeshTriangle>& triangles) {
             if (triangles.empty()) return;
             deferred.push_back({&chunk, &triangles, instance, (toClip * Vec4(chunk.bounds.Center(), 1)).w});
         };
-        if (instance.opacity < 1) {
-            defer(chunk.opaque);
-        } else if (solids) {
-            AddSurface(chunk, chunk.opaque, instance, list.opaque);
-        }
+        if (instance.opacity < 1) defer(chunk.opaque);
         defer(chunk.translucent);
     }
 }
@@ -167,7 +143,7 @@ void MeshPainter::Finish() {
     std::ranges::stable_sort(deferred, std::greater{}, &Deferred::distance);
     TriangleList translucent;
     for (const Deferred& part : deferred)
-        AddSurface(*part.chunk, *part.triangles, part.instance, translucent);
+        AddSurface(*part.chunk, *part.triangles, part.instance, translucent, *scratch);
     list.blended.AddPlain(translucent);
     for (const Lighting::Lamp& lamp : lighting.lamps) AddPool(lamp);
     // Kept shadows were painted in another light.
@@ -176,7 +152,7 @@ void MeshPainter::Finish() {
     for (TriangleList::Vertex& vertex : list.shadows.vertices) vertex.color = list.shadowColor;
 }
 
-void MeshPainter::Project(const auto& points, const Mat4& toClip, auto positionOf) {
+void MeshPainter::Scratch::Project(const auto& points, const Mat4& toClip, auto positionOf) {
     projected.resize(points.size());
     const Mat4 m = toClip;  // A copy, which the compiler can keep in registers.
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -186,8 +162,8 @@ void MeshPainter::Project(const auto& points, const Mat4& toClip, auto positionO
     }
 }
 
-void MeshPainter::Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output,
-                       auto vertexOf) {
+void MeshPainter::Scratch::Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output,
+                                auto vertexOf) {
     for (const MeshTriangle triangle : triangles) {
         const Projected& a = projected[triangle.x];
         const Projected& b = projected[triangle.y];
@@ -207,15 +183,15 @@ void MeshPainter::Emit(const std::vector<MeshTriangle>& triangles, float handedn
 
 template <class List>
 void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
-                             const Instance& instance, List& output) {
+                             const Instance& instance, List& output, Scratch& scratch) const {
     if (triangles.empty()) return;
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(instance.pose)));
-    FindLampsNear(chunk.bounds, instance.pose);
-    Project(chunk.corners, view.toClip * instance.pose,
-            [&](MeshCorner corner) { return chunk.positions[corner.position]; });
-    Emit(triangles, Handedness(instance.pose), output, [&](Vec4 position, std::uint16_t corner) {
+    FindLampsNear(chunk.bounds, instance.pose, scratch);
+    scratch.Project(chunk.corners, view.toClip * instance.pose,
+                    [&](MeshCorner corner) { return chunk.positions[corner.position]; });
+    scratch.Emit(triangles, Handedness(instance.pose), output, [&](Vec4 position, std::uint16_t corner) {
         const MeshLook& look = chunk.LookOf(corner);
-        SolidList::Vertex solid = Unlit(look, chunk.PositionOf(corner), instance, turn);
+        SolidList::Vertex solid = Unlit(look, chunk.PositionOf(corner), instance, turn, scratch);
         solid.position = position;
         if constexpr (std::is_same_v<List, SolidList>) {
             return solid;
@@ -227,16 +203,18 @@ void MeshPainter::AddSurface(const MeshChunk& chunk, const std::vector<MeshTrian
     });
 }
 
-void MeshPainter::AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness) {
-    Project(chunk.shadowPoints, toClip, std::identity{});
+void MeshPainter::AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness,
+                            TriangleList& shadows, Scratch& scratch) const {
+    scratch.Project(chunk.shadowPoints, toClip, std::identity{});
     // The triangles that face the sun cover the whole shadow, and land face up. Their colour is set
     // once for all in `Finish`.
-    Emit(chunk.shadow, handedness, list.shadows, [](Vec4 position, std::uint16_t) {
+    scratch.Emit(chunk.shadow, handedness, shadows, [](Vec4 position, std::uint16_t) {
         return TriangleList::Vertex{position, {}};
     });
 }
 
-void MeshPainter::FindLampsNear(const Bounds& bounds, const Mat4& pose) {
+void MeshPainter::FindLampsNear(const Bounds& bounds, const Mat4& pose, Scratch& scratch) const {
+    std::vector<const Lighting::Lamp*>& nearLamps = scratch.nearLamps;
     nearLamps.clear();
     if (lighting.lamps.empty()) return;
     const Vec3 center = pose * Vec4(bounds.Center(), 1);
@@ -247,7 +225,7 @@ void MeshPainter::FindLampsNear(const Bounds& bounds, const Mat4& pose) {
     }
 }
 
-Vec3 MeshPainter::LampLight(Vec3 point, Vec3 normal) const {
+Vec3 MeshPainter::Scratch::LampLight(Vec3 point, Vec3 normal) const {
     Vec3 light(0);
     if (point.y <= kGroundHeight && normal.y > 0.9f) return light;  // The pools light the ground.
     for (const Lighting::Lamp* lamp : nearLamps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,14 +27,27 @@ public:
 
     /// The mesh must last until `Finish`.
     void Add(const Mesh& mesh, const Instance& instance);
-    /// The same, but adds the solids and shadows that `memo` keeps if it was painted from the same mesh
-    /// and instance in `shape`, a number for this painter's view, lamps and direction of the sun; only
-    /// what is translucent when `solidsElsewhere`. Otherwise it paints them, and answers true if any of
-    /// those differ from the last time; if none does, it keeps what it painted there.
-    bool Add(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
-             bool solidsElsewhere = false);
+    /// What a mesh renderer's `memo` gives of its solids and shadows, for a mesh and instance in `shape`, a
+    /// number for a painter's view, lamps and direction of the sun.
+    enum class Memo {
+        Same,     ///< The memo holds them, or they are elsewhere when `solidsElsewhere`: none is painted.
+        Keep,     ///< As they were, but not held: they are painted, and the memo keeps them.
+        Changed,  ///< They are painted; the memo now names this mesh and instance and holds nothing.
+    };
+    static Memo Decide(const Mesh& mesh, const Instance& instance, MeshMemo& memo, std::uint64_t shape,
+                       bool solidsElsewhere);
     /// Adds what is translucent, back to front, and the lamps' pools.
     void Finish();
+
+    /// What painting needs beside the painter, which each thread that paints has its own of.
+    struct Scratch;
+    /// Of what `Add` adds, only the solids and shadows, into `opaque` and `shadows` rather than the
+    /// list's, with `scratch` rather than the painter's own: reading nothing but the mesh, the instance
+    /// and what the painter was made with, several threads may paint at once.
+    void PaintSolids(const Mesh& mesh, const Instance& instance, SolidList& opaque, TriangleList& shadows,
+                     Scratch& scratch) const;
+    /// Of what `Add` adds, only what is translucent, which `Finish` paints.
+    void Defer(const Mesh& mesh, const Instance& instance);
 
 private:
     struct Deferred {
@@ -42,27 +56,16 @@ private:
         Instance instance;
         float distance;
     };
-    struct Projected {
-        Vec4 position;
-        std::uint32_t outside;  ///< One bit for each side of the view that it lies beyond.
-        std::uint32_t index;    ///< In the output, once it is there.
-    };
-
-    /// With `solids` false, only what is translucent, which `Finish` paints.
-    void AddParts(const Mesh& mesh, const Instance& instance, bool solids);
     template <class List>
     void AddSurface(const MeshChunk& chunk, const std::vector<MeshTriangle>& triangles,
-                    const Instance& instance, List& output);
-    void AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness);
+                    const Instance& instance, List& output, Scratch& scratch) const;
+    void AddShadow(const MeshChunk& chunk, const Mat4& toClip, float handedness, TriangleList& shadows,
+                   Scratch& scratch) const;
     void AddPool(const Lighting::Lamp& lamp);
-    void Project(const auto& points, const Mat4& toClip, auto positionOf);
-    /// `vertexOf` makes a vertex of the output from its place in clip space and its corner.
-    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output, auto vertexOf);
-    void FindLampsNear(const Bounds& bounds, const Mat4& pose);
-    Vec3 LampLight(Vec3 point, Vec3 normal) const;
     /// All that a vertex of a solid needs to be lit but its place. `turn` turns its normal.
     SolidList::Vertex Unlit(const MeshLook& look, Vec3 position, const Instance& instance,
-                            const glm::mat3& turn) const;
+                            const glm::mat3& turn, const Scratch& scratch) const;
+    void FindLampsNear(const Bounds& bounds, const Mat4& pose, Scratch& scratch) const;
 
     View view;
     Lighting lighting;
@@ -70,6 +73,21 @@ private:
     std::optional<Mat4> groundToClip;  ///< Nothing when the eye is too low to see the ground.
     std::optional<Mat4> shadowToClip;  ///< Nothing then too, and without sunlight.
     std::vector<Deferred> deferred;
+    std::unique_ptr<Scratch> scratch;
+};
+
+struct MeshPainter::Scratch {
+    struct Projected {
+        Vec4 position;
+        std::uint32_t outside;  ///< One bit for each side of the view that it lies beyond.
+        std::uint32_t index;    ///< In the output, once it is there.
+    };
+
+    void Project(const auto& points, const Mat4& toClip, auto positionOf);
+    /// `vertexOf` makes a vertex of the output from its place in clip space and its corner.
+    void Emit(const std::vector<MeshTriangle>& triangles, float handedness, auto& output, auto vertexOf);
+    Vec3 LampLight(Vec3 point, Vec3 normal) const;
+
     std::vector<Projected> projected;
     std::vector<const Lighting::Lamp*> nearLamps;
 };

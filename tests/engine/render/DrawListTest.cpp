@@ -4,7 +4,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshPainter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/RunningList.h"
 #include "support/Meshes.h"
 #include "support/WorldTest.h"
 
@@ -181,6 +183,50 @@ TEST_F(DrawListTest, SolidsThatStayAsTheyWereForAWhileAreStillUntilTheyChange) {
     sun.color = {1, 0.6f, 0.3f};
     Collect();
     EXPECT_EQ(sizes(), std::pair(1, 2)) << "dusk";
+}
+
+TEST_F(DrawListTest, WhatIsPaintedOnSeveralThreadsComesOutAsOnePainterPaintsIt) {
+    // Enough to be shared out, at dusk beside a lamp: some move in every frame, some rest, one goes.
+    Build(R"(<node at="0 3 0"><Light type="Lamp" range="6"/></node>)");
+    sun.color = {0.6f, 0.45f, 0.3f};
+    for (int i = 0; i < 96; ++i)
+        tiles.push_back(&AddTile({-9.0f + (i % 12) * 1.6f, 1, -6.0f + (i / 12) * 1.6f}));
+    auto green = std::make_shared<Material>();
+    green->color = {0.2f, 0.9f, 0.4f};
+    tiles[40]->material = green;
+    tiles[41]->opacity = 0.5f;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = frame % 3; i < tiles.size(); i += 1 + frame % 3) {
+            tiles[i]->GetNode().SetLocalRotation(FromEuler({0, 7.0f * frame + i, 0}));
+        }
+        if (frame == 3) tiles[17]->GetNode().SetActive(false);
+        Collect();
+        EXPECT_GT(kept.painted, 30u);
+
+        const Camera& eye = *Camera::Main().Get();
+        const Node& node = eye.GetNode();
+        DrawList alone;
+        MeshPainter painter({eye.ProjectionMatrix(0.6f) * eye.ViewMatrix(), node.Position(),
+                             node.Rotation() * kRight, node.Rotation() * kUp},
+                            Lighting::OfScene(), alone);
+        RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
+            if (!renderer.mesh || renderer.opacity <= 0) return;
+            painter.Add(*renderer.mesh, {renderer.GetNode().WorldMatrix(), renderer.EffectiveMaterial(),
+                                         renderer.opacity, renderer.castsShadow});
+        });
+        painter.Finish();
+        const auto bytes = [](const auto& values) {
+            return std::string(reinterpret_cast<const char*>(values.data()),
+                               values.size() * sizeof values[0]);
+        };
+        EXPECT_EQ(bytes(kept.opaque.vertices), bytes(alone.opaque.vertices));
+        EXPECT_EQ(kept.opaque.indices, alone.opaque.indices);
+        EXPECT_EQ(bytes(kept.shadows.vertices), bytes(alone.shadows.vertices));
+        EXPECT_EQ(kept.shadows.indices, alone.shadows.indices);
+        EXPECT_EQ(kept.blended.indices, alone.blended.indices);
+        EXPECT_TRUE(SameVertices(kept.blended.vertices, alone.blended.vertices));
+    }
 }
 
 TEST(ClearForNextFrameTest, KeepsTheRoomOfAFrameUnlessItIsFarMoreThanTheLastTook) {
