@@ -271,10 +271,6 @@ void CollectMeshes(DrawList& list, const View& view) {
         painter.PaintSolids(*job.mesh, job.instance, hand.opaque, hand.shadows, hand.scratch);
         job.opaque = Slice::From(hand.opaque, job.opaque);
         job.shadows = Slice::From(hand.shadows, job.shadows);
-        if (job.keep != nullptr) {
-            job.opaque.KeepIn(hand.opaque, job.keep->opaque);
-            job.shadows.KeepIn(hand.shadows, job.keep->shadows);
-        }
     };
     crew.Start(jobs.size(), paint);
     for (const auto& [memo, number] : added) {
@@ -287,6 +283,12 @@ void CollectMeshes(DrawList& list, const View& view) {
         const Job& job = jobs[number];
         job.opaque.AppendTo(job.hand->opaque, list.opaque);
         job.shadows.AppendTo(job.hand->shadows, list.shadows);
+        // Here rather than on a helper, so that what memos keep from frame to frame stays in the calling
+        // thread's heap.
+        if (job.keep != nullptr) {
+            job.opaque.KeepIn(job.hand->opaque, job.keep->opaque);
+            job.shadows.KeepIn(job.hand->shadows, job.keep->shadows);
+        }
     }
     crew.End();
     // Those of renderers that are gone.
