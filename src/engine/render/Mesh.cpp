@@ -188,6 +188,11 @@ void Mesh::DecodePacked() const {
     if (same && read.size() == leftBounds.size() &&
         std::ranges::all_of(std::views::iota(std::size_t{0}, read.size()), asChecked)) {
         chunks = std::move(read);
+    } else {
+        // Chunks with nothing in them, one for each of the bounds that were kept, which those who look
+        // for a chunk by its bounds find.
+        chunks.resize(leftBounds.size());
+        for (std::size_t i = 0; i < chunks.size(); ++i) chunks[i].bounds = leftBounds[i];
     }
     packed = {};
     decoded.store(true, std::memory_order_release);

@@ -97,7 +97,8 @@ public:
     static std::shared_ptr<Mesh> Decode(std::string_view bytes, const FileSlice& file = {});
     std::string Encode() const;
 
-    /// Decoded at the first call from any thread, once. Empty when its file no longer holds a mesh.
+    /// Decoded at the first call from any thread, once. As many as `ChunkCount`, with no triangles when its
+    /// file no longer holds the mesh.
     const std::vector<MeshChunk>& Chunks() const;
     /// For a mesh that is being built.
     std::vector<MeshChunk>& Chunks();

@@ -92,7 +92,9 @@ TEST(BundleTest, AMeshOfABundleFileIsCheckedAtOnceAndDecodedAtItsFirstUse) {
 
     // Changed in its file since it was checked, a mesh shows nothing, but keeps its bounds.
     write(std::string(encoded.size(), '\xff'));
-    EXPECT_TRUE(second->Chunks().empty());
+    ASSERT_EQ(second->Chunks().size(), 1u);
+    const MeshChunk& nothing = second->Chunks()[0];
+    EXPECT_TRUE(nothing.opaque.empty() && nothing.translucent.empty() && nothing.shadow.empty());
     EXPECT_EQ(second->ChunkBounds(0).min, Vec3(-1, 0, -1));
     std::filesystem::remove(file);
 }

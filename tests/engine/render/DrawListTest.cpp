@@ -1,7 +1,12 @@
 #include "engine/render/DrawList.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPainter.h"
@@ -227,6 +232,25 @@ TEST_F(DrawListTest, WhatIsPaintedOnSeveralThreadsComesOutAsOnePainterPaintsIt) 
         EXPECT_EQ(kept.blended.indices, alone.blended.indices);
         EXPECT_TRUE(SameVertices(kept.blended.vertices, alone.blended.vertices));
     }
+}
+
+TEST_F(DrawListTest, AMeshWhoseFileChangedBeforeItWasFirstDrawnShowsNothing) {
+    const auto file = std::filesystem::temp_directory_path() / "DrawListTest.assetbundle";
+    const std::string path = std::string(kPackageRoot) + "Tile.mesh";
+    const std::string encoded = mesh->Encode();
+    std::ofstream(file, std::ios::binary) << WriteBundle({{path, encoded}});
+    AssetLibrary library;
+    tiles[1]->mesh = std::dynamic_pointer_cast<const Mesh>(Bundle::FromFile(file)->LoadAsset(path, library));
+    ASSERT_TRUE(tiles[1]->mesh);
+    std::ofstream(file, std::ios::binary) << WriteBundle({{path, std::string(encoded.size(), '\xff')}});
+
+    Collect();
+    tiles[1]->GetNode().SetActive(false);
+    Step();
+    DrawList without;
+    without.Collect(Camera::Main().Get(), 0.6f);
+    for (const bool shadows : {false, true}) EXPECT_EQ(Triangles(kept, shadows), Triangles(without, shadows));
+    std::filesystem::remove(file);
 }
 
 TEST(ClearForNextFrameTest, KeepsTheRoomOfAFrameUnlessItIsFarMoreThanTheLastTook) {
