@@ -133,7 +133,9 @@ public:
         }
         {
             const std::lock_guard lock(mutex);
-            last.store(static_cast<std::ptrdiff_t>(count), std::memory_order_relaxed);
+            // Released, so that a helper still inside from the last frame, which takes jobs without the
+            // lock, sees this frame's task, states and cleared hands once it sees their count.
+            last.store(static_cast<std::ptrdiff_t>(count), std::memory_order_release);
             ++round;
         }
         wake.notify_all();
@@ -173,7 +175,7 @@ private:
             seen = round;
             ++inside;
             lock.unlock();
-            for (std::ptrdiff_t job; (job = last.fetch_sub(1, std::memory_order_relaxed) - 1) >= 0;) {
+            for (std::ptrdiff_t job; (job = last.fetch_sub(1, std::memory_order_acquire) - 1) >= 0;) {
                 if (!Take(job)) break;
                 (*task)(job, hand);
                 states[job].store(kDone, std::memory_order_release);
