@@ -169,7 +169,7 @@ public:
     void SetWorldRotation(Quat value, HolderPose& kept);
     Quat WorldRotation(HolderPose& kept) const;
     /// Both at once: the same pose as `SetWorldPosition` then `SetWorldRotation` give.
-    void SetWorldPose(Vec3 position, Quat rotation, HolderPose& kept);
+    void SetWorldPose(Vec3 position, const Quat& rotation, HolderPose& kept);
     Vec3 Euler() const { return ToEuler(Rotation()); }
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     Vec3 WorldScale() const;

@@ -75,7 +75,10 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         return worldMatrix;
     }
     Mat4 local = glm::mat4_cast(rotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+    // A scale of 1 changes no bit.
+    if (scale != Vec3(1)) {
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+    }
     local[3] = Vec4(LocalPosition(), 1);
     worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
     poseIsStale = false;
@@ -127,28 +130,23 @@ void Node::SetWorldRotation(Quat value, HolderPose& kept) {
     SetLocalRotation(parent != nullptr ? glm::conjugate(Holder(kept).rotation) * value : value);
 }
 
-void Node::SetWorldPose(Vec3 value, Quat turn, HolderPose& kept) {
-    Vec3 local = value;
-    if (parent != nullptr) {
-        const HolderPose& holder = Holder(kept);
-        if (!kept.turnKept || !SameBits(turn, kept.worldTurn)) {
-            kept.turnKept = true;
-            kept.worldTurn = turn;
-            kept.localTurn = glm::conjugate(holder.rotation) * turn;
-        }
-        turn = kept.localTurn;
-        if (holder.unturned) {
-            local = value - holder.origin;
-        } else if (holder.flat) {
-            return SetLocalRotation(turn);
-        } else {
-            local = holder.inverse * (value - holder.origin);
-        }
+void Node::SetWorldPose(Vec3 value, const Quat& turn, HolderPose& kept) {
+    if (parent == nullptr) {
+        SetAnchoredPosition3D(value);
+        return SetLocalRotation(turn);
     }
+    const HolderPose& holder = Holder(kept);
+    if (!kept.turnKept || !SameBits(turn, kept.worldTurn)) {
+        kept.turnKept = true;
+        kept.worldTurn = turn;
+        kept.localTurn = glm::conjugate(holder.rotation) * turn;
+    }
+    if (holder.flat) return SetLocalRotation(kept.localTurn);
+    const Vec3 local = holder.unturned ? value - holder.origin : holder.inverse * (value - holder.origin);
     // One pass down the node's subtree for both changes.
     const Vec3 anchored = local - Vec3(AnchorPoint(), 0);
     if (std::exchange(position, anchored) != anchored) Rearranged();
-    rotation = turn;
+    rotation = kept.localTurn;
     InvalidatePose();
 }
 

@@ -118,6 +118,7 @@ public:
           motion(motion),
           lockedPosition(glm::any(motion.lockPosition)),
           lockedRotation(glm::any(motion.lockRotation)),
+          turns(motion.facing != Facing::Unchanged && path->Length() != 0),
           line(std::move(path)) {}
 
     void operator()(float progress) {
@@ -127,12 +128,12 @@ public:
         const Vec3 point = line->PointAt(place);
         if (motion.local) {
             node.SetLocalPosition(glm::mix(point, node.LocalPosition(), motion.lockPosition));
-            if (const auto rotation = Turn(point, distance, place)) node.SetLocalRotation(*rotation);
+            if (turns) node.SetLocalRotation(Turn(point, distance, place));
             return;
         }
         const Vec3 where = lockedPosition ? glm::mix(point, node.Position(), motion.lockPosition) : point;
-        if (const auto rotation = Turn(point, distance, place)) {
-            node.SetWorldPose(where, *rotation, holder);
+        if (turns) {
+            node.SetWorldPose(where, Turn(point, distance, place), holder);
         } else {
             node.SetWorldPosition(where, holder);
         }
@@ -140,28 +141,37 @@ public:
 
 private:
     /// The turn that faces along the line, in the world or in the parent, as the motion says.
-    std::optional<Quat> Turn(Vec3 point, float distance, Spline::Place place) {
-        if (motion.facing == Facing::Unchanged || line->Length() == 0) return std::nullopt;
-        // With no look ahead the point ahead is this one, and the heading is the line's own.
-        Vec3 heading;
-        if (motion.lookAhead == 0) {
-            heading = line->DirectionAt(place);
-        } else {
-            heading = line->PointAt(line->Find(distance + motion.lookAhead * line->Length(), searchedAhead)) -
-                      point;
-            if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
+    const Quat& Turn(Vec3 point, float distance, Spline::Place place) {
+        if (motion.lookAhead == 0 && !lockedRotation) {
+            // The heading is the line's own. Along a straight stretch it stays the same to the bit from
+            // frame to frame, and so does what it is worked out from.
+            const Vec3 tangent = line->TangentAt(place);
+            if (headed && SameBits(tangent, lastTangent)) return turn;
+            lastTangent = tangent;
+            return Face(Spline::Unit(tangent));
         }
+        // With no look ahead the point ahead is this one.
+        Vec3 heading =
+            motion.lookAhead != 0
+                ? line->PointAt(line->Find(distance + motion.lookAhead * line->Length(), searchedAhead)) -
+                      point
+                : Vec3(0);
+        if (glm::length(heading) < 0.01f) heading = line->DirectionAt(place);
+        if (!lockedRotation) return Face(heading);
         if (motion.facing == Facing::Backward) heading = -heading;
-        if (lockedRotation) {
-            const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
-            return FromEuler(glm::mix(ToEuler(LookRotation(heading)), kept, motion.lockRotation));
-        }
-        // Along a straight stretch the heading stays the same to the bit from frame to frame.
-        if (!lastHeading || !SameBits(heading, *lastHeading)) {
+        const Vec3 kept = motion.local ? node.LocalEuler() : node.Euler();
+        turn = FromEuler(glm::mix(ToEuler(LookRotation(heading)), kept, motion.lockRotation));
+        return turn;
+    }
+
+    const Quat& Face(Vec3 heading) {
+        if (motion.facing == Facing::Backward) heading = -heading;
+        if (!headed || !SameBits(heading, lastHeading)) {
+            headed = true;
             lastHeading = heading;
-            lastTurn = LookRotation(heading);
+            turn = LookRotation(heading);
         }
-        return lastTurn;
+        return turn;
     }
 
     static bool SameBits(Vec3 a, Vec3 b) {
@@ -172,12 +182,14 @@ private:
     Node& node;
     PathMotion motion;
     bool lockedPosition, lockedRotation;
+    bool turns;  ///< Faces along the line, which has a length.
     std::shared_ptr<const Spline> line;
     HolderPose holder;
     /// Where the searches for its place and for the point ahead ended, for the next frame's.
     std::size_t searched = 1, searchedAhead = 1;
-    std::optional<Vec3> lastHeading;
-    Quat lastTurn = kNoRotation;
+    bool headed = false;  ///< Has turned: the last heading and what it came from are kept.
+    Vec3 lastTangent{0}, lastHeading{0};
+    Quat turn = kNoRotation;
 };
 
 }  // namespace

@@ -35,13 +35,16 @@ public:
     Vec3 PointAt(Place place) const;
     /// Of length 1; zero on a line without length.
     Vec3 DirectionAt(float distance) const { return DirectionAt(Find(distance)); }
-    Vec3 DirectionAt(Place place) const;
+    Vec3 DirectionAt(Place place) const { return Unit(TangentAt(place)); }
+    /// The direction before it is made of length 1: where this is the same to the bit, so is that.
+    Vec3 TangentAt(Place place) const;
+    /// Of length 1, or zero.
+    static Vec3 Unit(Vec3 vector) { return Unit(vector, glm::length(vector)); }
     /// How far along the line the given one of the original points lies.
     float DistanceOfPoint(std::size_t index) const { return pointDistances.at(index); }
 
 private:
     static Vec3 Unit(Vec3 vector, float length) { return length > 0 ? vector / length : vector; }
-    static Vec3 Unit(Vec3 vector) { return Unit(vector, glm::length(vector)); }
 
     std::vector<Vec3> samples;
     std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
@@ -74,11 +77,11 @@ inline Vec3 Spline::PointAt(Place place) const {
     return glm::mix(samples[place.index], samples[place.index + 1], place.t);
 }
 
-inline Vec3 Spline::DirectionAt(Place place) const {
+inline Vec3 Spline::TangentAt(Place place) const {
     if (samples.size() == 1) return Vec3(0);
     const auto [index, t] = place;
-    if (directions.empty()) return Unit(samples[index + 1] - samples[index]);
-    return Unit(glm::mix(directions[index], directions[index + 1], t));
+    if (directions.empty()) return samples[index + 1] - samples[index];
+    return glm::mix(directions[index], directions[index + 1], t);
 }
 
 enum class Facing { Unchanged, Forward, Backward };
