@@ -18,10 +18,19 @@ bool Touch(const Volume& a, const Volume& b) {
     if (std::abs(offset.x) > a.reach.x + b.reach.x || std::abs(offset.z) > a.reach.z + b.reach.z)
         return false;
 
+    // Both reaches are at least 0, and a rounded sum is never below either of its terms: a distance within
+    // the reach of one box is within their sum, and the other's reach, which the larger box seldom needs,
+    // can then stay unknown.
+    const bool aLarger = a.reach.x + a.reach.y + a.reach.z >= b.reach.x + b.reach.y + b.reach.z;
+    const Volume& larger = aLarger ? a : b;
+    const Volume& smaller = aLarger ? b : a;
     const auto separates = [&](Vec3 edge, Vec3 otherEdge) {
         const Vec3 normal = glm::cross(edge, otherEdge);
         if (glm::dot(normal, normal) < 1e-9f) return false;
-        return std::abs(glm::dot(offset, normal)) > a.ReachAlong(normal) + b.ReachAlong(normal);
+        const float distance = std::abs(glm::dot(offset, normal));
+        const float reach = larger.ReachAlong(normal);
+        if (!(distance > reach)) return false;
+        return distance > reach + smaller.ReachAlong(normal);
     };
     for (int i = 0; i < 3; ++i) {
         const int next = (i + 1) % 3;

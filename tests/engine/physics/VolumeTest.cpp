@@ -29,6 +29,58 @@ Pairs AllPairs(const std::vector<Volume>& volumes, const std::vector<const void*
     return pairs;
 }
 
+/// Whether no axis separates them, with both reaches along each axis summed as they are.
+bool TouchAlongEveryAxis(const Volume& a, const Volume& b) {
+    const Vec3 offset = b.center - a.center;
+    if (std::abs(offset.x) > a.reach.x + b.reach.x || std::abs(offset.z) > a.reach.z + b.reach.z)
+        return false;
+    const auto separates = [&](Vec3 edge, Vec3 otherEdge) {
+        const Vec3 normal = glm::cross(edge, otherEdge);
+        if (glm::dot(normal, normal) < 1e-9f) return false;
+        return std::abs(glm::dot(offset, normal)) > a.ReachAlong(normal) + b.ReachAlong(normal);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int next = (i + 1) % 3;
+        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
+            return false;
+        for (int j = 0; j < 3; ++j) {
+            if (separates(a.halfAxes[i], b.halfAxes[j])) return false;
+        }
+    }
+    return true;
+}
+
+TEST(VolumeTest, BoxesTouchAsEveryAxisWithBothReachesSays) {
+    // Near each other's faces and edges, one inside the other, flattened, tilted and not finite: the test
+    // may leave a reach out only where it cannot change the answer.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-3, 3), size(0, 4), angle(0, 360);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto box = [&](int kind, bool odd) {
+        const Quat turn = FromEuler({kind % 3 == 0 ? angle(random) : 0, angle(random), 0});
+        Vec3 extent(size(random), size(random), size(random));
+        if (kind % 7 == 0) extent[random() % 3] = 0;
+        if (kind % 11 == 0) extent *= 20;
+        glm::mat3 halfAxes;
+        for (int i = 0; i < 3; ++i) halfAxes[i] = turn * (Vec3(i == 0, i == 1, i == 2) * extent[i] / 2.0f);
+        Vec3 center(place(random), place(random) / 4, place(random));
+        if (odd && kind % 5 == 0) center.y = nan;
+        if (odd && kind % 5 == 1) halfAxes[1].z = inf;
+        return Volume(center, halfAxes);
+    };
+    int touching = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const Volume a = box(round, round % 89 == 0), b = box(round / 2 + 1, round % 97 == 0);
+        const bool expected = TouchAlongEveryAxis(a, b);
+        ASSERT_EQ(Touch(a, b), expected) << "round " << round;
+        ASSERT_EQ(Touch(b, a), TouchAlongEveryAxis(b, a)) << "round " << round;
+        touching += expected;
+    }
+    EXPECT_GT(touching, 400);
+    EXPECT_LT(touching, 3600);
+}
+
 TEST(VolumeTest, TheSweepFindsThePairsThatTouchInTheOrderOfAllPairs) {
     const int car = 0, van = 0;
     const void* const none = nullptr;
