@@ -241,7 +241,13 @@ private:
     static void AnchorsChanged() { ++anchorChanges; }
     /// For a stale pose.
     const Mat4& WorkOutWorldMatrix() const;
-    const HolderPose& Holder(HolderPose& kept) const;
+    const HolderPose& Holder(HolderPose& kept) const {
+        parent->WorldMatrix();  // Brings the generation up to date.
+        if (kept.holder == parent && kept.generation == parent->poseGeneration) return kept;
+        return KeepHolder(kept);
+    }
+    /// For a holder that moved, or another one.
+    const HolderPose& KeepHolder(HolderPose& kept) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     Node* parent = nullptr;

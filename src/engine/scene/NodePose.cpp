@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/Node.h"
 
@@ -25,6 +26,18 @@ Mat4 Compose(const Mat4& above, const Mat4& local) {
 
 bool SameBits(Quat a, Quat b) {
     return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
+
+const Vec3 kNoScale{1};
+
+/// Neither turned nor scaled. Tested first as the bits that setting no rotation and a scale of 1 stores,
+/// which is how nearly every such node holds them; a zero of the other sign compares equal too.
+bool Plain(const Quat& rotation, const Vec3& scale) {
+    if (std::memcmp(&rotation, &kNoRotation, sizeof(Quat)) == 0 &&
+        std::memcmp(&scale, &kNoScale, sizeof(Vec3)) == 0) {
+        return true;
+    }
+    return rotation == kNoRotation && scale == kNoScale;
 }
 
 }  // namespace
@@ -64,7 +77,7 @@ Vec3 Node::WorldScale() const {
 }
 
 const Mat4& Node::WorkOutWorldMatrix() const {
-    if (parent != nullptr && rotation == kNoRotation && scale == Vec3(1)) {
+    if (parent != nullptr && Plain(rotation, scale)) {
         // Only moved in its holder, as a part or a box on something is: the holder's axes, and a point.
         const Mat4& above = parent->WorldMatrix();
         const Vec3 place = LocalPosition();
@@ -94,10 +107,9 @@ std::optional<Vec3> Node::ToLocal(Vec3 worldPoint) const {
     return glm::inverse(axes) * (worldPoint - Position());
 }
 
-const HolderPose& Node::Holder(HolderPose& kept) const {
+const HolderPose& Node::KeepHolder(HolderPose& kept) const {
     // The same steps as `ToLocal` and `Rotation` take, once for each pose of the holder.
-    const Mat4& pose = parent->WorldMatrix();
-    if (kept.holder == parent && kept.generation == parent->poseGeneration) return kept;
+    const Mat4& pose = parent->worldMatrix;
     const glm::mat3 axes(pose);
     kept = {.holder = parent,
             .generation = parent->poseGeneration,

@@ -85,6 +85,22 @@ Spline::Spline(const std::vector<Vec3>& points, PathShape shape, bool closed) {
     }
 }
 
+Spline::Place Spline::Search(float distance, std::size_t& from) const {
+    if (samples.size() == 1) return {};
+    // The first sample after the distance, among those after the first and up to the last; where the
+    // last search ended or the one after it, as a rule.
+    const std::size_t last = distances.size() - 1;
+    const auto ends = [&](std::size_t next) {
+        return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
+               (next == 1 || distances[next - 1] <= distance);
+    };
+    if (!ends(from) && !ends(++from)) {
+        from = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+    }
+    const float start = distances[from - 1], span = distances[from] - start;
+    return {from - 1, span > 0 ? std::clamp((distance - start) / span, 0.0f, 1.0f) : 0};
+}
+
 std::shared_ptr<const Spline> Spline::Shared(const std::vector<Vec3>& points, PathShape shape, bool closed) {
     struct Laid {
         std::vector<Vec3> points;

@@ -45,6 +45,8 @@ public:
 
 private:
     static Vec3 Unit(Vec3 vector, float length) { return length > 0 ? vector / length : vector; }
+    /// `Find` when the distance lies outside the span where the last search ended.
+    Place Search(float distance, std::size_t& from) const;
 
     std::vector<Vec3> samples;
     std::vector<Vec3> directions;  ///< At each sample; none on a line with corners.
@@ -57,16 +59,11 @@ private:
 // In line: every follower finds its place, its point and its heading in every frame.
 
 inline Spline::Place Spline::Find(float distance, std::size_t& from) const {
-    if (samples.size() == 1) return {};
-    // The first sample after the distance, among those after the first and up to the last; where the
-    // last search ended or the one after it, as a rule.
-    const std::size_t last = distances.size() - 1;
-    const auto ends = [&](std::size_t next) {
-        return next >= 1 && next <= last && (next == last || distances[next] > distance) &&
-               (next == 1 || distances[next - 1] <= distance);
-    };
-    if (!ends(from) && !ends(++from)) {
-        from = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+    // Within the span between two samples, before the last, where the last search ended: what the search
+    // finds first, tested here alone.
+    if (from == 0 || from + 1 >= distances.size() || !(distances[from - 1] <= distance) ||
+        !(distance < distances[from])) {
+        return Search(distance, from);
     }
     const float start = distances[from - 1], span = distances[from] - start;
     return {from - 1, span > 0 ? std::clamp((distance - start) / span, 0.0f, 1.0f) : 0};

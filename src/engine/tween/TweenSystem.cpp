@@ -39,7 +39,14 @@ void detail::TweenState::Seek(Seconds time) {
         loop = lap % 2;
         position -= static_cast<float>(lap - loop) * length;
     }
-    Show(curve ? curve->Evaluate(progress) : Evaluate(ease, progress));
+    const float eased = curve ? curve->Evaluate(progress) : Evaluate(ease, progress);
+    // Shown here rather than by a call, as most tweens are: no timeline.
+    if (apply) apply(eased);
+    if (parts.empty()) {
+        shownProgress = eased;
+    } else {
+        ShowParts(eased);
+    }
     if (onUpdate && IsAlive()) CallGuarded(onUpdate);
 
     if (!finished || !IsAlive()) return;
@@ -53,6 +60,10 @@ void detail::TweenState::Show(float progress) {
         shownProgress = progress;
         return;
     }
+    ShowParts(progress);
+}
+
+void detail::TweenState::ShowParts(float progress) {
     if (std::exchange(shownProgress, progress) <= progress) {
         AdvanceParts(progress * length);
     } else {
@@ -88,18 +99,31 @@ void detail::TweenState::RewindParts(Seconds time) {
 
 void TweenSystem::Advance() {
     const Seconds delta = Time::Delta(), realDelta = Time::RealDelta();
-    // Tweens that are made meanwhile start in the next frame.
+    // Tweens that are made meanwhile start in the next frame. Those that have ended, or that a timeline
+    // plays, leave the list in the same pass: each is swapped behind those that stay, so that the list
+    // still holds every tween for whatever a tween calls meanwhile. One that a later tween's call ends
+    // leaves in the next frame.
+    const auto stays = [](const detail::TweenState& tween) { return tween.IsAlive() && !tween.nested; };
+    std::size_t kept = 0;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         detail::TweenState& tween = *tweens[i];
-        if (!tween.IsAlive() || tween.nested || tween.paused) continue;
-        try {
-            tween.Seek(tween.position + (tween.realTime ? realDelta : delta) * tween.timeScale);
-        } catch (const std::exception& error) {
-            tween.ended = true;
-            ReportFault(tween.target.Get(), error.what());
+        if (!stays(tween)) continue;
+        if (!tween.paused) {
+            try {
+                tween.Seek(tween.position + (tween.realTime ? realDelta : delta) * tween.timeScale);
+            } catch (const std::exception& error) {
+                tween.ended = true;
+                ReportFault(tween.target.Get(), error.what());
+            }
+            if (!stays(tween)) continue;
         }
+        if (kept != i) std::swap(tweens[kept], tweens[i]);
+        ++kept;
     }
-    std::erase_if(tweens, [](const auto& tween) { return !tween->IsAlive() || tween->nested; });
+    for (std::size_t i = kept; i < tweens.size(); ++i) {
+        if (stays(*tweens[i])) std::swap(tweens[kept++], tweens[i]);
+    }
+    tweens.resize(kept);
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ struct detail::TweenState {
 
 private:
     void Show(float progress);
+    void ShowParts(float progress);
     void AdvanceParts(Seconds time);
     void RewindParts(Seconds time);
 
