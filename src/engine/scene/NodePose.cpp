@@ -11,19 +11,6 @@
 namespace engine {
 namespace {
 
-/// The pose of a node below `above` that stands at `local` in it. Every pose keeps (0, 0, 0, 1) as its
-/// last row, and so does their product: the terms that a full product would multiply by 0 or by 1 are
-/// left out, and the others are summed in the same order, which gives the same matrix for half the work.
-Mat4 Compose(const Mat4& above, const Mat4& local) {
-    Mat4 pose;
-    for (int column = 0; column < 4; ++column) {
-        const Vec4& part = local[column];
-        pose[column] = above[0] * part.x + above[1] * part.y + above[2] * part.z;
-    }
-    pose[3] += above[3];
-    return pose;
-}
-
 bool SameBits(Quat a, Quat b) {
     return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
 }
@@ -87,13 +74,32 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         poseGeneration = ++poseGenerations;
         return worldMatrix;
     }
+    if (parent != nullptr) {
+        // The product of the holder's pose and the local one. Every pose keeps (0, 0, 0, 1) as its last row,
+        // and so does their product: the terms that a full product would multiply by 0 or by 1 are left
+        // out, and the others are summed in the same order, which gives the same matrix for half the work.
+        glm::mat3 axes = glm::mat3_cast(rotation);
+        // A scale of 1 changes no bit.
+        if (scale != kNoScale) {
+            for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+        }
+        const Vec3 place = LocalPosition();
+        const Mat4& above = parent->WorldMatrix();
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vec3& part = axes[axis];
+            worldMatrix[axis] = above[0] * part.x + above[1] * part.y + above[2] * part.z;
+        }
+        worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
+        poseIsStale = false;
+        poseGeneration = ++poseGenerations;
+        return worldMatrix;
+    }
     Mat4 local = glm::mat4_cast(rotation);
-    // A scale of 1 changes no bit.
-    if (scale != Vec3(1)) {
+    if (scale != kNoScale) {
         for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
     }
     local[3] = Vec4(LocalPosition(), 1);
-    worldMatrix = parent != nullptr ? Compose(parent->WorldMatrix(), local) : local;
+    worldMatrix = local;
     poseIsStale = false;
     poseGeneration = ++poseGenerations;
     return worldMatrix;

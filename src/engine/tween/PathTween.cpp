@@ -135,6 +135,7 @@ public:
           lockedPosition(glm::any(motion.lockPosition)),
           lockedRotation(glm::any(motion.lockRotation)),
           turns(motion.facing != Facing::Unchanged && path->Length() != 0),
+          alongLine(motion.lookAhead == 0 && !lockedRotation),
           line(std::move(path)) {}
 
     void operator()(float progress) {
@@ -158,7 +159,7 @@ public:
 private:
     /// The turn that faces along the line, in the world or in the parent, as the motion says.
     const Quat& Turn(Vec3 point, float distance, Spline::Place place) {
-        if (motion.lookAhead == 0 && !lockedRotation) {
+        if (alongLine) {
             // The heading is the line's own. Along a straight stretch it stays the same to the bit from
             // frame to frame, and so does what it is worked out from.
             const Vec3 tangent = line->TangentAt(place);
@@ -166,6 +167,11 @@ private:
             lastTangent = tangent;
             return Face(Spline::Unit(tangent));
         }
+        return TurnAhead(point, distance, place);
+    }
+
+    /// Looking ahead along the line, or keeping some of the node's own angles.
+    const Quat& TurnAhead(Vec3 point, float distance, Spline::Place place) {
         // With no look ahead the point ahead is this one.
         Vec3 heading =
             motion.lookAhead != 0
@@ -190,15 +196,13 @@ private:
         return turn;
     }
 
-    static bool SameBits(Vec3 a, Vec3 b) {
-        return std::bit_cast<std::array<std::uint32_t, 3>>(a) ==
-               std::bit_cast<std::array<std::uint32_t, 3>>(b);
-    }
+    static bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 
     Node& node;
     PathMotion motion;
     bool lockedPosition, lockedRotation;
-    bool turns;  ///< Faces along the line, which has a length.
+    bool turns;      ///< Faces along the line, which has a length.
+    bool alongLine;  ///< Faces the line's own heading: nothing looked ahead, no angle kept.
     std::shared_ptr<const Spline> line;
     HolderPose holder;
     /// Where the searches for its place and for the point ahead ended, for the next frame's.
