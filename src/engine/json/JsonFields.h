@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/json/Json.h"
@@ -37,6 +39,8 @@ public:
         return Bytes();
     }
     std::string_view Bytes() const { return {bytes.data(), used}; }
+    std::size_t Size() const { return used; }
+    void Clear() { used = 0; }
 
     template <class T>
     requires std::is_trivially_copyable_v<T>
@@ -342,5 +346,69 @@ struct JsonCodec<T> {
         });
     }
 };
+
+/// A record's text and image, each cut at the ends of its fields: what `JsonRewrite` works from.
+struct JsonWritten {
+    std::string image;
+    std::vector<std::size_t> imageEnds;
+    std::string text;
+    std::vector<std::size_t> textEnds;
+};
+
+/// Replaces the image with that of `record`, and `ends` with where the image of each of its fields
+/// ends in it.
+template <detail::JsonRecord T>
+std::string_view TakeByField(JsonImage& image, const T& record, std::vector<std::size_t>& ends) {
+    image.Clear();
+    ends.clear();
+    boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto field) {
+        JsonCodec<std::remove_cvref_t<decltype(record.*field.pointer)>>::Image(image, record.*field.pointer);
+        ends.push_back(image.Size());
+    });
+    return image.Bytes();
+}
+
+/// Writes `record` again over its last writing `written`: its text is that of `ToJsonText`, but the
+/// text of a field whose image is the one that it had then is copied from that text rather than
+/// written anew. `image` and `imageEnds` are from `TakeByField`; `written` then holds this writing.
+/// A `written` that holds nothing, or another record's fields, has every field written anew.
+template <detail::JsonRecord T>
+const std::string& JsonRewrite(JsonWritten& written, const T& record, std::string_view image,
+                               std::span<const std::size_t> imageEnds) {
+    const JsonWritten before = std::move(written);
+    const bool comparable =
+        before.imageEnds.size() == imageEnds.size() && before.textEnds.size() == imageEnds.size();
+    std::string& text = written.text;
+    text.clear();
+    written.textEnds.clear();
+    text.reserve(before.text.size() + 16);
+    text += '{';
+    std::size_t field = 0;
+    boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto described) {
+        const std::size_t imageStart = field == 0 ? 0 : imageEnds[field - 1];
+        const std::string_view fieldImage = image.substr(imageStart, imageEnds[field] - imageStart);
+        if (comparable) {
+            const std::size_t beforeStart = field == 0 ? 0 : before.imageEnds[field - 1];
+            const std::size_t textStart = field == 0 ? 1 : before.textEnds[field - 1];
+            if (std::string_view(before.image).substr(beforeStart, before.imageEnds[field] - beforeStart) ==
+                fieldImage) {
+                text.append(before.text, textStart, before.textEnds[field] - textStart);
+                written.textEnds.push_back(text.size());
+                ++field;
+                return;
+            }
+        }
+        constexpr std::string_view name = decltype(described)::name;
+        text.append(field == 0 ? "\"" : ",\"").append(name).append("\":");
+        JsonCodec<std::remove_cvref_t<decltype(record.*described.pointer)>>::Write(text,
+                                                                                   record.*described.pointer);
+        written.textEnds.push_back(text.size());
+        ++field;
+    });
+    text += '}';
+    written.image.assign(image);
+    written.imageEnds.assign(imageEnds.begin(), imageEnds.end());
+    return text;
+}
 
 }  // namespace engine

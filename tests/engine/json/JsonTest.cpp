@@ -19,6 +19,11 @@ struct Sample {
 };
 BOOST_DESCRIBE_STRUCT(Sample, (), (whole, large, real, small, text, when, flags))
 
+struct Other {
+    int small = 7;
+};
+BOOST_DESCRIBE_STRUCT(Other, (), (small))
+
 Sample Read(std::string_view text) {
     Sample sample;
     ReadJson(Json::Parse(text), sample);
@@ -85,6 +90,35 @@ TEST(Json, ValuesWithDifferentTextsHaveDifferentImages) {
     EXPECT_NE(ImageOf(Texts{"ab", ""}), ImageOf(Texts{"a", "b"}));
     using Shared = std::vector<std::shared_ptr<int>>;
     EXPECT_NE(ImageOf(Shared{nullptr}), ImageOf(Shared{std::make_shared<int>(0)}));
+}
+
+TEST(Json, ARecordWrittenAgainOverItsLastTextIsWrittenAsAnew) {
+    const std::vector<Sample> samples{
+        {},
+        {.whole = -1, .text = "a\"b"},
+        {.whole = -1, .text = "ab"},
+        {.real = 0.5f, .when = DateTime(2026, 5, 1)},
+        {.small = 8, .flags = {{1, {false}}}},
+        {.small = 8, .flags = {{1, {}}, {2, {true}}}},
+        {.large = UINT64_MAX, .small = 8, .text = "车", .when = DateTime()},
+    };
+    // Every sample follows every other one, and itself.
+    JsonWritten written;
+    JsonImage image;
+    std::vector<std::size_t> ends;
+    for (const Sample& before : samples) {
+        for (const Sample& sample : samples) {
+            for (const Sample* next : {&before, &sample}) {
+                const std::string_view bytes = TakeByField(image, *next, ends);
+                EXPECT_EQ(bytes, ImageOf(*next));
+                EXPECT_EQ(JsonRewrite(written, *next, bytes, ends), ToJsonText(*next));
+            }
+        }
+    }
+    // Over the text of a record of other fields, every field is written anew.
+    JsonRewrite(written, Other(), TakeByField(image, Other(), ends), ends);
+    const std::string_view bytes = TakeByField(image, samples[4], ends);
+    EXPECT_EQ(JsonRewrite(written, samples[4], bytes, ends), ToJsonText(samples[4]));
 }
 
 TEST(Json, MergePatchesObjectsAndReplacesLists) {

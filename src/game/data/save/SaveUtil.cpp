@@ -36,7 +36,12 @@ void SaveUtil::ListSections(const std::vector<std::string>& stored) {
 
 bool SaveUtil::IsAsWritten(std::string_view section, std::string_view bytes) const {
     const auto entry = written.find(section);
-    return entry != written.end() && entry->second == bytes;
+    return entry != written.end() && entry->second.image == bytes;
+}
+
+JsonWritten& SaveUtil::Kept(std::string_view section) {
+    const auto entry = written.find(section);
+    return entry != written.end() ? entry->second : written[std::string(section)];
 }
 
 bool SaveUtil::IsSavedUnder(std::string_view section, std::uint64_t stamp) const {

@@ -25,13 +25,21 @@ public:
     /// Writes the section's text only when its image (`JsonImage`) differs from the one it had when
     /// it was last written, so a record that has not changed costs little. It counts as written
     /// either way (`HasWritten`).
+    /// A record's text is written again only in its fields whose image has changed; the rest is
+    /// copied from its last text.
     template <class T>
     static void SaveData(std::string_view section, const T& value) {
         SaveUtil& self = Instance();
         self.hasWritten = true;
-        if (self.IsAsWritten(section, self.image.Take(value))) return;
-        self.written.insert_or_assign(std::string(section), std::string(self.image.Bytes()));
-        self.Write(section, ToJsonText(value));
+        if constexpr (boost::describe::has_describe_members<T>::value) {
+            const std::string_view bytes = TakeByField(self.image, value, self.imageEnds);
+            if (self.IsAsWritten(section, bytes)) return;
+            self.Write(section, JsonRewrite(self.Kept(section), value, bytes, self.imageEnds));
+        } else {
+            if (self.IsAsWritten(section, self.image.Take(value))) return;
+            self.Kept(section).image.assign(self.image.Bytes());
+            self.Write(section, ToJsonText(value));
+        }
     }
     /// The same for a record that changes only when it is replaced, which renews `stamp`: saved again
     /// under the stamp of its last save, it is as it was written and needs no image.
@@ -79,15 +87,18 @@ private:
     static void Read(std::string_view section, const std::function<void(const Json&)>& reader);
     bool IsAsWritten(std::string_view section, std::string_view bytes) const;
     bool IsSavedUnder(std::string_view section, std::uint64_t stamp) const;
+    JsonWritten& Kept(std::string_view section);
     void Write(std::string_view section, std::string text);
 
     void WriteList() const;
 
     bool hasWritten = false;
-    JsonImage image;  ///< Of the section being saved.
-    /// The image of each section as it was when its text was last written. The store holds that text
-    /// until the next write, since no other code writes sections during play.
-    std::map<std::string, std::string, std::less<>> written;
+    JsonImage image;                     ///< Of the section being saved.
+    std::vector<std::size_t> imageEnds;  ///< Of the fields of the record being saved, in `image`.
+    /// The image of each section as it was when its text was last written, and a record's text then,
+    /// each cut at its fields' ends. The store holds that text until the next write, since no other
+    /// code writes sections during play.
+    std::map<std::string, JsonWritten, std::less<>> written;
     /// The stamp of each stamped record at its last save, while `written` holds its image.
     std::map<std::string, std::uint64_t, std::less<>> stamps;
     std::optional<std::set<std::string, std::less<>>> listed;  ///< Read at the first save.
