@@ -35,12 +35,6 @@ Vec3 Heading(const ParticleSystem& system, RandomSource& chance) {
 
 }  // namespace
 
-void ParticleSystem::AdvanceAll(Seconds delta) {
-    RunningList<ParticleSystem>::Current().ForEach([&](ParticleSystem& system) {
-        if (system.IsPlaying()) system.Advance(delta);
-    });
-}
-
 void ParticleSystem::Play() {
     for (const Ref<ParticleSystem>& system : GetNode().GetAllInChildren<ParticleSystem>()) {
         if (system->IsRunning()) system->Start();
@@ -76,30 +70,48 @@ void ParticleSystem::Start() {
     burstIsDue = true;
 }
 
-void ParticleSystem::Advance(Seconds delta) {
+// A frame's step of a system, with what few frames do kept out of line: most frames of most systems
+// only move their clocks.
+inline void ParticleSystem::Advance(Seconds delta) {
     clock += delta;
-    if (clock + kDeathMargin >= firstDeath) {
-        std::erase_if(births, [&](const Birth& birth) { return clock - birth.time >= birth.lifetime; });
-        firstDeath = kNever;
-        for (const Birth& birth : births) firstDeath = std::min(firstDeath, birth.time + birth.lifetime);
-    }
+    if (clock + kDeathMargin >= firstDeath) [[unlikely]]
+        EndSpecks();
     if (state == State::Emitting) Emit(delta);
-    if (state == State::Draining && births.empty() && !WaitsForDescendants()) {
-        state = State::Idle;
-        GetNode().Send([](Component& component) { component.OnParticlesStopped(); });
-    }
+    if (state == State::Draining) [[unlikely]]
+        Drain();
 }
 
-void ParticleSystem::Emit(Seconds delta) {
+void ParticleSystem::AdvanceAll(Seconds delta) {
+    RunningList<ParticleSystem>::Current().ForEach([&](ParticleSystem& system) {
+        if (system.IsPlaying()) system.Advance(delta);
+    });
+}
+
+void ParticleSystem::EndSpecks() {
+    std::erase_if(births, [&](const Birth& birth) { return clock - birth.time >= birth.lifetime; });
+    firstDeath = kNever;
+    for (const Birth& birth : births) firstDeath = std::min(firstDeath, birth.time + birth.lifetime);
+}
+
+void ParticleSystem::Drain() {
+    if (!births.empty() || WaitsForDescendants()) return;
+    state = State::Idle;
+    GetNode().Send([](Component& component) { component.OnParticlesStopped(); });
+}
+
+inline void ParticleSystem::Emit(Seconds delta) {
     const Seconds from = std::max(time, 0.0f);
     time += delta;
     if (time < 0) return;
     const bool isBursting = std::exchange(burstIsDue, false);
     if (emitting) {
-        if (isBursting) AddSpecks(burst, 0);
+        if (isBursting && burst > 0) AddSpecks(burst, 0);
         owed += rate * std::max((loop ? time : std::min(time, duration)) - from, 0.0f);
-        AddSpecks(static_cast<int>(owed), delta);
-        owed -= std::floor(owed);
+        // Less than a whole speck owed leaves `owed` as it is.
+        if (owed >= 1) {
+            AddSpecks(static_cast<int>(owed), delta);
+            owed -= std::floor(owed);
+        }
     }
     if (time < duration) return;
     if (loop) {
@@ -111,12 +123,14 @@ void ParticleSystem::Emit(Seconds delta) {
 }
 
 void ParticleSystem::AddSpecks(int count, Seconds over) {
+    std::uint64_t& serial = World::Current().Single<SpeckSerial>().last;
+    const glm::mat4x3 pose = GetNode().WorldMatrix();
     for (int i = count - 1; i >= 0 && births.size() < kMostSpecks; --i) {
-        RandomSource chance(++World::Current().Single<SpeckSerial>().last);
+        RandomSource chance(++serial);
         const Seconds life = chance.Range(lifetime.x, lifetime.y);
         const auto seed = static_cast<std::uint64_t>(chance.Range(0, std::numeric_limits<int>::max()));
         if (life <= 0) continue;
-        births.push_back({clock - over * i / count, life, seed, GetNode().WorldMatrix()});
+        births.push_back({clock - over * i / count, life, seed, pose});
         firstDeath = std::min(firstDeath, births.back().time + life);
     }
 }

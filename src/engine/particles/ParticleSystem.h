@@ -88,6 +88,10 @@ private:
     void Start();
     void Advance(Seconds delta);
     void Emit(Seconds delta);
+    /// Takes out the specks that have reached their end.
+    void EndSpecks();
+    /// Stops once the last speck of this and of the systems below it that wait for theirs has ended.
+    void Drain();
     void AddSpecks(int count, Seconds over);
     bool WaitsForDescendants() const;
     Speck SpeckOf(const Birth& birth) const;
