@@ -243,6 +243,9 @@ struct Animator::Playback {
     bool othersAtRest = false;
     /// `PlaysOn` has held, as it does from then on until the state changes.
     bool playsOn = false;
+    /// It plays on, and its clip loops, tells no events and moves: each step moves its time and poses.
+    bool loopsOn = false;
+    Seconds length = 0;  ///< Of its clip, once it loops on.
     /// Poses were left out while it was not drawn: its parts show what they showed then.
     bool stale = false;
     /// Some binding is `hidden`.
@@ -336,6 +339,7 @@ void Animator::OnDisable() {
     if (GetNode().IsActive()) return;  // Merely disabled: it goes on from here.
     CatchUp();
     playback->clip = AnimationSet::kNone;  // Which no walk poses.
+    playback->loopsOn = false;
     if (std::exchange(playback->firstPoseDue, false))
         --World::Current().Single<AnimatorSystem::Sight>().firstPosesDue;
     playback->undecided = true;
@@ -440,16 +444,37 @@ void Animator::Advance(Seconds delta, const AnimatorSystem::Sight& sight) {
     state.posedFadeTime = state.fadeTime;
     if (const bool seen = IsSeen(sight); !state.playsOn && !(state.playsOn = PlaysOn())) {
         ShowPose(seen);
-    } else if (seen || state.posesUnseen) {
-        PoseOn(seen);
     } else {
-        state.stale = true;  // Not drawn, it has nothing to pose that the game sees.
+        // From now on, a loop that tells nothing steps on its own way.
+        state.loopsOn = loops && !tells && !clip.holdsStill;
+        state.length = clip.length;
+        if (seen || state.posesUnseen) {
+            PoseOn(seen);
+        } else {
+            state.stale = true;  // Not drawn, it has nothing to pose that the game sees.
+        }
     }
     if (entry != state.entries) return;
     if (tells && !FireEvents(std::exchange(state.firedUpTo, state.time), state.time)) return;
     if (atEnd && clip.next != AnimationSet::kNone) return Enter(clip.next, 0);
     state.settled = (atEnd || clip.holdsStill) && state.fadeTime >= state.fadeLength;
     if (state.settled) CatchUp();  // Its end pose is drawn whenever it is drawn again.
+}
+
+[[gnu::always_inline]] inline void Animator::LoopOn(Seconds delta, const AnimatorSystem::Sight& sight) {
+    // As `Advance` for a clip that loops on: it never settles, tells nothing and leaves its state as it is.
+    Playback& state = *playback;
+    if (speed == 0 && !state.stale) return;
+    state.time += delta * speed;
+    state.fadeTime += delta;
+    while (state.time >= state.length) state.time -= state.length;
+    state.posedTime = state.time;
+    state.posedFadeTime = state.fadeTime;
+    if (const bool seen = IsSeen(sight); seen || state.posesUnseen) {
+        PoseOn(seen);
+    } else {
+        state.stale = true;
+    }
 }
 
 void Animator::ShowRevealed() {
@@ -581,8 +606,11 @@ void AnimatorSystem::Advance(Seconds delta) {
     sight.Update(true);
     Awake& awake = World::Current().Single<Awake>();
     awake.ForEach([&](Animator& animator) {
+        const Animator::Playback& state = *animator.playback;
+        const Seconds step = animator.realTime ? Time::RealDelta() : delta;
+        if (state.loopsOn && !state.undecided) return animator.LoopOn(step, sight);
         if (animator.Resting()) return awake.RestCurrent();
-        animator.Advance(animator.realTime ? Time::RealDelta() : delta, sight);
+        animator.Advance(step, sight);
     });
 }
 

@@ -61,6 +61,8 @@ private:
     bool PlaysOn() const;
     /// Poses a clip that plays on.
     void PoseOn(bool seen);
+    /// Steps a clip that plays on in a loop.
+    void LoopOn(Seconds delta, const AnimatorSystem::Sight& sight);
     bool IsSeen(const AnimatorSystem::Sight& sight);
     bool LookAgain(const AnimatorSystem::Sight& sight);
     /// Poses what was left out while it was not drawn.
