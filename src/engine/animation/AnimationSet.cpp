@@ -206,40 +206,8 @@ Vec3 AnimationSet::Channel::Neutral() const {
     return Vec3(property == Property::Scale || property == Property::Fade ? 1 : 0);
 }
 
-namespace {
-
-/// As `Evaluate` gives it. The linear ease is worked out in line, since wheels and sweeps play it all
-/// the time; and since the joints of a figure mostly swing in step, from keys at the same times, the
-/// last eased progress is kept for the next track that asks for the same.
-float Eased(Ease ease, float t) {
-    if (ease == Ease::Linear) return t <= 0 ? 0 : t >= 1 ? 1 : t;
-    static Ease lastEase = Ease::Linear;
-    static float lastT = 0, lastEased = 0;
-    if (ease != lastEase || t != lastT) {
-        lastEase = ease;
-        lastT = t;
-        lastEased = Evaluate(ease, t);
-    }
-    return lastEased;
-}
-
-/// As `FromEuler` gives it, to the bit, for a turn about one axis only.
-Quat TurnAbout(int axis, float degrees) {
-    if (degrees == 0) return kNoRotation;
-    const float angle = glm::radians(degrees) * 0.5f;
-    const float cosine = std::cos(angle), sine = std::sin(angle);
-    if (axis == 0) return {cosine, sine, 0, 0};
-    return axis == 1 ? Quat(cosine, 0, sine, 0) : Quat(cosine, 0, 0, sine);
-}
-
-}  // namespace
-
-const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& cursor) const {
+const AnimationSet::Sample& AnimationSet::Track::Find(Seconds time, std::size_t& cursor) const {
     Sample& sample = *last;
-    if (sample.time == time) {
-        cursor = sample.cursor;
-        return sample;
-    }
     // The first key later than `time`, found from where the last call left it: mostly the same.
     std::size_t to = std::min(cursor, keys.size());
     if (!(spans[to].start <= time && time < spans[to].end)) {
@@ -258,9 +226,9 @@ const AnimationSet::Sample& AnimationSet::Track::At(Seconds time, std::size_t& c
         return sample;
     }
     const float t = (time - span.start) / span.length;
-    sample.value = glm::mix(span.before, span.after, Eased(span.ease, t));
+    sample.value = glm::mix(span.before, span.after, detail::Eased(span.ease, t));
     if (sample.turned) {
-        const Quat turn = axis >= 0 ? TurnAbout(axis, sample.value[axis]) : FromEuler(sample.value);
+        const Quat turn = axis >= 0 ? detail::TurnAbout(axis, sample.value[axis]) : FromEuler(sample.value);
         sample.turn = atRest ? turn : rest * turn;
     }
     return sample;

@@ -80,8 +80,11 @@ struct AnimationSet {
         std::shared_ptr<Sample> last = std::make_shared<Sample>();
 
         /// The value at `time`. `cursor` is the key after the last one reached, kept between calls so
-        /// that playing on costs no search.
+        /// that playing on costs no search; it starts at 0. In line: every joint and wheel that plays asks
+        /// for it in every frame, mostly between the same two keys as before.
         const Sample& At(Seconds time, std::size_t& cursor) const;
+        /// `At` after a search for the span, or for a value that is not worked out in line.
+        const Sample& Find(Seconds time, std::size_t& cursor) const;
         /// Every key has the same value.
         bool Holds() const;
         /// Gives the same values as `other` at every time.
@@ -131,5 +134,53 @@ struct AnimationSet {
     std::vector<Clip> clips;
     std::vector<Transition> transitions;
 };
+
+namespace detail {
+
+/// As `Evaluate` gives it. The linear ease is worked out in line, since wheels and sweeps play it all
+/// the time; and since the joints of a figure mostly swing in step, from keys at the same times, the
+/// last eased progress is kept for the next track that asks for the same.
+inline float Eased(Ease ease, float t) {
+    if (ease == Ease::Linear) return t <= 0 ? 0 : t >= 1 ? 1 : t;
+    static Ease lastEase = Ease::Linear;
+    static float lastT = 0, lastEased = 0;
+    if (ease != lastEase || t != lastT) {
+        lastEase = ease;
+        lastT = t;
+        lastEased = Evaluate(ease, t);
+    }
+    return lastEased;
+}
+
+/// As `FromEuler` gives it, to the bit, for a turn about one axis only.
+inline Quat TurnAbout(int axis, float degrees) {
+    if (degrees == 0) return kNoRotation;
+    const float angle = glm::radians(degrees) * 0.5f;
+    const float cosine = std::cos(angle), sine = std::sin(angle);
+    if (axis == 0) return {cosine, sine, 0, 0};
+    return axis == 1 ? Quat(cosine, 0, sine, 0) : Quat(cosine, 0, 0, sine);
+}
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline const AnimationSet::Sample& AnimationSet::Track::At(Seconds time,
+                                                                                  std::size_t& cursor) const {
+    Sample& sample = *last;
+    if (sample.time == time) {
+        cursor = sample.cursor;
+        return sample;
+    }
+    // Mostly between the two keys of the last call, of a turn about one axis from no rest, or a move.
+    const Span& span = spans[cursor];
+    if (!(span.start <= time && time < span.end) || span.holds || (turning && (axis < 0 || !atRest)))
+        return Find(time, cursor);
+    sample.time = time;
+    sample.cursor = cursor;
+    sample.turned = turning;
+    sample.value =
+        glm::mix(span.before, span.after, detail::Eased(span.ease, (time - span.start) / span.length));
+    if (turning) sample.turn = detail::TurnAbout(axis, sample.value[axis]);
+    return sample;
+}
 
 }  // namespace engine
