@@ -1,25 +1,52 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-Volume VolumeOf(const BoxCollider& box, const Mat4& pose) {
-    glm::mat3 halfAxes;
-    for (int i = 0; i < 3; ++i) halfAxes[i] = Vec3(pose[i]) * (box.size[i] / 2);
-    return {Vec3(pose * Vec4(box.center, 1)), halfAxes};
+/// The same to the bit, as a kept volume must be: a sign of zero or a value that is no number as well.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-/// The same to the bit, as a kept volume must be: a sign of zero or a value that is no number as well.
-bool Same(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+/// As `std::abs` gives each part.
+Vec4 Abs(Vec4 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z), std::abs(v.w)};
 }
 
 }  // namespace
+
+void TriggerSystem::Member::Place(const Mat4& pose, PairFinder::Entry& entry) {
+    // As a volume and `PairFinder::Bound` work them out, in four parts at once.
+    const Vec3 half = size / 2.0f;
+    const Vec4 axis0 = pose[0] * Vec4(half.x), axis1 = pose[1] * Vec4(half.y), axis2 = pose[2] * Vec4(half.z);
+    const Vec4 point = pose * Vec4(center, 1);
+    halfAxes[0] = axis0;
+    halfAxes[1] = axis1;
+    halfAxes[2] = axis2;
+    middle = point;
+    const Vec4 reach = Abs(axis0) + Abs(axis1) + Abs(axis2);
+    const Vec4 margin = (Abs(point) + reach) * Vec4(1e-5f) + Vec4(1e-6f);
+    const Vec4 low = point - reach - margin;
+    const Vec4 high = point + reach + margin;
+    entry.low = low.x;
+    entry.high = high.x;
+    entry.zLow = low.z;
+    entry.zHigh = high.z;
+    // No number along z is compared along x alone, as `Touch` may keep it.
+    if (!(entry.zLow <= entry.zHigh)) {
+        entry.zLow = -std::numeric_limits<float>::infinity();
+        entry.zHigh = std::numeric_limits<float>::infinity();
+    }
+    bounded = entry.low <= entry.high;
+}
 
 void TriggerSystem::Add(BoxCollider& box) {
     members.push_back({&box, box.GetNode().GetInParents<Body>().Get()});
@@ -113,11 +140,10 @@ void TriggerSystem::FindContacts() {
             const Mat4& pose = node.WorldMatrix();
             if (member.generation != node.PoseGeneration() || !Same(member.center, box.center) ||
                 !Same(member.size, box.size)) {
-                member.volume = VolumeOf(box, pose);
-                member.bounded = PairFinder::Bound(member.volume, entry);
                 member.generation = node.PoseGeneration();
                 member.center = box.center;
                 member.size = box.size;
+                member.Place(pose, entry);
             }
             bounded = bounded && member.bounded;
         }
@@ -126,7 +152,7 @@ void TriggerSystem::FindContacts() {
     touching.clear();
     if (bounded) {
         // In the members' order, which is that of the triggers among them.
-        const auto volume = [&](std::size_t i) -> const Volume& { return members[i].volume; };
+        const auto volume = [&](std::size_t i) { return members[i].GetVolume(); };
         for (const auto& [a, b] : pairs.Sweep(sweeping, volume))
             touching.emplace_back(members[a].box, members[b].box);
         return;
@@ -138,7 +164,7 @@ void TriggerSystem::FindContacts() {
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!members[i].box->isTrigger) continue;
         triggers.push_back(i);
-        volumes.push_back(members[i].volume);
+        volumes.push_back(members[i].GetVolume());
         bodies.push_back(members[i].body);
     }
     for (const auto& [a, b] : pairs.Find(volumes, bodies)) {

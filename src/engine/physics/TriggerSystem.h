@@ -26,8 +26,16 @@ private:
         std::uint64_t generation = 0;
         Vec3 center{0};
         Vec3 size{0};
-        Volume volume{Vec3(0), glm::mat3(0)};
+        /// The volume's half axes and centre, with a fourth part that nothing reads.
+        Vec4 halfAxes[3]{};
+        Vec4 middle{0};
         bool bounded = false;
+
+        Volume GetVolume() const {
+            return {Vec3(middle), glm::mat3(Vec3(halfAxes[0]), Vec3(halfAxes[1]), Vec3(halfAxes[2]))};
+        }
+        /// Works out the volume and the extent in `entry` anew from its node's world matrix, `pose`.
+        void Place(const Mat4& pose, PairFinder::Entry& entry);
     };
     using Contact = std::pair<Ref<BoxCollider>, Ref<BoxCollider>>;
 
