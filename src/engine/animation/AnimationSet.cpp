@@ -112,9 +112,8 @@ AnimationSet::Track ReadTrack(AnimationSet& set, const Element& element, const N
             };
             if (std::ranges::all_of(track.keys, about)) track.axis = axis;
         }
-        for (const AnimationSet::Key& key : track.keys) {
-            track.turns.push_back(set.channels[track.channel].Turned(key.value));
-        }
+        for (AnimationSet::Span& span : track.spans)
+            span.held = set.channels[track.channel].Turned(span.before);
         track.turning = true;
     }
     return track;
@@ -165,7 +164,7 @@ void ReadClip(AnimationSet& set, const Element& element, const Node& holder) {
     set.clips[static_cast<std::size_t>(set.FindClip(clip.name))] = std::move(clip);
 }
 
-AnimationSet::Transition ReadTransition(const AnimationSet& set, const Element& element) {
+AnimationSet::Transition ReadTransition(AnimationSet& set, const Element& element) {
     static const std::map<std::string_view, bool (*)(float, float)> kComparisons{
         {"==", [](float a, float b) { return a == b; }}, {"!=", [](float a, float b) { return a != b; }},
         {"<", [](float a, float b) { return a < b; }},   {"<=", [](float a, float b) { return a <= b; }},
@@ -188,6 +187,9 @@ AnimationSet::Transition ReadTransition(const AnimationSet& set, const Element& 
         auto& condition =
             transition.conditions.emplace_back(std::string(words[i]), kComparisons.at(words[i + 1]));
         ParseField(words[i + 2], condition.value);
+        const auto known = std::ranges::find(set.parameters, condition.parameter);
+        condition.slot = static_cast<std::size_t>(known - set.parameters.begin());
+        if (known == set.parameters.end()) set.parameters.push_back(condition.parameter);
     }
     return transition;
 }
@@ -222,7 +224,7 @@ const AnimationSet::Sample& AnimationSet::Track::Find(Seconds time, std::size_t&
     sample.turned = turning;
     if (span.holds) {
         sample.value = span.before;
-        if (sample.turned) sample.turn = turns[to == 0 ? 0 : to - 1];
+        sample.turn = span.held;
         return sample;
     }
     const float t = (time - span.start) / span.length;

@@ -59,6 +59,9 @@ struct AnimationSet {
         bool holds = true;
         Vec3 before{0};  ///< The value of the key before, or of the first key before it.
         Vec3 after{0};
+        /// For a turn, the rotation of `before` with the rest's, so that a pose that holds converts no
+        /// angles.
+        Quat held = kNoRotation;
     };
 
     struct Track {
@@ -67,8 +70,6 @@ struct AnimationSet {
         std::vector<Key> keys;
         /// `spans[to]` leads to `keys[to]`, and `spans[keys.size()]` lies beyond the last.
         std::vector<Span> spans;
-        /// For a turn, each key's rotation with the rest's, so that a pose on a key converts no angles.
-        std::vector<Quat> turns;
         bool turning = false;     ///< It is a turn.
         Quat rest = kNoRotation;  ///< For a turn, its channel's rest rotation.
         bool atRest = true;       ///< `rest` turns nothing.
@@ -117,6 +118,7 @@ struct AnimationSet {
         std::string parameter;
         bool (*compare)(float, float);
         float value;
+        std::size_t slot = 0;  ///< Of `parameter` in `parameters`.
     };
 
     struct Transition {
@@ -133,6 +135,8 @@ struct AnimationSet {
     std::vector<Channel> channels;
     std::vector<Clip> clips;
     std::vector<Transition> transitions;
+    /// The parameters that the transitions' conditions read, each once.
+    std::vector<std::string> parameters;
 };
 
 namespace detail {
@@ -172,11 +176,16 @@ inline Quat TurnAbout(int axis, float degrees) {
     }
     // Mostly between the two keys of the last call, of a turn about one axis from no rest, or a move.
     const Span& span = spans[cursor];
-    if (!(span.start <= time && time < span.end) || span.holds || (turning && (axis < 0 || !atRest)))
+    if (!(span.start <= time && time < span.end) || (!span.holds && turning && (axis < 0 || !atRest)))
         return Find(time, cursor);
     sample.time = time;
     sample.cursor = cursor;
     sample.turned = turning;
+    if (span.holds) {
+        sample.value = span.before;
+        sample.turn = span.held;
+        return sample;
+    }
     sample.value =
         glm::mix(span.before, span.after, detail::Eased(span.ease, (time - span.start) / span.length));
     if (turning) sample.turn = detail::TurnAbout(axis, sample.value[axis]);

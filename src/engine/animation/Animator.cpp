@@ -278,6 +278,11 @@ void Animator::CrossFade(std::string_view state, Seconds fade) {
 void Animator::SetFloat(std::string_view name, float value) {
     if (GetFloat(name) == value) return;
     parameters.insert_or_assign(std::string(name), value);
+    if (animations && slotsOf == animations.get()) {
+        const std::vector<std::string>& read = animations->parameters;
+        if (const auto slot = std::ranges::find(read, name); slot != read.end())
+            slots[slot - read.begin()] = value;
+    }
     playback->undecided = true;
     Wake();
 }
@@ -309,10 +314,12 @@ void Animator::ReadChildren(const Element& element) {
         animations ? std::make_shared<AnimationSet>(*animations) : std::make_shared<AnimationSet>();
     extended->Read(element, GetNode());
     animations = std::move(extended);
+    slotsOf = nullptr;
 }
 
 void Animator::CopyChildren(const Animator& source) {
     animations = source.animations;
+    slotsOf = nullptr;
     if (!animations) return;
     // Bound now, while the subtree is as the template has it: the game may rename or move parts of it.
     for (const auto& channel : animations->channels) {
@@ -379,8 +386,12 @@ void Animator::Enter(int clip, Seconds fade) {
 void Animator::TakeTransition() {
     if (!std::exchange(playback->undecided, false) || !animations) return;
     const int clip = playback->clip;
+    if (std::exchange(slotsOf, animations.get()) != animations.get()) {
+        slots.clear();
+        for (const std::string& name : animations->parameters) slots.push_back(GetFloat(name));
+    }
     const auto holds = [&](const AnimationSet::Condition& condition) {
-        return condition.compare(GetFloat(condition.parameter), condition.value);
+        return condition.compare(slots[condition.slot], condition.value);
     };
     for (const AnimationSet::Transition& transition : animations->transitions) {
         const bool leadsOn =

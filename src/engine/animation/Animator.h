@@ -79,6 +79,9 @@ private:
     std::shared_ptr<const AnimationSet> animations;
     std::unique_ptr<Playback> playback;
     std::map<std::string, float, std::less<>> parameters;
+    /// The values of the parameters that the transitions read, by their slots in `slotsOf`.
+    std::vector<float> slots;
+    const AnimationSet* slotsOf = nullptr;
     std::uint64_t order = 0;  ///< When it last started to run: its place in the frame's walks.
     bool running = false;
     bool awake = false;   ///< Among those that the frame's walks visit.
