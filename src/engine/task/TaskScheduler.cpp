@@ -1,11 +1,18 @@
 #include "engine/task/TaskScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/World.h"
 #include "engine/core/FrameClock.h"
 
 namespace engine {
+namespace {
+
+constexpr double kRounding = 1e-5;  // Thirty frames make a second.
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 struct detail::TaskState {
     Task root;
@@ -25,7 +32,6 @@ struct detail::TaskState {
     std::uint64_t waitOrder = 0;
 
     bool IsDue(const FrameClock& clock, bool endOfFrame) const {
-        constexpr double kRounding = 1e-5;  // Thirty frames make a second.
         if (ended || endOfFrame != (kind == WaitKind::EndOfFrame)) return false;
         if (endOfFrame) return true;
         const double now = kind == WaitKind::RealTime ? clock.realElapsed : clock.elapsed;
@@ -38,8 +44,13 @@ void detail::Waiter::Park(TaskState& state, std::coroutine_handle<> waiting) con
     state.kind = kind;
     state.dueTime = (kind == WaitKind::RealTime ? Time::RealElapsed() : Time::Elapsed()) + seconds;
     state.waitFrame = Time::Frame();
-    state.waitOrder = ++state.scheduler->waitsSoFar;
-    if (kind == WaitKind::EndOfFrame) state.scheduler->anyAtEndOfFrame = true;
+    TaskScheduler& scheduler = *state.scheduler;
+    state.waitOrder = ++scheduler.waitsSoFar;
+    if (kind == WaitKind::EndOfFrame) {
+        scheduler.anyAtEndOfFrame = true;
+    } else {
+        scheduler.NoteDue(state);
+    }
 }
 
 std::coroutine_handle<> Task::ReturnToCaller::await_suspend(Handle finished) const noexcept {
@@ -98,13 +109,27 @@ std::size_t TaskScheduler::Count() const {
     return static_cast<std::size_t>(std::ranges::count(tasks, false, &detail::TaskState::ended));
 }
 
+void TaskScheduler::NoteDue(const detail::TaskState& state) {
+    double& first = state.kind == detail::WaitKind::RealTime ? firstRealDue : firstGameDue;
+    first = std::min(first, state.dueTime);
+}
+
 void TaskScheduler::Run(bool endOfFrame) {
-    // Only a wait for the end of the frame makes a task due then, so a frame without one looks at none.
-    if (!endOfFrame || std::exchange(anyAtEndOfFrame, false)) {
-        const FrameClock& clock = World::Current().Single<FrameClock>();
+    const FrameClock& clock = World::Current().Single<FrameClock>();
+    // Only a wait for the end of the frame makes a task due then, so a frame without one looks at none,
+    // and nor does a frame before the earliest time that a task waits for.
+    const bool looks = endOfFrame ? std::exchange(anyAtEndOfFrame, false)
+                                  : clock.elapsed + kRounding >= firstGameDue ||
+                                        clock.realElapsed + kRounding >= firstRealDue;
+    if (looks) {
         std::vector<detail::TaskState*> due = std::exchange(spareDue, {});
+        if (!endOfFrame) firstGameDue = firstRealDue = kNever;
         for (const auto& task : tasks) {
-            if (task->IsDue(clock, endOfFrame)) due.push_back(task.get());
+            if (task->IsDue(clock, endOfFrame)) {
+                due.push_back(task.get());
+            } else if (!endOfFrame && !task->ended && task->kind != detail::WaitKind::EndOfFrame) {
+                NoteDue(*task);
+            }
         }
         std::ranges::sort(due, {}, &detail::TaskState::waitOrder);
         for (detail::TaskState* task : due) {

@@ -29,12 +29,18 @@ private:
 
     void Run(bool endOfFrame);
     static void Resume(detail::TaskState& state);
+    /// Lowers the earliest times that tasks wait for to that of a waiting task.
+    void NoteDue(const detail::TaskState& state);
 
     bool anyAtEndOfFrame = false;  ///< A task has waited for the end of a frame since the last one.
     bool anyEnded = false;         ///< A task has ended since the last sweep of the list.
     std::vector<std::shared_ptr<detail::TaskState>> tasks;
     std::vector<detail::TaskState*> spareDue;  ///< Kept for the next run, which then allocates nothing.
     std::uint64_t waitsSoFar = 0;
+    /// No task that waits for the game's clock (or the next frame), or for the real one, is due before
+    /// these, within the rounding: each is at most the earliest time that such a task waits for.
+    double firstGameDue = 0;
+    double firstRealDue = 0;
 };
 
 }  // namespace engine

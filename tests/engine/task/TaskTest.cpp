@@ -143,6 +143,27 @@ TEST_F(TaskTest, ALongFrameIsCappedInGameTimeOnly) {
     EXPECT_THAT(Noted(), ElementsAre("real"));
 }
 
+TEST_F(TaskTest, AShortWaitBegunAfterLongerOnesEndsInItsOwnFrame) {
+    // The game's clock runs at half speed: a second of it is 60 frames, one of the real clock 30.
+    Time::SetScale(0.5f);
+    owner.StartTask(NoteAfter(Wait(10), "game 10"));
+    owner.StartTask(NoteAfter(WaitRealTime(10), "real 10"));
+    Step(5);
+    owner.StartTask(NoteAfter(Wait(1), "game 1"));
+    owner.StartTask(NoteAfter(WaitRealTime(1), "real 1"));
+    owner.StartTask(NoteAfter(NextFrame(), "next"));
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("next"));
+    Step(28);
+    EXPECT_THAT(Noted(), IsEmpty());
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("real 1"));
+    Step(29);
+    EXPECT_THAT(Noted(), IsEmpty());
+    Step();
+    EXPECT_THAT(Noted(), ElementsAre("game 1"));
+}
+
 TEST_F(TaskTest, TheClockIsTheRunningWorldsAlsoInAWorldMadeWhereTheLastOneWas) {
     Time::SetScale(2);
     Step(3);
