@@ -284,14 +284,17 @@ struct JsonCodec<Map> {
         for (const auto& [key, value] : map) {
             out += opening;
             opening = ',';
-            if constexpr (std::same_as<Key, std::string>) {
-                AppendJsonText(out, key);
-            } else {
-                AppendJsonText(out, ToJsonText(key));
-            }
-            JsonCodec<Value>::Write(out += ':', value);
+            WriteEntry(out, key, value);
         }
         out += map.empty() ? "{}" : "}";
+    }
+    static void WriteEntry(std::string& out, const Key& key, const Value& value) {
+        if constexpr (std::same_as<Key, std::string>) {
+            AppendJsonText(out, key);
+        } else {
+            AppendJsonText(out, ToJsonText(key));
+        }
+        JsonCodec<Value>::Write(out += ':', value);
     }
 
     static void Image(JsonImage& out, const Map& map) {
@@ -347,68 +350,181 @@ struct JsonCodec<T> {
     }
 };
 
-/// A record's text and image, each cut at the ends of its fields: what `JsonRewrite` works from.
+/// A record's image and text, each cut at its fields and at the items of its fields that are lists or
+/// maps: what `JsonRewriter` writes a record again over.
 struct JsonWritten {
+    /// Where a field or an item begins and ends in the image and in the text.
+    struct Cut {
+        std::size_t imageStart = 0;
+        std::size_t imageEnd = 0;
+        std::size_t textStart = 0;
+        std::size_t textEnd = 0;
+    };
+    /// A field's, with its items in `items`.
+    struct FieldCut : Cut {
+        std::size_t firstItem = 0;
+        std::size_t items = 0;
+    };
+    struct Cuts {
+        std::vector<FieldCut> fields;
+        std::vector<Cut> items;  ///< Of the fields that are lists or maps, in order.
+    };
+
     std::string image;
-    std::vector<std::size_t> imageEnds;
     std::string text;
-    std::vector<std::size_t> textEnds;
+    Cuts cuts;
 };
 
-/// Replaces the image with that of `record`, and `ends` with where the image of each of its fields
-/// ends in it.
-template <detail::JsonRecord T>
-std::string_view TakeByField(JsonImage& image, const T& record, std::vector<std::size_t>& ends) {
-    image.Clear();
-    ends.clear();
-    boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto field) {
-        JsonCodec<std::remove_cvref_t<decltype(record.*field.pointer)>>::Image(image, record.*field.pointer);
-        ends.push_back(image.Size());
-    });
-    return image.Bytes();
-}
+namespace detail {
 
-/// Writes `record` again over its last writing `written`: its text is that of `ToJsonText`, but the
-/// text of a field whose image is the one that it had then is copied from that text rather than
-/// written anew. `image` and `imageEnds` are from `TakeByField`; `written` then holds this writing.
-/// A `written` that holds nothing, or another record's fields, has every field written anew.
-template <detail::JsonRecord T>
-const std::string& JsonRewrite(JsonWritten& written, const T& record, std::string_view image,
-                               std::span<const std::size_t> imageEnds) {
-    const JsonWritten before = std::move(written);
-    const bool comparable =
-        before.imageEnds.size() == imageEnds.size() && before.textEnds.size() == imageEnds.size();
-    std::string& text = written.text;
-    text.clear();
-    written.textEnds.clear();
-    text.reserve(before.text.size() + 16);
-    text += '{';
-    std::size_t field = 0;
-    boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto described) {
-        const std::size_t imageStart = field == 0 ? 0 : imageEnds[field - 1];
-        const std::string_view fieldImage = image.substr(imageStart, imageEnds[field] - imageStart);
-        if (comparable) {
-            const std::size_t beforeStart = field == 0 ? 0 : before.imageEnds[field - 1];
-            const std::size_t textStart = field == 0 ? 1 : before.textEnds[field - 1];
-            if (std::string_view(before.image).substr(beforeStart, before.imageEnds[field] - beforeStart) ==
-                fieldImage) {
-                text.append(before.text, textStart, before.textEnds[field] - textStart);
-                written.textEnds.push_back(text.size());
+/// A list or map field whose items `JsonRewriter` cuts apart. Lists of numbers are imaged whole.
+template <class T>
+constexpr bool kCutItems = false;
+template <class T>
+requires(!std::is_arithmetic_v<T>) constexpr bool kCutItems<std::vector<T>> = true;
+template <JsonMap T>
+constexpr bool kCutItems<T> = true;
+
+}  // namespace detail
+
+/// Writes a record again over its last writing: the text is that of `ToJsonText`, but each field, and
+/// each item of a list or map field, whose image is the one that it had then is copied from that text
+/// rather than written anew. `Take` the record's image first, then `Write` it if the image differs.
+class JsonRewriter {
+public:
+    /// The record's image, which is the one `JsonImage::Take` gives, cut at its fields.
+    template <detail::JsonRecord T>
+    std::string_view Take(const T& record) {
+        image.Clear();
+        cuts.fields.clear();
+        boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto described) {
+            const std::size_t start = image.Size();
+            JsonCodec<std::remove_cvref_t<decltype(record.*described.pointer)>>::Image(
+                image, record.*described.pointer);
+            JsonWritten::FieldCut& cut = cuts.fields.emplace_back();
+            cut.imageStart = start;
+            cut.imageEnd = image.Size();
+        });
+        return image.Bytes();
+    }
+
+    /// The text of the record last taken, written over `written`, which then holds this writing. A
+    /// `written` that holds nothing, or another record's fields, has every field written anew.
+    template <detail::JsonRecord T>
+    const std::string& Write(JsonWritten& written, const T& record) {
+        const JsonWritten::Cuts& before = written.cuts;
+        const bool comparable = before.fields.size() == cuts.fields.size();
+        const std::string_view beforeImage = written.image;
+        const std::string_view beforeText = written.text;
+        const auto same = [&](const JsonWritten::Cut& now, const JsonWritten::Cut& then) {
+            return image.Bytes().substr(now.imageStart, now.imageEnd - now.imageStart) ==
+                   beforeImage.substr(then.imageStart, then.imageEnd - then.imageStart);
+        };
+        const auto copy = [&](JsonWritten::Cut& now, const JsonWritten::Cut& then) {
+            now.textStart = text.size();
+            text.append(beforeText, then.textStart, then.textEnd - then.textStart);
+            now.textEnd = text.size();
+        };
+        cuts.items.clear();
+        text.clear();
+        text += '{';
+        std::size_t field = 0;
+        boost::mp11::mp_for_each<typename JsonCodec<T>::Fields>([&](auto described) {
+            const auto& value = record.*described.pointer;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            JsonWritten::FieldCut& now = cuts.fields[field];
+            now.firstItem = cuts.items.size();
+            if (comparable && same(now, before.fields[field])) {
+                // Its items move with it.
+                const JsonWritten::FieldCut& then = before.fields[field];
+                copy(now, then);
+                now.items = then.items;
+                for (std::size_t i = then.firstItem; i < then.firstItem + then.items; ++i) {
+                    const JsonWritten::Cut& item = before.items[i];
+                    cuts.items.push_back({item.imageStart - then.imageStart + now.imageStart,
+                                          item.imageEnd - then.imageStart + now.imageStart,
+                                          item.textStart - then.textStart + now.textStart,
+                                          item.textEnd - then.textStart + now.textStart});
+                }
                 ++field;
                 return;
             }
+            now.textStart = text.size();
+            constexpr std::string_view name = decltype(described)::name;
+            text.append(field == 0 ? "\"" : ",\"").append(name).append("\":");
+            if constexpr (detail::kCutItems<Value>) {
+                const std::size_t beforeFirst = comparable ? before.fields[field].firstItem : 0;
+                const std::size_t beforeCount = comparable ? before.fields[field].items : 0;
+                now.items = value.size();
+                // The items' images follow the list's size in the field's.
+                std::size_t at = now.imageStart + sizeof(std::uint64_t);
+                std::size_t i = 0;
+                for (const auto& item : value) {
+                    text += i == 0 ? (detail::JsonMap<Value> ? '{' : '[') : ',';
+                    itemImage.Clear();
+                    ImageItem<Value>(item);
+                    JsonWritten::Cut& cut = cuts.items.emplace_back();
+                    cut.imageStart = at;
+                    cut.imageEnd = at += itemImage.Size();
+                    const JsonWritten::Cut* then = i < beforeCount ? &before.items[beforeFirst + i] : nullptr;
+                    if (then != nullptr &&
+                        itemImage.Bytes() ==
+                            beforeImage.substr(then->imageStart, then->imageEnd - then->imageStart)) {
+                        copy(cut, *then);
+                    } else {
+                        cut.textStart = text.size();
+                        WriteItem<Value>(item);
+                        cut.textEnd = text.size();
+                    }
+                    ++i;
+                }
+                if (at != now.imageEnd) {
+                    // A codec of its own images it otherwise: it keeps no items to compare with.
+                    cuts.items.resize(now.firstItem);
+                    now.items = 0;
+                }
+                if constexpr (detail::JsonMap<Value>) {
+                    text += value.empty() ? "{}" : "}";
+                } else {
+                    text += value.empty() ? "[]" : "]";
+                }
+            } else {
+                now.items = 0;
+                JsonCodec<Value>::Write(text, value);
+            }
+            now.textEnd = text.size();
+            ++field;
+        });
+        text += '}';
+        written.image.assign(image.Bytes());
+        std::swap(written.text, text);
+        std::swap(written.cuts, cuts);
+        return written.text;
+    }
+
+private:
+    template <class List, class Item>
+    void ImageItem(const Item& item) {
+        if constexpr (detail::JsonMap<List>) {
+            JsonCodec<typename List::key_type>::Image(itemImage, item.first);
+            JsonCodec<typename List::mapped_type>::Image(itemImage, item.second);
+        } else {
+            JsonCodec<typename List::value_type>::Image(itemImage, item);
         }
-        constexpr std::string_view name = decltype(described)::name;
-        text.append(field == 0 ? "\"" : ",\"").append(name).append("\":");
-        JsonCodec<std::remove_cvref_t<decltype(record.*described.pointer)>>::Write(text,
-                                                                                   record.*described.pointer);
-        written.textEnds.push_back(text.size());
-        ++field;
-    });
-    text += '}';
-    written.image.assign(image);
-    written.imageEnds.assign(imageEnds.begin(), imageEnds.end());
-    return text;
-}
+    }
+    template <class List, class Item>
+    void WriteItem(const Item& item) {
+        if constexpr (detail::JsonMap<List>) {
+            JsonCodec<List>::WriteEntry(text, item.first, item.second);
+        } else {
+            JsonCodec<typename List::value_type>::Write(text, item);
+        }
+    }
+
+    JsonImage image;
+    JsonImage itemImage;     ///< Of one item of a list or map field that has changed.
+    JsonWritten::Cuts cuts;  ///< Of the last image; then an earlier writing's, kept for their room.
+    std::string text;        ///< The same.
+};
 
 }  // namespace engine

@@ -14,10 +14,11 @@ struct Sample {
     std::string text;
     std::optional<DateTime> when;
     std::map<int, std::vector<bool>> flags;
+    std::vector<std::string> names;
 
     bool operator==(const Sample&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Sample, (), (whole, large, real, small, text, when, flags))
+BOOST_DESCRIBE_STRUCT(Sample, (), (whole, large, real, small, text, when, flags, names))
 
 struct Other {
     int small = 7;
@@ -96,29 +97,29 @@ TEST(Json, ARecordWrittenAgainOverItsLastTextIsWrittenAsAnew) {
     const std::vector<Sample> samples{
         {},
         {.whole = -1, .text = "a\"b"},
-        {.whole = -1, .text = "ab"},
-        {.real = 0.5f, .when = DateTime(2026, 5, 1)},
-        {.small = 8, .flags = {{1, {false}}}},
-        {.small = 8, .flags = {{1, {}}, {2, {true}}}},
-        {.large = UINT64_MAX, .small = 8, .text = "车", .when = DateTime()},
+        {.whole = -1, .text = "ab", .names = {"a"}},
+        {.real = 0.5f, .when = DateTime(2026, 5, 1), .names = {"a", "b"}},
+        {.small = 8, .flags = {{1, {false}}}, .names = {"b", "b"}},
+        {.small = 8, .flags = {{1, {}}, {2, {true}}}, .names = {"a", "b", "c"}},
+        {.small = 8, .flags = {{1, {}}, {2, {false}}}, .names = {"", "b", "c"}},
+        {.large = UINT64_MAX, .small = 8, .text = "车", .when = DateTime(), .flags = {{2, {false}}}},
     };
     // Every sample follows every other one, and itself.
+    JsonRewriter rewriter;
     JsonWritten written;
-    JsonImage image;
-    std::vector<std::size_t> ends;
     for (const Sample& before : samples) {
         for (const Sample& sample : samples) {
             for (const Sample* next : {&before, &sample}) {
-                const std::string_view bytes = TakeByField(image, *next, ends);
-                EXPECT_EQ(bytes, ImageOf(*next));
-                EXPECT_EQ(JsonRewrite(written, *next, bytes, ends), ToJsonText(*next));
+                EXPECT_EQ(rewriter.Take(*next), ImageOf(*next));
+                EXPECT_EQ(rewriter.Write(written, *next), ToJsonText(*next));
             }
         }
     }
     // Over the text of a record of other fields, every field is written anew.
-    JsonRewrite(written, Other(), TakeByField(image, Other(), ends), ends);
-    const std::string_view bytes = TakeByField(image, samples[4], ends);
-    EXPECT_EQ(JsonRewrite(written, samples[4], bytes, ends), ToJsonText(samples[4]));
+    rewriter.Take(Other());
+    rewriter.Write(written, Other());
+    rewriter.Take(samples[5]);
+    EXPECT_EQ(rewriter.Write(written, samples[5]), ToJsonText(samples[5]));
 }
 
 TEST(Json, MergePatchesObjectsAndReplacesLists) {

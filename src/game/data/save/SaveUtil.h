@@ -25,16 +25,15 @@ public:
     /// Writes the section's text only when its image (`JsonImage`) differs from the one it had when
     /// it was last written, so a record that has not changed costs little. It counts as written
     /// either way (`HasWritten`).
-    /// A record's text is written again only in its fields whose image has changed; the rest is
-    /// copied from its last text.
+    /// A record's text is written again only in the fields and items whose image has changed; the rest
+    /// is copied from its last text.
     template <class T>
     static void SaveData(std::string_view section, const T& value) {
         SaveUtil& self = Instance();
         self.hasWritten = true;
         if constexpr (boost::describe::has_describe_members<T>::value) {
-            const std::string_view bytes = TakeByField(self.image, value, self.imageEnds);
-            if (self.IsAsWritten(section, bytes)) return;
-            self.Write(section, JsonRewrite(self.Kept(section), value, bytes, self.imageEnds));
+            if (self.IsAsWritten(section, self.rewriter.Take(value))) return;
+            self.Write(section, self.rewriter.Write(self.Kept(section), value));
         } else {
             if (self.IsAsWritten(section, self.image.Take(value))) return;
             self.Kept(section).image.assign(self.image.Bytes());
@@ -93,8 +92,8 @@ private:
     void WriteList() const;
 
     bool hasWritten = false;
-    JsonImage image;                     ///< Of the section being saved.
-    std::vector<std::size_t> imageEnds;  ///< Of the fields of the record being saved, in `image`.
+    JsonImage image;        ///< Of the section being saved.
+    JsonRewriter rewriter;  ///< Of the record being saved.
     /// The image of each section as it was when its text was last written, and a record's text then,
     /// each cut at its fields' ends. The store holds that text until the next write, since no other
     /// code writes sections during play.
