@@ -158,7 +158,7 @@ public:
 
 private:
     /// The turn that faces along the line, in the world or in the parent, as the motion says.
-    const Quat& Turn(Vec3 point, float distance, Spline::Place place) {
+    [[gnu::always_inline]] const Quat& Turn(Vec3 point, float distance, Spline::Place place) {
         if (alongLine) {
             // The heading is the line's own. Along a straight stretch it stays the same to the bit from
             // frame to frame, and so does what it is worked out from.
@@ -171,7 +171,7 @@ private:
     }
 
     /// Looking ahead along the line, or keeping some of the node's own angles.
-    const Quat& TurnAhead(Vec3 point, float distance, Spline::Place place) {
+    [[gnu::noinline]] const Quat& TurnAhead(Vec3 point, float distance, Spline::Place place) {
         // With no look ahead the point ahead is this one.
         Vec3 heading =
             motion.lookAhead != 0
@@ -186,7 +186,7 @@ private:
         return turn;
     }
 
-    const Quat& Face(Vec3 heading) {
+    [[gnu::noinline]] const Quat& Face(Vec3 heading) {
         if (motion.facing == Facing::Backward) heading = -heading;
         if (!headed || !SameBits(heading, lastHeading)) {
             headed = true;

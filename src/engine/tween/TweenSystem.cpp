@@ -21,7 +21,7 @@ Seconds detail::TweenState::TotalLength() const {
 void detail::TweenState::Seek(Seconds time) {
     position = time;
     if (time + kRounding < delay) return;
-    if (begin) apply = std::exchange(begin, nullptr)();
+    if (begin) Begin();
 
     const bool finished = time + kRounding >= TotalLength();
     const float laps = length > 0 ? std::max(time - delay, 0.0f) / length : 0;
@@ -52,6 +52,10 @@ void detail::TweenState::Seek(Seconds time) {
     if (!finished || !IsAlive()) return;
     ended = !nested;
     CallGuarded(onComplete);
+}
+
+void detail::TweenState::Begin() {
+    apply = std::exchange(begin, nullptr)();
 }
 
 void detail::TweenState::Show(float progress) {

@@ -44,6 +44,8 @@ struct detail::TweenState {
     bool ended = false;
 
 private:
+    /// Reads the start value, once: apart, as it happens in one frame of a tween's many.
+    [[gnu::noinline]] void Begin();
     void Show(float progress);
     void ShowParts(float progress);
     void AdvanceParts(Seconds time);
