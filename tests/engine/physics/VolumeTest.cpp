@@ -64,6 +64,7 @@ TEST(VolumeTest, BoxesTouchAsEveryAxisWithBothReachesSays) {
         if (kind % 11 == 0) extent *= 20;
         glm::mat3 halfAxes;
         for (int i = 0; i < 3; ++i) halfAxes[i] = turn * (Vec3(i == 0, i == 1, i == 2) * extent[i] / 2.0f);
+        if (kind % 13 == 0) halfAxes[1] += halfAxes[0] * 0.5f;  // Sheared by a holder's scale.
         Vec3 center(place(random), place(random) / 4, place(random));
         if (odd && kind % 5 == 0) center.y = nan;
         if (odd && kind % 5 == 1) halfAxes[1].z = inf;
