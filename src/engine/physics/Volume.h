@@ -94,14 +94,12 @@ const PairFinder::Pairs& PairFinder::Sweep(std::vector<Entry>& sorted, const Vol
     }
     pairs.clear();
     // Each extent meets those that begin after it, until one begins beyond its end along x; only those
-    // of another group that also meet it along z are tested in full.
-    const std::size_t count = sorted.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const Entry& entry = sorted[k];
-        for (std::size_t next = k + 1; next < count && sorted[next].low <= entry.high; ++next) {
-            const Entry& other = sorted[next];
-            if (other.group != entry.group && other.zLow <= entry.zHigh && entry.zLow <= other.zHigh) {
-                const auto [first, second] = std::minmax(entry.index, other.index);
+    // that also meet it along z, as few do, and are of another group are tested in full.
+    const Entry* const end = sorted.data() + sorted.size();
+    for (const Entry* entry = sorted.data(); entry != end; ++entry) {
+        for (const Entry* other = entry + 1; other != end && other->low <= entry->high; ++other) {
+            if (other->zLow <= entry->zHigh && entry->zLow <= other->zHigh && other->group != entry->group) {
+                const auto [first, second] = std::minmax(entry->index, other->index);
                 if (Touch(volume(first), volume(second))) pairs.emplace_back(first, second);
             }
         }
