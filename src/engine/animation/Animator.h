@@ -17,7 +17,7 @@ struct Element;
 
 /// Plays keyed clips on its node's descendants. Each clip is a state of the same name; timed events
 /// reach `OnAnimationEvent` of the components beside it. See docs/templates.md.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     Animator();
     ~Animator() override;

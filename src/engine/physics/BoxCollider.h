@@ -9,7 +9,7 @@ namespace engine {
 
 /// Marks the root of something that moves. The trigger boxes below one body never touch each other,
 /// and two boxes touch only when at least one belongs to a body.
-class Body : public Component {};
+class Body final : public Component {};
 
 /// An oriented box that moves with its node. Rays hit it. Two trigger boxes tell the components on
 /// their nodes when they start and stop touching, also when one of them is disabled or destroyed.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -104,7 +106,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = As<T>(*component)) return match;
         }
         return {};
     }
@@ -134,14 +136,14 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> matches;
         VisitComponents(search, [&](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component)) matches.emplace_back(match);
+            if (T* match = As<T>(component)) matches.emplace_back(match);
         });
         return matches;
     }
+    /// The first of those.
     template <class T>
     Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
-        const auto matches = GetAllInChildren<T>(search);
-        return matches.empty() ? Ref<T>() : matches.front();
+        return FirstInChildren<T>(search);
     }
     /// For the engine's own walks, during which nothing is added or removed.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -210,6 +212,27 @@ private:
 
     Node() = default;
 
+    /// The component as a `T`, or null. A final class is told by its type alone, which is cheaper than
+    /// a cast that climbs the component's bases.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+    template <class T>
+    T* FirstInChildren(Search search) const {
+        for (const auto& component : components) {
+            if (T* match = As<T>(*component)) return match;
+        }
+        for (const auto& child : children) {
+            if (search == Search::ActiveOnly && !child->activeSelf) continue;
+            if (T* match = child->FirstInChildren<T>(search)) return match;
+        }
+        return nullptr;
+    }
     Component& Attach(std::unique_ptr<Component> component);
     void Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();

@@ -10,7 +10,7 @@ struct UiBatch;
 
 /// A root of the interface. Every canvas covers the screen and sits at the world's origin, so they
 /// share one space. Widgets are drawn depth first, canvases in scene order, and hit in reverse.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float kUnitsPerWorldUnit = 150;
 

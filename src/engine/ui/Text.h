@@ -8,7 +8,7 @@
 namespace engine {
 
 /// UTF-8 text with `<color=...>` and `<b>`. Unlike other graphics it takes no hits unless told to.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     Text();
 

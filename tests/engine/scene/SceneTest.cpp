@@ -154,6 +154,7 @@ TEST_F(SceneTest, LookupsAndASceneChange) {
 
 struct Base : Component {};
 struct Derived : Base {};
+struct Leaf final : Base {};
 
 TEST_F(SceneTest, ComponentLookupsMatchBaseClassesDepthFirst) {
     Node& root =
@@ -161,12 +162,21 @@ TEST_F(SceneTest, ComponentLookupsMatchBaseClassesDepthFirst) {
     root.At("a/a1").Add<Derived>();
     root.At("b").Add<Derived>();
     root.At("a").Add<Base>();
+    root.At("b").Add<Leaf>();
+    root.At("a").Add<Leaf>();
     std::vector<std::string> names;
     for (const Ref<Base>& match : root.GetAllInChildren<Base>(Search::IncludeInactive))
         names.push_back(match->GetNode().name);
-    EXPECT_THAT(names, ElementsAre("a", "a1", "b"));
+    EXPECT_THAT(names, ElementsAre("a", "a", "a1", "b", "b"));
     EXPECT_EQ(root.GetInChildren<Base>()->GetNode().name, "b");
     EXPECT_EQ(root.At("a/a1").GetInParents<Base>()->GetNode().name, "a1");
+
+    // A final class is matched by its type alone: only itself, never a sibling class.
+    EXPECT_EQ(root.GetInChildren<Leaf>()->GetNode().name, "b");
+    EXPECT_EQ(root.GetInChildren<Leaf>(Search::IncludeInactive)->GetNode().name, "a");
+    EXPECT_EQ(root.GetAllInChildren<Leaf>(Search::IncludeInactive).size(), 2u);
+    EXPECT_FALSE(root.At("a/a1").Get<Leaf>());
+    EXPECT_EQ(root.At("a/a1").GetInParents<Leaf>()->GetNode().name, "a");
 }
 
 TEST_F(SceneTest, ReparentingKeepsEitherPoseAndSurvivesAScaleOfZero) {

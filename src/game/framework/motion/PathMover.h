@@ -20,7 +20,7 @@ BOOST_DEFINE_ENUM_CLASS(TimeValue, time, speed)
 BOOST_DEFINE_ENUM_CLASS(LoopType, none, yoyo)
 
 /// Moves a car or a walker along waypoint paths, facing forward and turning a car's wheels.
-class PathMover : public Component {
+class PathMover final : public Component {
 public:
     /// For a new or reused object: it waits for nobody and is not in the workshop.
     void Init();

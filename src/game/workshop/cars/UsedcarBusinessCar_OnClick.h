@@ -6,7 +6,7 @@
 namespace game {
 
 /// The tap area of a marked car. It stays with the pooled object, so each new controller binds it anew.
-class UsedcarBusinessCar_OnClick : public ObjOnClick {
+class UsedcarBusinessCar_OnClick final : public ObjOnClick {
 public:
     void Init() { carBase = GetNode().GetInParents<BaseCar>(); }
     void OnClick() override {
