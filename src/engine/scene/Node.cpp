@@ -49,12 +49,21 @@ void Node::SetActive(bool value) {
 }
 
 void Node::RefreshActivity() {
-    // The whole subtree changes before any hook runs, so that no hook sees half of the change.
+    // The whole subtree changes before any hook runs, so that no hook sees half of the change. A hook
+    // may change activity again, so each call takes a list of its own from those that earlier calls
+    // have left, rather than growing a new one.
+    thread_local std::vector<std::vector<Ref<Component>>> spare;
     std::vector<Ref<Component>> affected;
+    if (!spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
     SpreadActivity(affected);
     for (const Ref<Component>& component : affected) {
         if (component) component->Refresh();
     }
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void Node::SpreadActivity(std::vector<Ref<Component>>& affected) {

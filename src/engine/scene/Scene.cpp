@@ -56,24 +56,15 @@ void Scene::BeginNewComponents() {
         }
     }
 
-    if (stopsAtSweep != Component::stopsSoFar || std::exchange(anyPassedOver, false)) {
-        stopsAtSweep = Component::stopsSoFar;
-        for (auto [list, wanted] :
-             {std::pair{&ticking, &Component::ticks}, {&lateTicking, &Component::lateTicks}}) {
-            std::erase_if(*list, [wanted](const Ref<Component>& component) {
-                if (!component) return true;
-                component->scheduled = component->running && (component->ticks || component->lateTicks);
-                return !component->running || !(component.Get()->*wanted);
-            });
-        }
-    }
+    SweepIfStopped();
     std::erase(arrivals, Ref<Component>());
     if (arrivals.empty()) return;
     // Each list is in order already: the arrivals, put in order, merge into it.
     std::ranges::sort(arrivals, {}, order);
     const std::size_t ticks = ticking.size();
     const std::size_t lateTicks = lateTicking.size();
-    for (const Ref<Component>& component : arrivals) {
+    for (const Ref<Component>& arrival : arrivals) {
+        Component* component = arrival.Get();
         component->scheduled = component->ticks || component->lateTicks;
         // One that an arrival's `OnBegin` stopped after the sweep.
         if (!component->running) anyPassedOver = true;
@@ -81,32 +72,45 @@ void Scene::BeginNewComponents() {
         if (component->lateTicks) lateTicking.push_back(component);
     }
     arrivals.clear();
-    std::ranges::inplace_merge(ticking, ticking.begin() + static_cast<std::ptrdiff_t>(ticks), {}, order);
+    const auto listed = [](const Component* component) { return component->creationOrder; };
+    std::ranges::inplace_merge(ticking, ticking.begin() + static_cast<std::ptrdiff_t>(ticks), {}, listed);
     std::ranges::inplace_merge(lateTicking, lateTicking.begin() + static_cast<std::ptrdiff_t>(lateTicks), {},
-                               order);
+                               listed);
+}
+
+void Scene::SweepIfStopped() {
+    if (stopsAtSweep == Component::stopsSoFar && !std::exchange(anyPassedOver, false)) return;
+    stopsAtSweep = Component::stopsSoFar;
+    for (auto [list, wanted] :
+         {std::pair{&ticking, &Component::ticks}, {&lateTicking, &Component::lateTicks}}) {
+        std::erase_if(*list, [wanted](Component* component) {
+            component->scheduled = component->running && (component->ticks || component->lateTicks);
+            return !component->running || !(component->*wanted);
+        });
+    }
 }
 
 void Scene::Tick() {
-    CallScheduled(ticking, &Component::ticks, &Component::Tick);
+    CallScheduled<&Component::ticks, &Component::Tick>(ticking);
 }
 
 std::vector<Ref<Component>> Scene::Ticking() const {
     std::vector<Ref<Component>> wanting;
-    for (const Ref<Component>& component : ticking) {
-        if (component && component->running && component->ticks) wanting.push_back(component);
+    for (Component* component : ticking) {
+        if (component->running && component->ticks) wanting.emplace_back(component);
     }
     return wanting;
 }
 
 void Scene::LateTick() {
-    CallScheduled(lateTicking, &Component::lateTicks, &Component::LateTick);
+    CallScheduled<&Component::lateTicks, &Component::LateTick>(lateTicking);
 }
 
-void Scene::CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
-                          void (Component::*hook)()) {
-    for (const Ref<Component>& entry : list) {
-        Component* component = entry.Get();
-        if (component == nullptr || !component->running || !(component->*wanted)) {
+template <bool Component::*wanted, void (Component::*hook)()>
+void Scene::CallScheduled(const std::vector<Component*>& list) {
+    // A hook that brings components leaves them in the arrivals: nothing else changes the list.
+    for (Component* component : list) {
+        if (!component->running || !(component->*wanted)) {
             anyPassedOver = true;
             continue;
         }
@@ -124,6 +128,8 @@ void Scene::DestroyDoomed() {
         FreeLater(node->Detach());
     }
     doomed.clear();
+    // What goes now has stopped: the lists let go of it first.
+    if (!remains.empty()) SweepIfStopped();
     std::exchange(remains, {}).clear();
 }
 

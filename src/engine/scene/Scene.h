@@ -40,17 +40,21 @@ private:
 
     void Schedule(Component& component);
     void FreeLater(std::unique_ptr<Object> object) { remains.push_back(std::move(object)); }
-    void CallScheduled(const std::vector<Ref<Component>>& list, bool Component::*wanted,
-                       void (Component::*hook)());
+    template <bool Component::*wanted, void (Component::*hook)()>
+    void CallScheduled(const std::vector<Component*>& list);
+    /// Takes out of the lists every component that has stopped or no longer wants its hook, if any may
+    /// have since the last sweep.
+    void SweepIfStopped();
     static void DisposeWithin(Node& subtree);
     static void MarkDestroyed(Node& subtree);
 
     std::unique_ptr<Node> top;
     std::vector<Ref<Component>> arrivals;  ///< Enabled since the last `BeginNewComponents`.
     /// Begun and wanting the hook, in creation order: each walk passes over no component that only
-    /// wants the other.
-    std::vector<Ref<Component>> ticking;
-    std::vector<Ref<Component>> lateTicking;
+    /// wants the other. A component that is destroyed has stopped, and the lists are swept before its
+    /// memory goes, so they hold no pointer that dangles.
+    std::vector<Component*> ticking;
+    std::vector<Component*> lateTicking;
     /// The lists are swept only when they may hold a component that has stopped, or one that a walk
     /// passed over, so a frame in which none stopped looks at no entry twice.
     std::uint64_t stopsAtSweep = 0;
