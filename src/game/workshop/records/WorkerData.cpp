@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/tables/WorkshopTables.h"
@@ -12,7 +15,12 @@ namespace game {
 namespace {
 
 std::string LevelId(int itemIndex, int level) {
-    return fmt::format("{}_{}", itemIndex + 1, level);
+    // Written out by hand, as the revenue of a worker reads it for every item learned.
+    std::array<char, 2 * std::numeric_limits<int>::digits10 + 5> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), itemIndex + 1).ptr;
+    *end++ = '_';
+    end = std::to_chars(end, text.data() + text.size(), level).ptr;
+    return {text.data(), end};
 }
 
 struct LearnedItems {
