@@ -43,7 +43,7 @@ void Waerhouse_OnClick::OnDisable() {
 }
 
 void Waerhouse_OnClick::LateTick() {
-    if (capacityTrans && parkingTrans) GameUtils::SetUIItemPosition(*parkingTrans, *capacityTrans);
+    if (capacityTrans && parkingTrans) pin.Follow(*parkingTrans, *capacityTrans);
 }
 
 void Waerhouse_OnClick::ShowCapacity() {

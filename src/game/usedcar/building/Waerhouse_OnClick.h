@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/scene/ObjOnClick.h"
+#include "game/framework/widgets/Placement.h"
 
 namespace engine {
 class Text;
@@ -26,6 +27,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowCapacity();
+
+    GameUtils::ScreenPin pin;
 };
 
 }  // namespace game

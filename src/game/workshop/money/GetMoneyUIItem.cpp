@@ -20,7 +20,7 @@ void GetMoneyUIItem::Init(Node& target, std::string_view moneyStr, bool follow) 
 }
 
 void GetMoneyUIItem::LateTick() {
-    if (isFollow && targetTs) GameUtils::SetUIItemPosition(*targetTs, GetNode());
+    if (isFollow && targetTs) pin.Follow(*targetTs, GetNode());
 }
 
 Task GetMoneyUIItem::ReturnToPool() {

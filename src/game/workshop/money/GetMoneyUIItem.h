@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/widgets/Placement.h"
 #include "game/framework/windows/UICtrl.h"
 
 namespace game {
@@ -15,6 +16,7 @@ private:
 
     Ref<Node> targetTs;
     bool isFollow = false;
+    GameUtils::ScreenPin pin;
 };
 
 }  // namespace game
