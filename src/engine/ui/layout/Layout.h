@@ -31,12 +31,11 @@ protected:
     struct Settings {
         static constexpr std::size_t kMostBytes = 48;
 
+        /// At `at`, where the caller has checked that there is room.
         template <class T>
-        void Add(const T& value) {
+        void Put(std::size_t at, const T& value) {
             static_assert(std::is_trivially_copyable_v<T>);
-            if (size + sizeof value > kMostBytes) throw std::logic_error("a layout has too many settings");
-            std::memcpy(bytes.data() + size, &value, sizeof value);
-            size += sizeof value;
+            std::memcpy(bytes.data() + at, &value, sizeof value);
         }
         bool operator==(const Settings&) const = default;
 
@@ -57,8 +56,24 @@ protected:
     template <class Self>
     static void AddSettingsOf(const Self& layout, Settings& settings) {
         namespace bd = boost::describe;
-        boost::mp11::mp_for_each<bd::describe_members<Self, bd::mod_public | bd::mod_inherited>>(
-            [&](auto field) { settings.Add(layout.*field.pointer); });
+        using Members = bd::describe_members<Self, bd::mod_public | bd::mod_inherited>;
+        // The bytes are counted once for each class, so a reading checks the room once.
+        constexpr std::size_t kBytes = [] {
+            std::size_t bytes = 0;
+            boost::mp11::mp_for_each<Members>(
+                [&](auto field) { bytes += sizeof(std::declval<const Self&>().*decltype(field)::pointer); });
+            return bytes;
+        }();
+        static_assert(kBytes <= Settings::kMostBytes, "a layout has too many settings");
+        if (settings.size + kBytes > Settings::kMostBytes)
+            throw std::logic_error("a layout has too many settings");
+        std::size_t at = settings.size;
+        boost::mp11::mp_for_each<Members>([&](auto field) {
+            const auto& value = layout.*field.pointer;
+            settings.Put(at, value);
+            at += sizeof value;
+        });
+        settings.size = at;
     }
 
     /// The children to place, in order; valid until the next call.
