@@ -9,11 +9,11 @@ bool TextFitter::ReadsTheRestAsBefore(bool arrangementAsBefore) {
     // The node's components are as they were while its arrangement is.
     if (!arrangementAsBefore) text = GetNode().Get<Text>();
     if (!text) return true;
-    const bool fonts = FontSet::Current() != nullptr;
-    if (laidOut && fonts && text->text == words && text->Style() == style) return true;
+    // A world's fonts, once there were some, stay as long as it does.
+    if (laidOut && text->text == words && text->Style() == style) return true;
     words = text->text;
     style = text->Style();
-    laidOut = fonts;
+    laidOut = FontSet::Current() != nullptr;
     return false;
 }
 
