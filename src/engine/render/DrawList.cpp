@@ -197,27 +197,46 @@ private:
     std::vector<std::jthread> helpers;  ///< Last, so that they stop before the rest goes.
 };
 
+/// What is painted anew: each one's solids and shadows, and the memo that keeps them if they are as they
+/// were.
+struct PaintJob {
+    const Mesh* mesh;
+    MeshPainter::Instance instance;
+    MeshMemo* keep;
+    PaintCrew::Hand* hand = nullptr;
+    Slice opaque, shadows;
+};
+
+}  // namespace
+
+struct DrawList::Painting {
+    Painting(const View& view, Lighting lighting, DrawList& list)
+        : painter(view, std::move(lighting), list) {}
+
+    MeshPainter painter;
+    std::vector<PaintJob> jobs;
+    // What each renderer adds to the solids and shadows, in order: a held memo's, or else a job's.
+    std::vector<std::pair<const MeshMemo*, std::size_t>> added;
+    std::function<void(std::size_t, PaintCrew::Hand&)> paint;
+    std::unique_lock<std::mutex> crew;
+    bool appended = false;
+};
+
+namespace {
+
+/// All of the meshes but what the painting of the jobs adds, which goes on in `list.painting`.
 void CollectMeshes(DrawList& list, const View& view) {
     Lighting lighting = Lighting::OfScene();
     NoteScene(list, view, lighting);
-    MeshPainter painter(view, std::move(lighting), list);
+    auto painting = std::make_unique<DrawList::Painting>(view, std::move(lighting), list);
+    MeshPainter& painter = painting->painter;
+    std::vector<PaintJob>& jobs = painting->jobs;
+    std::vector<std::pair<const MeshMemo*, std::size_t>>& added = painting->added;
     list.painted = 0;
     const std::uint64_t collection = ++list.collections;
     std::array<bool, DrawList::kSettled.size()> changed{};
     // The running list's order, which is that of drawing.
     std::array<std::vector<const MeshMemo*>, DrawList::kSettled.size()> order;
-    // What is painted anew: each one's solids and shadows, and the memo that keeps them if they are as
-    // they were.
-    struct Job {
-        const Mesh* mesh;
-        MeshPainter::Instance instance;
-        MeshMemo* keep;
-        PaintCrew::Hand* hand = nullptr;
-        Slice opaque, shadows;
-    };
-    std::vector<Job> jobs;
-    // What each renderer adds to the solids and shadows, in order: a held memo's, or else a job's.
-    std::vector<std::pair<const MeshMemo*, std::size_t>> added;
     // Everything that reads the scene first, here: world matrices, materials and memos.
     RunningList<MeshRenderer>::Current().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.opacity <= 0) return;
@@ -260,13 +279,12 @@ void CollectMeshes(DrawList& list, const View& view) {
             memo.held = false;
         }
     });
-    // Then the painting, which touches nothing but each job's own and its thread's hand, and last what it
-    // painted in the order of drawing.
+    // Then the painting, which touches nothing but each job's own and its thread's hand, while the rest
+    // goes on; `EndCollect` adds what it painted in the order of drawing.
     PaintCrew& crew = PaintCrew::Get();
-    const std::scoped_lock using_(crew.using_);
-    const std::function<void(std::size_t, PaintCrew::Hand&)> paint = [&](std::size_t number,
-                                                                         PaintCrew::Hand& hand) {
-        Job& job = jobs[number];
+    painting->crew = std::unique_lock(crew.using_);
+    painting->paint = [&jobs, &painter](std::size_t number, PaintCrew::Hand& hand) {
+        PaintJob& job = jobs[number];
         job.hand = &hand;
         job.opaque = Slice::Start(hand.opaque);
         job.shadows = Slice::Start(hand.shadows);
@@ -274,26 +292,9 @@ void CollectMeshes(DrawList& list, const View& view) {
         job.opaque = Slice::From(hand.opaque, job.opaque);
         job.shadows = Slice::From(hand.shadows, job.shadows);
     };
-    crew.Start(jobs.size(), paint);
-    for (const auto& [memo, number] : added) {
-        if (memo != nullptr) {
-            Append(memo->opaque, list.opaque);
-            Append(memo->shadows, list.shadows);
-            continue;
-        }
-        crew.Finish(number);
-        const Job& job = jobs[number];
-        job.opaque.AppendTo(job.hand->opaque, list.opaque);
-        job.shadows.AppendTo(job.hand->shadows, list.shadows);
-        // Here rather than on a helper, so that what memos keep from frame to frame stays in the calling
-        // thread's heap.
-        if (job.keep != nullptr) {
-            job.opaque.KeepIn(job.hand->opaque, job.keep->opaque);
-            job.shadows.KeepIn(job.hand->shadows, job.keep->shadows);
-        }
-    }
-    crew.End();
-    // Those of renderers that are gone.
+    crew.Start(jobs.size(), painting->paint);
+    list.painting = std::move(painting);
+    // Those of renderers that are gone, which no job keeps.
     for (auto entry = list.memos.begin(); entry != list.memos.end();) {
         if (entry->second.seen == collection) {
             ++entry;
@@ -401,7 +402,52 @@ void DrawList::AddStill(std::size_t group, SolidList& solids, TriangleList& shad
     std::swap(painted.shadows, shadows);
 }
 
+DrawList::DrawList() = default;
+
+DrawList::~DrawList() {
+    EndCollect();
+}
+
 void DrawList::Collect(const Camera* camera, float aspect) {
+    BeginCollect(camera, aspect);
+    EndCollect();
+}
+
+void DrawList::AddPainted() {
+    if (!painting || painting->appended) return;
+    PaintCrew& crew = PaintCrew::Get();
+    for (const auto& [memo, number] : painting->added) {
+        if (memo != nullptr) {
+            Append(memo->opaque, opaque);
+            Append(memo->shadows, shadows);
+            continue;
+        }
+        crew.Finish(number);
+        const PaintJob& job = painting->jobs[number];
+        job.opaque.AppendTo(job.hand->opaque, opaque);
+        job.shadows.AppendTo(job.hand->shadows, shadows);
+    }
+    crew.End();
+    // Kept shadows were painted in another light.
+    for (TriangleList::Vertex& vertex : shadows.vertices) vertex.color = shadowColor;
+    painting->appended = true;
+}
+
+void DrawList::EndCollect() {
+    if (!painting) return;
+    AddPainted();
+    const std::unique_ptr<Painting> ended = std::move(painting);
+    // Here rather than where it was added, so that what memos keep from frame to frame stays in this
+    // thread's heap.
+    for (const PaintJob& job : ended->jobs) {
+        if (job.keep == nullptr) continue;
+        job.opaque.KeepIn(job.hand->opaque, job.keep->opaque);
+        job.shadows.KeepIn(job.hand->shadows, job.keep->shadows);
+    }
+}
+
+void DrawList::BeginCollect(const Camera* camera, float aspect) {
+    EndCollect();
     opaque.Clear();
     for (TriangleList* list : {&shadows, &pools}) list->Clear();
     blended.Clear();

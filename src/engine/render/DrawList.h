@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -143,9 +144,22 @@ struct MeshMemo {
 /// What a camera sees, culled, lit and merged, in the order of drawing. This needs no window, and it
 /// leaves the graphics device so little to do that a software rasteriser keeps up.
 struct DrawList {
+    DrawList();
+    ~DrawList();
+
     /// Replaces the contents by the running world as `camera` sees it; without one, by the overlay alone.
     /// `aspect` is the width over the height of the window or image that it is for.
     void Collect(const Camera* camera, float aspect);
+    /// `Collect` in two parts, for a caller with work of its own meanwhile. The first leaves out only the
+    /// solids and shadows of the mesh renderers painted anew, which threads of the list's own paint in the
+    /// meantime; everything else, `still` too, is ready when it returns. `EndCollect` adds those to
+    /// `opaque` and `shadows`, and must come before the scene changes or the next collection.
+    void BeginCollect(const Camera* camera, float aspect);
+    void EndCollect();
+    /// Of `EndCollect`, what may run on another thread while the one that began reads anything of the list
+    /// but `opaque` and `shadows`: adds what was painted to those. `EndCollect` must still follow, on the
+    /// thread that began, once this has returned.
+    void AddPainted();
     /// The solids and shadows of a group of `still`, in the order of drawing, as the last `Collect` added
     /// them. The last group's are painted again from their meshes, which keeps them only on the device.
     void AddStill(std::size_t group, SolidList& solids, TriangleList& shadows) const;
@@ -184,6 +198,10 @@ struct DrawList {
     std::uint64_t shape = 0;
     std::uint64_t collections = 0;
     std::array<Still, kSettled.size()> still;
+
+    /// The painting between `BeginCollect` and `EndCollect`.
+    struct Painting;
+    std::unique_ptr<Painting> painting;
 };
 
 }  // namespace engine

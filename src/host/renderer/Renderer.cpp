@@ -1,8 +1,14 @@
 #include "host/renderer/Renderer.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 
 #include "engine/core/Fault.h"
@@ -65,6 +71,61 @@ void Clear(engine::Color color, GLbitfield further = 0) {
     glClear(GL_COLOR_BUFFER_BIT | further);
 }
 
+/// A thread kept from frame to frame that runs one piece of work at a time beside the calling thread.
+class Errand {
+public:
+    /// Starts `work`; the last must have been waited for.
+    void Run(std::function<void()> work) {
+        {
+            const std::lock_guard lock(mutex);
+            task = std::move(work);
+            busy = true;
+        }
+        changed.notify_all();
+    }
+
+    /// Returns once the work is done, throwing what it threw.
+    void Wait() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !busy; });
+        if (const std::exception_ptr thrown = std::exchange(fault, nullptr)) std::rethrow_exception(thrown);
+    }
+
+private:
+    void Serve(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [&] { return busy && task; })) {
+            const std::function<void()> work = std::exchange(task, nullptr);
+            lock.unlock();
+            std::exception_ptr thrown;
+            try {
+                work();
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            lock.lock();
+            fault = thrown;
+            busy = false;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::function<void()> task;
+    bool busy = false;
+    std::exception_ptr fault;
+    std::jthread thread{[this](std::stop_token stop) { Serve(stop); }};  ///< Last, so that it stops first.
+};
+
+/// What of a list is drawn into each open rectangle: its indices in `kept`, up to each one's end in
+/// `ends`.
+struct Culled {
+    std::vector<std::uint32_t> kept;
+    std::vector<std::size_t> ends;
+    std::vector<ClipExtent> extents;  ///< Only lends its memory.
+};
+
 }  // namespace
 
 class Renderer::Passes {
@@ -79,6 +140,13 @@ public:
         for (StillDraw& draw : still) draw.solids.stats = draw.shadows.stats = {};
         const Letterbox box(window.x, window.y);
         open = OpenArea(box.size, interface.covers);
+        // Until the still solids are drawn, the moving ones are added to the scene's lists and culled into
+        // the open area beside it.
+        moving.Run([this, size = box.size] {
+            scene.AddPainted();
+            CullIntoOpen(scene.opaque, size, movingSolids);
+            CullIntoOpen(scene.shadows, size, movingShadows);
+        });
         // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
         // its pixels saves while the panel would show the same as before. A window of a new size may be
         // given new pixels when the first frame at that size is shown, so the first two are drawn whole.
@@ -111,7 +179,8 @@ public:
 private:
     void Collect() {
         const float aspect = engine::kScreenSize.x / engine::kScreenSize.y;
-        engine::Guarded(nullptr, [&] { scene.Collect(engine::Camera::Main().Get(), aspect); });
+        // The scene's moving solids and shadows are painted meanwhile, until `DrawScene` needs them.
+        engine::Guarded(nullptr, [&] { scene.BeginCollect(engine::Camera::Main().Get(), aspect); });
         engine::Guarded(nullptr, [&] { engine::Canvas::Draw(interface); });
     }
 
@@ -153,7 +222,9 @@ private:
         glUniform1f(solidLight[2], scene.light.darkness);
         PrepareStill(size);
         DrawStill(corner, false);
-        DrawPlain(scene.opaque, corner, size);
+        engine::Guarded(nullptr, [&] { moving.Wait(); });
+        engine::Guarded(nullptr, [&] { scene.EndCollect(); });
+        DrawPlain(scene.opaque, corner, movingSolids);
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
@@ -164,29 +235,39 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         plain.Use();
         DrawStill(corner, true);
-        DrawPlain(scene.shadows, corner, size);
+        DrawPlain(scene.shadows, corner, movingShadows);
         glDisable(GL_STENCIL_TEST);
 
         // Lamplight multiplies the ground's own colour; added to it, it would look like mist.
         glBlendFunc(GL_DST_COLOR, GL_ONE);
-        DrawPlain(scene.pools, corner, size);
+        CullIntoOpen(scene.pools, size, pools);
+        DrawPlain(scene.pools, corner, pools);
         blended.Draw(scene.blended, open, corner, size);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
     }
 
-    /// Each open rectangle is a draw call of the triangles that may touch it. A solid's program is in use
-    /// already.
+    /// The triangles of `list` that may touch each open rectangle, in a picture of `size` pixels. Reads
+    /// nothing else of the renderer but the open area.
     template <class List>
-    void DrawPlain(const List& list, glm::ivec2 corner, glm::ivec2 size) {
+    void CullIntoOpen(const List& list, glm::ivec2 size, Culled& culled) const {
+        culled.ends.clear();
         if (list.indices.empty()) return;
-        std::vector<std::size_t> ends;
-        engine::ClearForNextFrame(culled);
-        engine::ClearForNextFrame(extents);
+        engine::ClearForNextFrame(culled.kept);
+        engine::ClearForNextFrame(culled.extents);
         using Vertex = typename decltype(list.vertices)::value_type;
-        KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled, ends, extents);
+        KeepTouching<Vertex>(list.vertices, list.indices, size, open, culled.kept, culled.ends,
+                             culled.extents);
+    }
+
+    /// Each open rectangle is a draw call of the triangles of `list` that `culled` gives it. A solid's
+    /// program is in use already.
+    template <class List>
+    void DrawPlain(const List& list, glm::ivec2 corner, const Culled& culled) {
+        if (list.indices.empty()) return;
         if constexpr (std::is_same_v<List, engine::TriangleList>) plain.Use();
-        stream.Upload(list, culled);
+        stream.Upload(list, culled.kept);
+        const std::vector<std::size_t>& ends = culled.ends;
         for (std::size_t i = 0, from = 0; i < open.size(); from = ends[i++]) {
             if (ends[i] == from) continue;
             ScissorTo(corner, open[i]);
@@ -288,8 +369,10 @@ private:
     engine::DrawList scene;
     engine::UiBatch interface;
     std::vector<PixelRect> open;
-    std::vector<std::uint32_t> culled;
-    std::vector<ClipExtent> extents;
+    Culled movingSolids;
+    Culled movingShadows;
+    Culled pools;
+    Errand moving;  ///< Last, so that it stops before what it works on goes.
 };
 
 Renderer::Renderer(Multisampling multisampling)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
@@ -49,6 +50,24 @@ std::vector<std::string> Triangles(const DrawList& list, bool shadows) {
     return triangles;
 }
 
+/// The bytes of what each group of `still` adds, in order.
+std::string StillBytes(const DrawList& list) {
+    std::string bytes;
+    const auto add = [&](const auto& values) {
+        bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof values[0]);
+    };
+    for (std::size_t group = 0; group < list.still.size(); ++group) {
+        SolidList solids;
+        TriangleList shadows;
+        list.AddStill(group, solids, shadows);
+        add(solids.vertices);
+        add(solids.indices);
+        add(shadows.vertices);
+        add(shadows.indices);
+    }
+    return bytes;
+}
+
 void ExpectSame(const DrawList& kept, const DrawList& fresh) {
     for (const bool shadows : {false, true}) EXPECT_EQ(Triangles(kept, shadows), Triangles(fresh, shadows));
     EXPECT_EQ(kept.shadowColor, fresh.shadowColor);
@@ -75,7 +94,14 @@ protected:
     /// Collects into the list that keeps its memos and into a new one, which must agree.
     std::size_t Collect() {
         Step();
-        kept.Collect(Camera::Main().Get(), 0.6f);
+        // In its parts, as a window draws the still groups while the rest is painted and added on another
+        // thread.
+        kept.BeginCollect(Camera::Main().Get(), 0.6f);
+        std::thread adding([&] { kept.AddPainted(); });
+        const std::string still = StillBytes(kept);
+        adding.join();
+        kept.EndCollect();
+        EXPECT_EQ(StillBytes(kept), still);
         DrawList fresh;
         fresh.Collect(Camera::Main().Get(), 0.6f);
         EXPECT_FALSE(fresh.opaque.indices.empty());
