@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Fault.h"
@@ -12,19 +13,34 @@ template <class... Args>
 class Signal {
 public:
     void Add(Callback<Args...> listener) {
-        std::erase_if(listeners, [](const auto& held) { return !held; });
-        listeners.push_back(std::move(listener));
+        List& list = Own();
+        std::erase_if(list, [](const auto& held) { return !held; });
+        list.push_back(std::move(listener));
     }
 
-    void Clear() { listeners.clear(); }
+    void Clear() { listeners.reset(); }
 
     void Raise(Args... args) const {
-        const auto snapshot = listeners;
-        for (const auto& listener : snapshot) CallGuarded(listener, args...);
+        // The raise holds the list as it began; a change meanwhile goes to a copy of it.
+        const std::shared_ptr<List> held = listeners;
+        if (!held) return;
+        for (const auto& listener : *held) CallGuarded(listener, args...);
     }
 
 private:
-    std::vector<Callback<Args...>> listeners;
+    using List = std::vector<Callback<Args...>>;
+
+    /// The list, made this signal's own: one that a raise or a copy of the signal also holds is copied.
+    List& Own() {
+        if (!listeners) {
+            listeners = std::make_shared<List>();
+        } else if (listeners.use_count() > 1) {
+            listeners = std::make_shared<List>(*listeners);
+        }
+        return *listeners;
+    }
+
+    std::shared_ptr<List> listeners;
 };
 
 }  // namespace engine
