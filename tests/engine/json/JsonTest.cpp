@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <boost/describe.hpp>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/json/JsonFields.h"
+#include "support/ShakenValues.h"
 
 namespace engine {
 namespace {
@@ -120,6 +122,71 @@ TEST(Json, ARecordWrittenAgainOverItsLastTextIsWrittenAsAnew) {
     rewriter.Write(written, Other());
     rewriter.Take(samples[5]);
     EXPECT_EQ(rewriter.Write(written, samples[5]), ToJsonText(samples[5]));
+}
+
+BOOST_DEFINE_ENUM_CLASS(Shade, Red, Green, Blue)
+
+struct Part {
+    std::string name;
+    float wear = 0;
+    std::optional<int> count;
+};
+BOOST_DESCRIBE_STRUCT(Part, (), (name, wear, count))
+
+/// A field of each kind that a save holds, and lists and maps of them.
+struct Garage {
+    bool open = false;
+    std::int8_t tiny = 0;
+    std::uint64_t large = 0;
+    double exact = 0;
+    float rough = 0;
+    Shade shade = Shade::Red;
+    std::string sign;
+    DateTime since;
+    std::optional<std::string> note;
+    std::shared_ptr<Part> spare;
+    Part kept;
+    std::vector<int> counts;
+    std::vector<bool> flags;
+    std::vector<float> readings;
+    std::vector<std::string> names;
+    std::vector<Part> parts;
+    std::vector<std::shared_ptr<Part>> shared;
+    std::vector<std::vector<int>> rows;
+    std::vector<std::optional<DateTime>> visits;
+    std::array<Part, 2> pair;
+    std::map<std::string, int> byName;
+    std::map<int, Part> byNumber;
+    OrderedMap<Shade, std::vector<std::string>> byShade;
+    OrderedMap<std::string, std::shared_ptr<Part>> sharedByName;
+    std::map<std::string, std::map<std::string, double>> nested;
+};
+BOOST_DESCRIBE_STRUCT(Garage, (),
+                      (open, tiny, large, exact, rough, shade, sign, since, note, spare, kept, counts, flags,
+                       readings, names, parts, shared, rows, visits, pair, byName, byNumber, byShade,
+                       sharedByName, nested))
+
+TEST(Json, RecordsChangedAtRandomAreWrittenAgainAsTheyWouldBeWrittenAnew) {
+    // Two records share the rewriter, as the sections of a save do, and now and then one's last
+    // writing is forgotten.
+    std::mt19937_64 chance(20261230);
+    JsonRewriter rewriter;
+    std::array<Garage, 2> garages;
+    std::array<JsonWritten, 2> written;
+    int rewritten = 0;
+    for (int step = 0; step < 20'000; ++step) {
+        const std::size_t which = Pick(chance, 2);
+        Garage& garage = garages[which];
+        for (std::size_t shakes = Pick(chance, 3); shakes > 0; --shakes) Shake(garage, chance);
+        if (Pick(chance, 200) == 0) written[which] = {};
+        const std::string image(rewriter.Take(garage));
+        ASSERT_EQ(image, ImageOf(garage)) << "step " << step;
+        if (image == written[which].image) continue;
+        ASSERT_EQ(rewriter.Write(written[which], garage), ToJsonText(garage)) << "step " << step;
+        ASSERT_EQ(written[which].image, image);
+        ++rewritten;
+    }
+    EXPECT_GT(rewritten, 10'000);
 }
 
 TEST(Json, MergePatchesObjectsAndReplacesLists) {

@@ -1,6 +1,9 @@
+#include <deque>
+
 #include "engine/Probe.h"
 #include "engine/task/FrameShare.h"
 #include "engine/task/TaskScheduler.h"
+#include "support/ShakenValues.h"
 
 namespace engine {
 namespace {
@@ -162,6 +165,97 @@ TEST_F(TaskTest, AShortWaitBegunAfterLongerOnesEndsInItsOwnFrame) {
     EXPECT_THAT(Noted(), IsEmpty());
     Step();
     EXPECT_THAT(Noted(), ElementsAre("game 1"));
+}
+
+/// Tasks that wait again and again, each time for a wait of any kind and length, while frames of any
+/// length pass at any time scale, and that start and stop one another. Each wait is checked against
+/// the rule of when it is over: a wait for either clock on the first frame after its own at which that
+/// clock has reached its time, within the rounding; one for the end of a frame at the end of its own
+/// frame's task phase, or of the next frame when it began after that.
+class WaitsAtRandomTest : public TaskTest {
+protected:
+    struct Waiting {
+        detail::WaitKind kind = detail::WaitKind::NextFrame;
+        double due = 0;
+        std::int64_t frame = 0;
+        std::uint64_t order = 0;
+        bool inTaskPhase = false;
+        bool waits = false;
+        bool stopped = false;  ///< It may stop itself, and then waits once more.
+    };
+
+    static bool IsOver(const Waiting& wait) {
+        const double now = wait.kind == detail::WaitKind::RealTime ? Time::RealElapsed() : Time::Elapsed();
+        return Time::Frame() > wait.frame && now + 1e-5 >= wait.due;
+    }
+    static bool IsOverAtEnd(const Waiting& wait) {
+        return Time::Frame() >= wait.frame + (wait.inTaskPhase ? 0 : 1);
+    }
+
+    Task Walk(std::size_t id) {
+        for (;;) {
+            static constexpr Seconds kLengths[] = {0, kFrameTime, 0.05f, 0.5f, 1, 3, -1, 1e-6f};
+            const auto kind = static_cast<detail::WaitKind>(Pick(chance, 4));
+            const Seconds seconds = kLengths[Pick(chance, std::size(kLengths))];
+            const double from = kind == detail::WaitKind::RealTime ? Time::RealElapsed() : Time::Elapsed();
+            walkers[id] = {kind, from + seconds, Time::Frame(), ++orders, inTaskPhase, !walkers[id].stopped};
+            co_await detail::Waiter{kind, seconds};
+
+            Waiting& wait = walkers[id];
+            wait.waits = false;
+            const bool atEnd = wait.kind == detail::WaitKind::EndOfFrame;
+            EXPECT_TRUE(atEnd ? IsOverAtEnd(wait) : IsOver(wait)) << "walker " << id;
+            (atEnd ? resumedAtEnd : resumed).push_back(wait.order);
+            inTaskPhase = !atEnd;
+            if (Pick(chance, 6) == 0) StartWalker();
+            if (Pick(chance, 30) == 0) StopWalker(Pick(chance, walkers.size()));
+        }
+    }
+
+    void StartWalker() {
+        if (walkers.size() - stops >= 40) return;
+        walkers.emplace_back();
+        handles.push_back(owner.StartTask(Walk(walkers.size() - 1)));
+    }
+    void StopWalker(std::size_t id) {
+        handles[id].Stop();
+        walkers[id].waits = false;
+        if (!std::exchange(walkers[id].stopped, true)) ++stops;
+    }
+
+    std::mt19937_64 chance{20261230};
+    std::deque<Waiting> walkers;
+    std::vector<TaskHandle> handles;
+    std::size_t stops = 0;
+    std::uint64_t orders = 0;
+    bool inTaskPhase = false;  ///< Of the walker that runs now.
+    std::vector<std::uint64_t> resumed;
+    std::vector<std::uint64_t> resumedAtEnd;
+};
+
+TEST_F(WaitsAtRandomTest, EachWaitEndsOnItsFrameAndInTheOrderOfWaiting) {
+    static constexpr Seconds kFrames[] = {kFrameTime, kFrameTime, kFrameTime, 0, 0.2f, 2, -0.5f, 1e-6f};
+    static constexpr float kScales[] = {1, 1, 0.5f, 0, 2, -1};
+    for (int i = 0; i < 20; ++i) StartWalker();
+    for (int frame = 0; frame < 10000; ++frame) {
+        if (Pick(chance, 20) == 0) Time::SetScale(kScales[Pick(chance, std::size(kScales))]);
+        if (Pick(chance, 30) == 0) StartWalker();
+        if (Pick(chance, 30) == 0) StopWalker(Pick(chance, walkers.size()));
+        world->Step(kFrames[Pick(chance, std::size(kFrames))]);
+        inTaskPhase = false;
+        EXPECT_TRUE(std::ranges::is_sorted(resumed)) << "frame " << frame;
+        EXPECT_TRUE(std::ranges::is_sorted(resumedAtEnd)) << "frame " << frame;
+        resumed.clear();
+        resumedAtEnd.clear();
+        for (std::size_t id = 0; id < walkers.size(); ++id) {
+            const Waiting& wait = walkers[id];
+            if (!wait.waits) continue;
+            const bool atEnd = wait.kind == detail::WaitKind::EndOfFrame;
+            ASSERT_FALSE(atEnd ? IsOverAtEnd(wait) : IsOver(wait))
+                << "walker " << id << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(orders, 15000u);
 }
 
 TEST_F(TaskTest, TheClockIsTheRunningWorldsAlsoInAWorldMadeWhereTheLastOneWas) {
