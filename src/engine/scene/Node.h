@@ -284,6 +284,9 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable bool poseIsStale = true;  ///< A stale node has only stale descendants.
     mutable std::uint64_t poseGeneration = 0;
+    /// The generation of the holder's world matrix under which the world matrix's axes were worked out
+    /// from the turn and the scale as they still are; 0 when they changed since.
+    mutable std::uint64_t axesUnder = 0;
     static inline std::uint64_t poseGenerations = 0;
     mutable Vec2 anchorFraction{0};  ///< Of the parent's size, while `anchorsKept` is current.
     mutable bool atParentPivot = true;

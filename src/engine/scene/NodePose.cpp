@@ -35,11 +35,13 @@ void Node::SetLocalPosition(Vec3 value) {
 
 void Node::SetLocalRotation(Quat value) {
     rotation = value;
+    axesUnder = 0;
     InvalidatePose();
 }
 
 void Node::SetLocalScale(Vec3 value) {
     scale = value;
+    axesUnder = 0;
     InvalidatePose();
 }
 
@@ -69,6 +71,7 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         const Mat4& above = parent->WorldMatrix();
         const Vec3 place = LocalPosition();
         worldMatrix = above;
+        axesUnder = 0;
         worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
         poseIsStale = false;
         poseGeneration = ++poseGenerations;
@@ -78,16 +81,21 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         // The product of the holder's pose and the local one. Every pose keeps (0, 0, 0, 1) as its last row,
         // and so does their product: the terms that a full product would multiply by 0 or by 1 are left
         // out, and the others are summed in the same order, which gives the same matrix for half the work.
-        glm::mat3 axes = glm::mat3_cast(rotation);
-        // A scale of 1 changes no bit.
-        if (scale != kNoScale) {
-            for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
-        }
         const Vec3 place = LocalPosition();
         const Mat4& above = parent->WorldMatrix();
-        for (int axis = 0; axis < 3; ++axis) {
-            const Vec3& part = axes[axis];
-            worldMatrix[axis] = above[0] * part.x + above[1] * part.y + above[2] * part.z;
+        // The axes are as they were while the node's turn and scale and the holder's pose are: a car that
+        // drives straight on only moves.
+        if (axesUnder != parent->poseGeneration) {
+            glm::mat3 axes = glm::mat3_cast(rotation);
+            // A scale of 1 changes no bit.
+            if (scale != kNoScale) {
+                for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                const Vec3& part = axes[axis];
+                worldMatrix[axis] = above[0] * part.x + above[1] * part.y + above[2] * part.z;
+            }
+            axesUnder = parent->poseGeneration;
         }
         worldMatrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3];
         poseIsStale = false;
@@ -100,6 +108,7 @@ const Mat4& Node::WorkOutWorldMatrix() const {
     }
     local[3] = Vec4(LocalPosition(), 1);
     worldMatrix = local;
+    axesUnder = 0;
     poseIsStale = false;
     poseGeneration = ++poseGenerations;
     return worldMatrix;
@@ -164,7 +173,10 @@ void Node::SetWorldPose(Vec3 value, const Quat& turn, HolderPose& kept) {
     // One pass down the node's subtree for both changes.
     const Vec3 anchored = local - Vec3(AnchorPoint(), 0);
     if (std::exchange(position, anchored) != anchored) Rearranged();
-    rotation = kept.localTurn;
+    if (std::memcmp(&rotation, &kept.localTurn, sizeof(Quat)) != 0) {
+        rotation = kept.localTurn;
+        axesUnder = 0;
+    }
     InvalidatePose();
 }
 

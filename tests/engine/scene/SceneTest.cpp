@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -231,6 +232,39 @@ TEST_F(SceneTest, AnAnchoredPointFollowsItsParentsPivotItsOwnAnchorsAndANewParen
     EXPECT_EQ(corner.LocalPosition(), Vec3(100, 50, 0));
     corner.SetParent(other);
     EXPECT_EQ(corner.LocalPosition(), Vec3(0));
+}
+
+TEST_F(SceneTest, ATurnedNodesWorldMatrixFollowsItsTurnItsScaleItsHolderAndANewHolder) {
+    Node& holder = Node::Create("holder");
+    Node& other = Node::Create("other");
+    Node& car = Node::Create("car", holder);
+    holder.SetLocalPosition({1, 2, 3});
+    other.SetLocalEuler({0, 30, 0});
+    car.SetLocalEuler({0, 90, 0});
+    const auto expect = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Mat4 local = glm::translate(Mat4(1), car.LocalPosition()) *
+                           glm::mat4_cast(car.LocalRotation()) * glm::scale(Mat4(1), car.LocalScale());
+        const Mat4 whole = car.Parent()->WorldMatrix() * local;
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(car.WorldMatrix()[column][row], whole[column][row], 1e-5f);
+        }
+    };
+    expect("turned");
+    car.SetLocalPosition({5, 0, 0});
+    expect("moved only");
+    car.SetLocalEuler({0, 45, 0});
+    expect("turned again");
+    car.SetLocalScale(2);
+    expect("scaled");
+    holder.SetLocalEuler({0, 0, 20});
+    expect("under a turned holder");
+    HolderPose kept;
+    car.SetWorldPose({4, 4, 4}, FromEuler({10, 0, 0}), kept);
+    expect("placed and turned in the world");
+    car.SetParent(other);
+    expect("under another holder");
 }
 
 struct Pointer : Component {
