@@ -373,9 +373,15 @@ struct JsonWritten {
     std::string image;
     std::string text;
     Cuts cuts;
+    /// The type of the record written, which the names in `text` are those of.
+    const void* record = nullptr;
 };
 
 namespace detail {
+
+/// Stands for a record type by its address.
+template <class T>
+inline constexpr char kRecordType = 0;
 
 /// A list or map field whose items `JsonRewriter` cuts apart. Lists of numbers are imaged whole.
 template <class T>
@@ -409,11 +415,13 @@ public:
     }
 
     /// The text of the record last taken, written over `written`, which then holds this writing. A
-    /// `written` that holds nothing, or another record's fields, has every field written anew.
+    /// `written` that holds nothing, or a record of another type, has every field written anew.
     template <detail::JsonRecord T>
     const std::string& Write(JsonWritten& written, const T& record) {
         const JsonWritten::Cuts& before = written.cuts;
-        const bool comparable = before.fields.size() == cuts.fields.size();
+        // The field names are copied with the texts: another type's, even of as many fields, are not these.
+        const void* const type = &detail::kRecordType<T>;
+        const bool comparable = written.record == type && before.fields.size() == cuts.fields.size();
         const std::string_view beforeImage = written.image;
         const std::string_view beforeText = written.text;
         const auto same = [&](const JsonWritten::Cut& now, const JsonWritten::Cut& then) {
@@ -499,6 +507,7 @@ public:
         written.image.assign(image.Bytes());
         std::swap(written.text, text);
         std::swap(written.cuts, cuts);
+        written.record = type;
         return written.text;
     }
 

@@ -27,6 +27,18 @@ struct Other {
 };
 BOOST_DESCRIBE_STRUCT(Other, (), (small))
 
+/// As many fields as each other, of other names.
+struct Span {
+    int from = 1;
+    int to = 2;
+};
+BOOST_DESCRIBE_STRUCT(Span, (), (from, to))
+struct Reach {
+    int low = 1;
+    int high = 2;
+};
+BOOST_DESCRIBE_STRUCT(Reach, (), (low, high))
+
 Sample Read(std::string_view text) {
     Sample sample;
     ReadJson(Json::Parse(text), sample);
@@ -122,6 +134,11 @@ TEST(Json, ARecordWrittenAgainOverItsLastTextIsWrittenAsAnew) {
     rewriter.Write(written, Other());
     rewriter.Take(samples[5]);
     EXPECT_EQ(rewriter.Write(written, samples[5]), ToJsonText(samples[5]));
+    // So it is over one of as many fields with the same images, whose names are not these.
+    rewriter.Take(Span());
+    rewriter.Write(written, Span());
+    rewriter.Take(Reach());
+    EXPECT_EQ(rewriter.Write(written, Reach()), ToJsonText(Reach()));
 }
 
 BOOST_DEFINE_ENUM_CLASS(Shade, Red, Green, Blue)

@@ -95,8 +95,8 @@ private:
     JsonImage image;        ///< Of the section being saved.
     JsonRewriter rewriter;  ///< Of the record being saved.
     /// The image of each section as it was when its text was last written, and a record's text then,
-    /// each cut at its fields' ends. The store holds that text until the next write, since no other
-    /// code writes sections during play.
+    /// each cut at its fields and their items (`JsonWritten`). The store holds that text until the next
+    /// write, since no other code writes sections during play.
     std::map<std::string, JsonWritten, std::less<>> written;
     /// The stamp of each stamped record at its last save, while `written` holds its image.
     std::map<std::string, std::uint64_t, std::less<>> stamps;
