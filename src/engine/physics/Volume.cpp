@@ -62,15 +62,7 @@ bool Touch(const Volume& a, const Volume& b) {
         if (!(distance > reach)) return false;
         return distance > reach + smaller.ReachAlong(normal);
     };
-    for (int i = 0; i < 3; ++i) {
-        const int next = (i + 1) % 3;
-        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
-            return false;
-        for (int j = 0; j < 3; ++j) {
-            if (separates(a.halfAxes[i], b.halfAxes[j])) return false;
-        }
-    }
-    return true;
+    return !AnyAxisSeparates(a, b, separates);
 }
 
 const PairFinder::Pairs& PairFinder::Find(std::span<const Volume> volumes,

@@ -32,6 +32,21 @@ struct Volume {
 /// Whether no axis separates them: neither's face normals, nor the crossings of their edges.
 bool Touch(const Volume& a, const Volume& b);
 
+/// Whether `separates(edge, otherEdge)` holds for any of the fifteen axes that may part `a` and `b`, each
+/// the crossing of two of their edges: each box's face normals first, then an edge of each, axis by axis.
+template <class Separates>
+bool AnyAxisSeparates(const Volume& a, const Volume& b, const Separates& separates) {
+    for (int i = 0; i < 3; ++i) {
+        const int next = (i + 1) % 3;
+        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
+            return true;
+        for (int j = 0; j < 3; ++j) {
+            if (separates(a.halfAxes[i], b.halfAxes[j])) return true;
+        }
+    }
+    return false;
+}
+
 /// Finds the pairs (i, j), i < j, of volumes that touch and whose groups differ, ordered by i and then j.
 /// It sorts the volumes along x and sweeps them, so that each is compared only with those whose extent
 /// along x begins within its own, meets them along z before testing them in full, and keeps its order of

@@ -39,15 +39,7 @@ bool TouchAlongEveryAxis(const Volume& a, const Volume& b) {
         if (glm::dot(normal, normal) < 1e-9f) return false;
         return std::abs(glm::dot(offset, normal)) > a.ReachAlong(normal) + b.ReachAlong(normal);
     };
-    for (int i = 0; i < 3; ++i) {
-        const int next = (i + 1) % 3;
-        if (separates(a.halfAxes[i], a.halfAxes[next]) || separates(b.halfAxes[i], b.halfAxes[next]))
-            return false;
-        for (int j = 0; j < 3; ++j) {
-            if (separates(a.halfAxes[i], b.halfAxes[j])) return false;
-        }
-    }
-    return true;
+    return !AnyAxisSeparates(a, b, separates);
 }
 
 TEST(VolumeTest, BoxesTouchAsEveryAxisWithBothReachesSays) {
