@@ -266,6 +266,16 @@ for round in 1 2 3 4 5 6; do
     wait "$game" 2>/dev/null || true
     game=
 done
+# The random kills may all come before a save ends, on a busy machine. Leaving the game saves it in
+# full before it rests, so a kill once it rests keeps that save, however long the save took.
+entered=$(entries)
+launch_until_window "a window after the random kills" "$kills" "$work/kills.log"
+await "loading after the random kills" entered_since "$entered"
+xdo windowunmap --sync "$window"
+await "the game rests once it is left" is_resting
+kill -KILL "$game"
+wait "$game" 2>/dev/null || true
+game=
 ! ls "$kills" | grep -q damaged || fail "a kill damaged the save"
 [[ $(saved_at) != "$before" ]] || fail "the game saved nothing before it was killed"
 printf 'launch\nwait 1\nabsent TipsUI/Content/DescText\nstored DIAMOND 41\nquit\n' |
