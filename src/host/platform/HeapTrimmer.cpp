@@ -1,7 +1,5 @@
 #include "host/platform/HeapTrimmer.h"
 
-#include "host/platform/CleanPages.h"
-
 #include <algorithm>
 #include <fstream>
 
@@ -14,16 +12,13 @@ namespace host {
 namespace {
 
 #if defined(__GLIBC__)
-/// The program's resident bytes of its own, beyond those that the heap has in use, blocks of their own
-/// included. Pages of files, which the program's code and constant data are, are not the heap's to give.
+/// The program's resident bytes beyond those that the heap has in use, blocks of their own included.
 std::size_t Idle() {
     std::size_t pages = 0;
     std::size_t resident = 0;
-    std::size_t ofFiles = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident >> ofFiles;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
     const struct mallinfo2 heap = mallinfo2();
-    const std::size_t bytes =
-        (resident - std::min(resident, ofFiles)) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return bytes - std::min(bytes, heap.uordblks + heap.hblkhd);
 }
 #endif
@@ -47,7 +42,6 @@ void HeapTrimmer::Frame() {
 #if defined(__GLIBC__)
     if (!IsDue(Idle())) return;
     malloc_trim(0);
-    LetGoOfCleanFilePages();
     Trimmed(Idle());
 #endif
 }

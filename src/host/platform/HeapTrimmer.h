@@ -7,9 +7,7 @@ namespace host {
 /// Gives the pages that the heap holds free back to the system once enough of them have gathered. Loading,
 /// and a window's first showing, free far more than the game keeps afterwards, and the allocator keeps
 /// whatever lies below the top of its heap resident until it is told otherwise; pages given back and taken
-/// into use again are resident once more when they are freed again. A trim also lets go of the pages of code
-/// and read-only data that the program's files gave it (`LetGoOfCleanFilePages`), since the same moments
-/// end the work that needed most of them.
+/// into use again are resident once more when they are freed again.
 class HeapTrimmer {
 public:
     /// Blocks of this size or more get pages of their own, which go back to the system as soon as they are
