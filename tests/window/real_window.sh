@@ -253,6 +253,24 @@ entries() {
     echo "${count:-0}"
 }
 entered_since() { (($(entries) > $1)); }
+# Leaving the game saves it in full before it rests, so a kill once it rests keeps that save, however
+# long a busy machine makes it take. Until the game has settled what it owes for the time away, which its
+# start does a few frames after loading, it commits nothing; coming back settles it at once. So the game
+# is left, comes back and is left again, well within the two minutes after which it would first ask the
+# player to collect for the time away.
+entered=$(entries)
+launch_until_window "no window to leave" "$kills" "$work/kills.log"
+await "loading before the game is left" entered_since "$entered"
+xdo windowunmap --sync "$window"
+await "the game rests once it is left" is_resting
+xdo windowmap --sync "$window"
+await "the game goes on once it is back" is_playing
+xdo windowunmap --sync "$window"
+await "the game rests once it is left again" is_resting
+kill -KILL "$game"
+wait "$game" 2>/dev/null || true
+game=
+[[ $(saved_at) != "$before" ]] || fail "the game saved nothing when it was left"
 for round in 1 2 3 4 5 6; do
     entered=$(entries)
     launch_until_window "a window after $((round - 1)) kills" "$kills" "$work/kills.log"
@@ -266,18 +284,7 @@ for round in 1 2 3 4 5 6; do
     wait "$game" 2>/dev/null || true
     game=
 done
-# The random kills may all come before a save ends, on a busy machine. Leaving the game saves it in
-# full before it rests, so a kill once it rests keeps that save, however long the save took.
-entered=$(entries)
-launch_until_window "a window after the random kills" "$kills" "$work/kills.log"
-await "loading after the random kills" entered_since "$entered"
-xdo windowunmap --sync "$window"
-await "the game rests once it is left" is_resting
-kill -KILL "$game"
-wait "$game" 2>/dev/null || true
-game=
 ! ls "$kills" | grep -q damaged || fail "a kill damaged the save"
-[[ $(saved_at) != "$before" ]] || fail "the game saved nothing before it was killed"
 printf 'launch\nwait 1\nabsent TipsUI/Content/DescText\nstored DIAMOND 41\nquit\n' |
     "$build/forecourt-drive" --data "$kills" - 2>>"$work/drive.log" || fail "the save is not as it was before the kills"
 ! grep -i fault "$work/kills.log" || fail "a fault was reported"
