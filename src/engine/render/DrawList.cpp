@@ -115,13 +115,12 @@ public:
     /// Lets the helpers run `work` on the jobs from `count` - 1 down, until they meet those that the
     /// calling thread has taken. A job runs on one thread, which `work` is given the hand of.
     void Start(std::size_t count, const std::function<void(std::size_t job, Hand& hand)>& work) {
-        // Their room stays: how much each thread paints moves from frame to frame, and room given back
-        // would be taken and faulted in again.
+        // Their room stays while it is not much more than they held lately: how much each thread paints
+        // moves from frame to frame, and room given back would be taken and faulted in again, but the
+        // first frames of a scene, which paint everything, would leave each of them far more for good.
         for (Hand& hand : hands) {
-            hand.opaque.vertices.clear();
-            hand.opaque.indices.clear();
-            hand.shadows.vertices.clear();
-            hand.shadows.indices.clear();
+            hand.opaque.Clear();
+            hand.shadows.Clear();
         }
         if (states.size() < count) states = std::vector<std::atomic<std::uint8_t>>(count);
         for (std::size_t job = 0; job < count; ++job) states[job].store(kFree, std::memory_order_relaxed);
