@@ -222,6 +222,10 @@ private:
         glUniform1f(solidLight[2], scene.light.darkness);
         PrepareStill(size);
         DrawStill(corner, false);
+        // A software rasteriser's threads start on what was drawn only when it is flushed, and otherwise
+        // wait until the frame is shown: handed the still solids now, they fill most of the band's pixels
+        // while this thread goes on with what moves.
+        glFlush();
         engine::Guarded(nullptr, [&] { moving.Wait(); });
         engine::Guarded(nullptr, [&] { scene.EndCollect(); });
         DrawPlain(scene.opaque, corner, movingSolids);
