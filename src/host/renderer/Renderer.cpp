@@ -152,15 +152,37 @@ public:
         // given new pixels when the first frame at that size is shown, so the first two are drawn whole.
         framesAtSize = window == lastWindow ? framesAtSize + 1 : 0;
         lastWindow = window;
-        const bool same =
-            kept && !multisamples && !interface.covers.empty() &&
-            memo.Same(box.size, CoveredPixels(box.size, interface.covers), interface, scene.overlay) &&
-            framesAtSize >= 2;
-        if (!kept || multisamples || interface.covers.empty()) memo.Forget();
+        // Whether the covers paint as in the last frame is worked out meanwhile, as it only tells how much
+        // of the interface is drawn. The scene's clear need not wait for it: the covers paint their pixels
+        // whatever lies below, so clearing only the open area leaves each pixel as before.
+        const bool noting = kept && !multisamples && !interface.covers.empty();
+        const bool mayKeep = noting && framesAtSize >= 2;
+        coversAsBefore = false;
+        if (noting) {
+            covering.Run([this, size = box.size] {
+                coversAsBefore =
+                    memo.Same(size, CoveredPixels(size, interface.covers), interface, scene.overlay);
+            });
+        } else {
+            memo.Forget();
+        }
         if (multisamples) {
             DrawSceneSmoothly(box);
         } else {
-            DrawScene(box.corner, box.size, same);
+            DrawScene(box.corner, box.size, mayKeep);
+        }
+        bool same = false;
+        if (noting) {
+            engine::Guarded(nullptr, [&] {
+                try {
+                    covering.Wait();
+                } catch (...) {
+                    // Noted halfway, it tells nothing of the next frame.
+                    memo.Forget();
+                    throw;
+                }
+            });
+            same = mayKeep && coversAsBefore;
         }
         glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
@@ -376,7 +398,10 @@ private:
     Culled movingSolids;
     Culled movingShadows;
     Culled pools;
-    Errand moving;  ///< Last, so that it stops before what it works on goes.
+    // Last, so that they stop before what they work on goes.
+    Errand moving;
+    bool coversAsBefore = false;  ///< Of the memo, which `covering` works out.
+    Errand covering;
 };
 
 Renderer::Renderer(Multisampling multisampling)
