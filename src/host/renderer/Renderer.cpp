@@ -135,11 +135,43 @@ public:
     bool UsesKeptPixels() const { return !multisamples; }
 
     FrameStats Draw(glm::ivec2 window, bool kept) {
-        Collect();
+        // Both are done unless the last frame failed halfway.
+        for (Errand* errand : {&moving, &gathering}) engine::Guarded(nullptr, [&] { errand->Wait(); });
+        const float aspect = engine::kScreenSize.x / engine::kScreenSize.y;
+        // The scene's moving solids and shadows are painted meanwhile, until `DrawScene` needs them.
+        engine::Guarded(nullptr, [&] { scene.BeginCollect(engine::Camera::Main().Get(), aspect); });
         stream.stats = {};
         for (StillDraw& draw : still) draw.solids.stats = draw.shadows.stats = {};
         const Letterbox box(window.x, window.y);
-        open = OpenArea(box.size, interface.covers);
+        // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
+        // its pixels saves while the panel would show the same as before. A window of a new size may be
+        // given new pixels when the first frame at that size is shown, so the first two are drawn whole.
+        framesAtSize = window == lastWindow ? framesAtSize + 1 : 0;
+        lastWindow = window;
+        // The interface is gathered meanwhile, until the still solids are drawn, and with it the area that
+        // its covers leave open and whether they paint as in the last frame (the cover memo), which tells
+        // how much of the interface is drawn. It reads the world, which nothing else does until then. The
+        // scene's clear and the still solids take the open area of the last frame, which the interface
+        // mostly leaves as it was; where it does not, they are done again. While the pixels may be kept,
+        // the clear takes only the open area: the covers paint their pixels whatever lies below.
+        gathering.Run([this, size = box.size, noting = kept && !multisamples] {
+            engine::Guarded(nullptr, [&] { engine::Canvas::Draw(interface); });
+            gatheredOpen = OpenArea(size, interface.covers);
+            coversAsBefore = false;
+            if (!noting || interface.covers.empty()) {
+                memo.Forget();
+                return;
+            }
+            try {
+                coversAsBefore =
+                    memo.Same(size, CoveredPixels(size, interface.covers), interface, scene.overlay);
+            } catch (...) {
+                // Noted halfway, it tells nothing of the next frame.
+                memo.Forget();
+                throw;
+            }
+        });
+        const bool mayKeep = coversKept && framesAtSize >= 2;
         // Until the still solids are drawn, the moving ones are added to the scene's lists and culled into
         // the open area beside it.
         moving.Run([this, size = box.size] {
@@ -147,43 +179,13 @@ public:
             CullIntoOpen(scene.opaque, size, movingSolids);
             CullIntoOpen(scene.shadows, size, movingShadows);
         });
-        // A software rasteriser pays for every pixel of a panel in each frame, which a window that keeps
-        // its pixels saves while the panel would show the same as before. A window of a new size may be
-        // given new pixels when the first frame at that size is shown, so the first two are drawn whole.
-        framesAtSize = window == lastWindow ? framesAtSize + 1 : 0;
-        lastWindow = window;
-        // Whether the covers paint as in the last frame is worked out meanwhile, as it only tells how much
-        // of the interface is drawn. The scene's clear need not wait for it: the covers paint their pixels
-        // whatever lies below, so clearing only the open area leaves each pixel as before.
-        const bool noting = kept && !multisamples && !interface.covers.empty();
-        const bool mayKeep = noting && framesAtSize >= 2;
-        coversAsBefore = false;
-        if (noting) {
-            covering.Run([this, size = box.size] {
-                coversAsBefore =
-                    memo.Same(size, CoveredPixels(size, interface.covers), interface, scene.overlay);
-            });
-        } else {
-            memo.Forget();
-        }
         if (multisamples) {
             DrawSceneSmoothly(box);
         } else {
             DrawScene(box.corner, box.size, mayKeep);
         }
-        bool same = false;
-        if (noting) {
-            engine::Guarded(nullptr, [&] {
-                try {
-                    covering.Wait();
-                } catch (...) {
-                    // Noted halfway, it tells nothing of the next frame.
-                    memo.Forget();
-                    throw;
-                }
-            });
-            same = mayKeep && coversAsBefore;
-        }
+        coversKept = kept && !multisamples && !interface.covers.empty();
+        const bool same = mayKeep && !refilled && coversKept && coversAsBefore;
         glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
         blended.Draw(scene.overlay);
@@ -199,13 +201,6 @@ public:
     }
 
 private:
-    void Collect() {
-        const float aspect = engine::kScreenSize.x / engine::kScreenSize.y;
-        // The scene's moving solids and shadows are painted meanwhile, until `DrawScene` needs them.
-        engine::Guarded(nullptr, [&] { scene.BeginCollect(engine::Camera::Main().Get(), aspect); });
-        engine::Guarded(nullptr, [&] { engine::Canvas::Draw(interface); });
-    }
-
     void DrawSceneSmoothly(const Letterbox& box) {
         GLint target = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -248,6 +243,21 @@ private:
         // wait until the frame is shown: handed the still solids now, they fill most of the band's pixels
         // while this thread goes on with what moves.
         glFlush();
+        engine::Guarded(nullptr, [&] { gathering.Wait(); });
+        refilled = gatheredOpen != open;
+        if (refilled) {
+            // Drawn whole again, in the open area that the interface leaves now, as it would have been.
+            engine::Guarded(nullptr, [&] { moving.Wait(); });
+            open = gatheredOpen;
+            CullIntoOpen(scene.opaque, size, movingSolids);
+            CullIntoOpen(scene.shadows, size, movingShadows);
+            glDisable(GL_SCISSOR_TEST);
+            Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+            PrepareStill(size);
+            DrawStill(corner, false);
+            glFlush();
+        }
         engine::Guarded(nullptr, [&] { moving.Wait(); });
         engine::Guarded(nullptr, [&] { scene.EndCollect(); });
         DrawPlain(scene.opaque, corner, movingSolids);
@@ -398,10 +408,15 @@ private:
     Culled movingSolids;
     Culled movingShadows;
     Culled pools;
+    // Of the last frame's interface: whether its covers may keep their pixels.
+    bool coversKept = false;
+    // Of this frame's, which `gathering` works out: the open area and the memo's answer.
+    std::vector<PixelRect> gatheredOpen;
+    bool coversAsBefore = false;
+    bool refilled = false;  ///< Whether the still solids were drawn again in the open area as it is now.
     // Last, so that they stop before what they work on goes.
     Errand moving;
-    bool coversAsBefore = false;  ///< Of the memo, which `covering` works out.
-    Errand covering;
+    Errand gathering;
 };
 
 Renderer::Renderer(Multisampling multisampling)
