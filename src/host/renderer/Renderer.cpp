@@ -171,7 +171,7 @@ public:
                 throw;
             }
         });
-        const bool mayKeep = coversKept && framesAtSize >= 2;
+        const bool mayKeep = kept && !multisamples && hadCovers && framesAtSize >= 2;
         // Until the still solids are drawn, the moving ones are added to the scene's lists and culled into
         // the open area beside it.
         moving.Run([this, size = box.size] {
@@ -184,8 +184,8 @@ public:
         } else {
             DrawScene(box.corner, box.size, mayKeep);
         }
-        coversKept = kept && !multisamples && !interface.covers.empty();
-        const bool same = mayKeep && !refilled && coversKept && coversAsBefore;
+        hadCovers = !interface.covers.empty();
+        const bool same = mayKeep && !refilled && hadCovers && coversAsBefore;
         glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
         blended.Draw(scene.overlay);
@@ -408,8 +408,7 @@ private:
     Culled movingSolids;
     Culled movingShadows;
     Culled pools;
-    // Of the last frame's interface: whether its covers may keep their pixels.
-    bool coversKept = false;
+    bool hadCovers = false;  ///< Whether the last frame's interface had any.
     // Of this frame's, which `gathering` works out: the open area and the memo's answer.
     std::vector<PixelRect> gatheredOpen;
     bool coversAsBefore = false;
