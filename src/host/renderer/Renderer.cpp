@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -17,6 +18,7 @@
 #include "host/renderer/BlendedPass.h"
 #include "host/renderer/CoverMemo.h"
 #include "host/renderer/Framebuffer.h"
+#include "host/renderer/HiddenSurfaces.h"
 #include "host/renderer/OpenArea.h"
 
 namespace host {
@@ -118,12 +120,73 @@ private:
     std::jthread thread{[this](std::stop_token stop) { Serve(stop); }};  ///< Last, so that it stops first.
 };
 
+/// A thread kept from frame to frame that does the latest work it is given beside the calling thread,
+/// which never waits for it: work given while other work is under way replaces any not yet started.
+template <class Result>
+class Beside {
+public:
+    void Give(std::function<Result()> work) {
+        {
+            const std::lock_guard lock(mutex);
+            next = std::move(work);
+        }
+        changed.notify_all();
+    }
+
+    /// What the last work to finish gave, once, throwing what it threw.
+    std::optional<Result> Take() {
+        const std::lock_guard lock(mutex);
+        if (const std::exception_ptr thrown = std::exchange(fault, nullptr)) std::rethrow_exception(thrown);
+        return std::exchange(done, std::nullopt);
+    }
+
+private:
+    void Serve(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [&] { return static_cast<bool>(next); })) {
+            const std::function<Result()> work = std::exchange(next, nullptr);
+            lock.unlock();
+            std::optional<Result> result;
+            std::exception_ptr thrown;
+            try {
+                result.emplace(work());
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            lock.lock();
+            done = std::move(result);
+            fault = thrown;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::function<Result()> next;
+    std::optional<Result> done;
+    std::exception_ptr fault;
+    std::jthread thread{[this](std::stop_token stop) { Serve(stop); }};  ///< Last, so that it stops first.
+};
+
 /// What of a list is drawn into each open rectangle: its indices in `kept`, up to each one's end in
 /// `ends`.
 struct Culled {
     std::vector<std::uint32_t> kept;
     std::vector<std::size_t> ends;
     std::vector<ClipExtent> extents;  ///< Only lends its memory.
+};
+
+/// A group of still solids and shadows as they were culled into the open rectangles, and then without
+/// what they hide.
+struct Unhidden {
+    std::uint64_t revision = 0;
+    std::vector<PixelRect> open;
+    glm::ivec2 size{0};
+    engine::SolidList solids;
+    engine::TriangleList shadows;
+    std::vector<std::uint32_t> solidsKept;
+    std::vector<std::size_t> solidEnds;
+    std::vector<std::uint32_t> shadowsKept;
+    std::vector<std::size_t> shadowEnds;
 };
 
 }  // namespace
@@ -314,6 +377,7 @@ private:
     /// The solids and shadows that stay as they were, on the device's side while they and the open area
     /// do, culled into the open rectangles once.
     void PrepareStill(glm::ivec2 size) {
+        if (std::optional<Unhidden> reckoned = unhiding.Take()) LeaveOutHidden(std::move(*reckoned));
         for (std::size_t group = 0; group < still.size(); ++group) {
             const engine::DrawList::Still& memos = scene.still[group];
             StillDraw& draw = still[group];
@@ -321,22 +385,54 @@ private:
             draw.revision = memos.revision;
             draw.open = open;
             draw.size = size;
-            engine::SolidList solids;
-            engine::TriangleList shadows;
-            scene.AddStill(group, solids, shadows);
-            Cull(solids, size, draw.solids, draw.solidEnds);
-            Cull(shadows, size, draw.shadows, draw.shadowEnds);
+            Unhidden culled{draw.revision, open, size};
+            scene.AddStill(group, culled.solids, culled.shadows);
+            Cull(culled.solids, size, draw.solids, culled.solidsKept, draw.solidEnds);
+            Cull(culled.shadows, size, draw.shadows, culled.shadowsKept, draw.shadowEnds);
+            // With one sample to a pixel, what the scenery's solids hide wherever it could draw is left out
+            // beside the frames that follow, which draw it whole until then, to the same pixels: it changes
+            // seldom enough to pay for that.
+            if (multisamples || group + 1 != still.size()) continue;
+            culled.solidEnds = draw.solidEnds;
+            culled.shadowEnds = draw.shadowEnds;
+            unhiding.Give([culled = std::make_shared<Unhidden>(std::move(culled))] {
+                Unhidden& reckoned = *culled;
+                using Solid = engine::SolidList::Vertex;
+                using Shadow = engine::TriangleList::Vertex;
+                NearestSolids nearest(reckoned.size, reckoned.open);
+                nearest.Add<Solid>(reckoned.solids.vertices, reckoned.solidsKept, reckoned.solidEnds);
+                nearest.LeaveOutHidden<Solid>(reckoned.solids.vertices, reckoned.solidsKept,
+                                              reckoned.solidEnds);
+                nearest.LeaveOutHidden<Shadow>(reckoned.shadows.vertices, reckoned.shadowsKept,
+                                               reckoned.shadowEnds);
+                // Only what is left is needed.
+                reckoned.solids = {};
+                reckoned.shadows = {};
+                return std::move(reckoned);
+            });
         }
     }
 
-    void Cull(const auto& list, glm::ivec2 size, VertexStream& stream, std::vector<std::size_t>& ends) {
+    void Cull(const auto& list, glm::ivec2 size, VertexStream& stream, std::vector<std::uint32_t>& kept,
+              std::vector<std::size_t>& ends) {
         using Vertex = typename std::remove_cvref_t<decltype(list.vertices)>::value_type;
         // Seldom, and larger than what moves: its room is not kept.
-        std::vector<std::uint32_t> kept;
         std::vector<ClipExtent> keptExtents;
         ends.clear();
         KeepTouching<Vertex>(list.vertices, list.indices, size, open, kept, ends, keptExtents);
         stream.Upload(list, kept);
+    }
+
+    /// Draws the scenery without what it hides, if it is still the same.
+    void LeaveOutHidden(Unhidden reckoned) {
+        StillDraw& draw = still.back();
+        if (draw.revision != reckoned.revision || draw.open != reckoned.open || draw.size != reckoned.size) {
+            return;
+        }
+        draw.solids.UploadIndices(reckoned.solidsKept);
+        draw.shadows.UploadIndices(reckoned.shadowsKept);
+        draw.solidEnds = std::move(reckoned.solidEnds);
+        draw.shadowEnds = std::move(reckoned.shadowEnds);
     }
 
     /// Draws the still solids or, with `shadows`, their shadows.
@@ -396,6 +492,7 @@ private:
         std::vector<std::size_t> shadowEnds;
     };
     std::array<StillDraw, engine::DrawList::kSettled.size()> still;
+    Beside<Unhidden> unhiding;
     Program solid{kSolidShader, kFragmentShader};
     std::array<GLint, 3> solidLight{solid.Uniform("ambient"), solid.Uniform("sunlight"),
                                     solid.Uniform("darkness")};

@@ -33,6 +33,11 @@ public:
         Use<typename decltype(list.vertices)::value_type>();
     }
 
+    /// Other indices of the vertices uploaded last.
+    void UploadIndices(const std::vector<std::uint32_t>& indices) {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices);
+    }
+
     /// Draws from what was uploaded last, vertices of this kind.
     template <class Vertex>
     void Use() {
