@@ -16,7 +16,7 @@ public:
     /// every frame among the rest, where their pages stay resident, freed, until a trim.
     static constexpr std::size_t kOwnPages = std::size_t{256} << 10;
     /// Resident bytes beyond those in use, above what the last trim left, past which the next look trims.
-    static constexpr std::size_t kGathered = std::size_t{8} << 20;
+    static constexpr std::size_t kGathered = std::size_t{2} << 20;
     /// Frames between looks at the heap, which cost about as much as its free blocks are many.
     static constexpr int kFramesBetweenLooks = 30;
 
