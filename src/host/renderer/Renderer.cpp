@@ -423,7 +423,7 @@ private:
         stream.Upload(list, kept);
     }
 
-    /// Draws the scenery without what it hides, if it is still the same.
+    /// Gives the device the scenery's triangles without what they hide, if the scenery is still the same.
     void LeaveOutHidden(Unhidden reckoned) {
         StillDraw& draw = still.back();
         if (draw.revision != reckoned.revision || draw.open != reckoned.open || draw.size != reckoned.size) {
