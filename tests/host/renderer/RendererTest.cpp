@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
 #include "engine/assets/SpritePage.h"
@@ -281,6 +282,22 @@ TEST_F(RendererTest, AFrameDrawnOverTheLastKeepsOnlyWhatASheetWouldShowTheSame) 
     drawBoth("the sheet moved");
     canvas.At("Sheet").SetActive(false);
     drawBoth("the sheet closed");
+}
+
+TEST_F(RendererTest, AFrameIntoAWindowThatDoesNotKeepItsPixelsIsDrawnWhole) {
+    Screenshot window{kWindow, Multisampling::Never};
+    Screenshot whole{kWindow, Multisampling::Never};
+    Build(R"(<node><Canvas/><node at="0 -222" size="750 890"><Image color="#3060a0"/></node></node>)");
+    AddTile({0, 1, -4}, 2).tint = {1, 0, 0};
+    for (int frame = 0; frame < 3; ++frame) window.Draw(true);
+
+    // What such a window shows before a frame is anything at all: here, one colour everywhere.
+    (void)window.Pixels();  // Makes its context and picture current.
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Draw(false);
+    whole.Draw();
+    EXPECT_EQ(window.Pixels(), whole.Pixels());
 }
 
 }  // namespace
