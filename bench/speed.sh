@@ -44,7 +44,12 @@ launch
 tap TaskRewardUI/Content/CloseButton
 wait 120
 EOF
-# The same with a bay's upgrade panel open.
+# The same with every feature built as well: the four pumps, the four canteen counters and the five show
+# stands filled.
+every=$OUT/every-feature.drive
+sed '/^launch$/i store GASSTATION_DATA {"unlockIndex":4}\nstore CANTEEN_DATA {"unlockIndex":4}\nstore CARSHOW_DATA {"carIDs":[1,2,3,4,5]}' \
+    "$setup" >"$every"
+# The busy workshop with a bay's upgrade panel open.
 panel=$OUT/busy-workshop-panel.drive
 cat "$setup" - >"$panel" <<EOF
 tap repair_1
@@ -61,6 +66,11 @@ mkdir "$busy"
 printf '[analytics]\nlog_file = events.log\n' >"$busy/settings.ini"
 "$DRIVE" --data "$busy" "$setup" >"$work/busy.log"
 rm -f "$busy/events.log"
+every_save=$work/every
+mkdir "$every_save"
+cp "$busy/settings.ini" "$every_save"
+"$DRIVE" --data "$every_save" "$every" >"$work/every.log"
+rm -f "$every_save/events.log"
 
 # The other game, in a home of its own, on a generated map of 256 x 256 with a fixed seed.
 ottd_home=$work/ottd
@@ -104,6 +114,10 @@ pids=()
 display bash "$work/memory.sh" game "$BUILD/forecourt" --data "$work/memory/game" --lang en \
     >"$work/memory/game.json" &
 pids+=($!)
+cp -a "$every_save" "$work/memory/every"
+display bash "$work/memory.sh" every_feature "$BUILD/forecourt" --data "$work/memory/every" --lang en \
+    >"$work/memory/every.json" &
+pids+=($!)
 display bash "$work/memory.sh" bare_window "$BUILD/forecourt-bare" window --seconds 130 \
     >"$work/memory/bare.json" &
 pids+=($!)
@@ -114,14 +128,19 @@ pids+=($!)
 $(counter logic) --collect-atstart=no --toggle-collect='*CountedFrames*' \
     "$BUILD/forecourt-bench" logic "$setup" --frames $logic_frames >"$work/logic.log" 2>&1 &
 pids+=($!)
+$(counter logic_every) --collect-atstart=no --toggle-collect='*CountedFrames*' \
+    "$BUILD/forecourt-bench" logic "$every" --frames $logic_frames >"$work/logic_every.log" 2>&1 &
+pids+=($!)
 for ticks in "${ottd_ticks[@]}"; do
     COUNTER=$(counter "ottd_$ticks") bash "$ottd" -v "null:ticks=$ticks" -g -G 1 >"$work/ottd_$ticks.log" 2>&1 &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
-cat "$work"/memory/{game,bare,title,map}.json | record
-printf '{"bench":"logic","frames":%d,"instructions_per_frame":%d}\n' "$logic_frames" \
-    $(($(instructions logic) / logic_frames)) | record
+cat "$work"/memory/{game,every,bare,title,map}.json | record
+for kind in logic logic_every; do
+    printf '{"bench":"%s","frames":%d,"instructions_per_frame":%d}\n' "$kind" "$logic_frames" \
+        $(($(instructions "$kind") / logic_frames)) | record
+done
 printf '{"bench":"ottd_tick","ticks":%d,"instructions_per_tick":%d}\n' $((ottd_ticks[1] - ottd_ticks[0])) \
     $((($(instructions "ottd_${ottd_ticks[1]}") - $(instructions "ottd_${ottd_ticks[0]}")) / (ottd_ticks[1] - ottd_ticks[0]))) |
     record

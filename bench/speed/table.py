@@ -22,10 +22,15 @@ def main(path):
         ("Memory in the window, busy workshop, after 2 minutes", memory["game"], 150, f"{memory['game']} MB",
          f"OpenTTD on its title screen {memory['ottd_title']} MB; on a generated map {memory['ottd_map']} MB; "
          f"a bare SDL and GLES window {memory['bare_window']} MB", "at most 150 MB"),
+        ("Memory in the window, every feature built as well, after 2 minutes", memory["every_feature"], 180,
+         f"{memory['every_feature']} MB", "the same programs", "at most 180 MB"),
         ("Logic frame, busy workshop, instructions", results["logic"]["instructions_per_frame"], 100_000,
          f"{results['logic']['instructions_per_frame'] / 1000:.1f}k",
          f"an OpenTTD tick on a generated 256 x 256 map, null video: "
          f"{results['ottd_tick']['instructions_per_tick'] / 1000:.1f}k", "at most 100k"),
+        ("Logic frame, every feature built as well, instructions", results["logic_every"]["instructions_per_frame"],
+         120_000, f"{results['logic_every']['instructions_per_frame'] / 1000:.1f}k", "the same tick",
+         "at most 120k"),
         ("Drawn frame, 540 x 960, a bay's panel open, to 50,000 bare small triangles", window["to_bare_triangles"],
          0.6, f"{window['to_bare_triangles']:.2f} ({window['frame']['mean_us'] / 1000:.1f} ms)",
          f"the bare triangles, same context, {window['bare_triangles']['mean_us'] / 1000:.1f} ms; "
