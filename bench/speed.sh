@@ -36,7 +36,7 @@ guides=$(printf '"%s":true,' isStart isNewStart isNewTask1 isNewTask2 isNewTask3
     isUnlockPerformance isUsedCarSell isUsedCarPutOn isUseCarBusiness isFirstGroupMatch isAssistant \
     isMainTask isShopGuild isSceneTwo isSceneThree isUnlockDiamond isMoneyFull isUsedcarChatAndBuy)
 cat >"$setup" <<EOF
-store WORKSHOP {"unlockCarStopIndex":7,"unlockCarStopCount":2,"testingWorkLv":[5,5],"repairWorkers":$(workers 0 2 6 9),"paintWorkers":$(workers 1 8 3 6),"performanceWorkers":$(workers 2 11 3 6),"washWorkers":$(workers 3 13 3 6)}
+store WORKSHOP {"unlockCarStopIndex":7,"unlockCarStopCount":2,"testingWorkLv":[5,5],"repairWorkers":$(workers 0 2 6 9),"paintWorkers":$(workers 1 8 3 6),"performanceWorkers":$(workers 2 11 3 6),"washWorkers":$(workers 3 14 3 6)}
 store PLAYER_DATA {"isAutoGetMoney":true,"evaluationData":{"isEvaluation":true},"guideData":{${guides%,}}}
 store POPULARITY 5000000
 store MONEY [0,0,0,0,1]
@@ -45,7 +45,7 @@ tap TaskRewardUI/Content/CloseButton
 wait 120
 EOF
 # The same with every feature built as well: the four pumps, the four canteen counters and the five show
-# stands filled.
+# stands filled. A feature that adds places, people or cars to the town adds them here when it is built.
 every=$OUT/every-feature.drive
 sed '/^launch$/i store GASSTATION_DATA {"unlockIndex":4}\nstore CANTEEN_DATA {"unlockIndex":4}\nstore CARSHOW_DATA {"carIDs":[1,2,3,4,5]}' \
     "$setup" >"$every"
@@ -91,13 +91,13 @@ shift
 "$@" >/dev/null 2>&1 &
 program=$!
 sleep 120
-rss_mb=$(($(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status") / 1024))
+rss_mb=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status")
 kill -TERM "$program"
 # A game in play may ask whether to quit.
 for _ in $(seq 50); do kill -0 "$program" 2>/dev/null && sleep 0.1; done
 kill -KILL "$program" 2>/dev/null || true
 wait "$program" || true
-printf '{"bench":"memory","program":"%s","rss_mb":%d}\n' "$name" "$rss_mb"
+printf '{"bench":"memory","program":"%s","rss_mb":%s}\n' "$name" "$rss_mb"
 EOF2
 
 # Instructions a frame, which a busy machine does not change: ours are counted inside the frames only;
@@ -148,8 +148,12 @@ printf '{"bench":"ottd_tick","ticks":%d,"instructions_per_tick":%d}\n' $((ottd_t
 # Times, one at a time.
 run headless "$setup" --seconds "$seconds"
 run save "$setup"
-# The game's window and the references' beside it.
+# The game's window and the references' beside it, and the machine's load meanwhile, which slows the
+# game's threads more than the bare triangles' one.
+load() { printf '{"bench":"load","at":"%s","load_average":%s}\n' "$1" "$(cut -d' ' -f1 /proc/loadavg)" | record; }
+load window_start
 xvfb-run -a -s "-screen 0 1100x1000x24" "$BUILD/forecourt-bench" window "$panel" --seconds 30 | record
+load window_end
 display "$BUILD/forecourt-bare" triangles --seconds 30 | record
 
 # From the start of a program to its first frame drawn, and ours to the home screen from the busy save;

@@ -168,8 +168,8 @@ private:
 /// only fill the screen and frames of the bare triangles, in the same run and context, one of each in
 /// turn. Then the memory that the program holds.
 void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
-    // The allocator as the game's frame loop sets it.
-    const host::HeapTrimmer heap;
+    // The allocator as the game's frame loop sets it and trims it.
+    host::HeapTrimmer heap;
     host::Window window;
     SDL_Window* const shown = SDL_GL_GetCurrentWindow();
     SDL_SetWindowSize(shown, size.x, size.y);
@@ -211,6 +211,7 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
         stats = renderer.Draw(pixels.x, pixels.y, keeps);
         window.Present();
         glFinish();
+        heap.Frame();
         played.push_back(MicrosecondsSince(before));
 
         SDL_GL_MakeCurrent(references.get(), context);

@@ -7,6 +7,7 @@ import sys
 def main(path):
     results = {}
     memory = {}
+    loads = {}
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             if not line.strip():
@@ -14,16 +15,18 @@ def main(path):
             result = json.loads(line)
             if result["bench"] == "memory":
                 memory[result["program"]] = result["rss_mb"]
+            elif result["bench"] == "load":
+                loads[result["at"]] = result["load_average"]
             else:
                 results[result["bench"]] = result
     window = results["window"]
     start = results["start_busy"]
     rows = [
-        ("Memory in the window, busy workshop, after 2 minutes", memory["game"], 150, f"{memory['game']} MB",
-         f"OpenTTD on its title screen {memory['ottd_title']} MB; on a generated map {memory['ottd_map']} MB; "
-         f"a bare SDL and GLES window {memory['bare_window']} MB", "at most 150 MB"),
+        ("Memory in the window, busy workshop, after 2 minutes", memory["game"], 150, f"{memory['game']:.1f} MB",
+         f"OpenTTD on its title screen {memory['ottd_title']:.0f} MB; on a generated map "
+         f"{memory['ottd_map']:.0f} MB; a bare SDL and GLES window {memory['bare_window']:.0f} MB", "at most 150 MB"),
         ("Memory in the window, every feature built as well, after 2 minutes", memory["every_feature"], 180,
-         f"{memory['every_feature']} MB", "the same programs", "at most 180 MB"),
+         f"{memory['every_feature']:.1f} MB", "the same programs", "at most 180 MB"),
         ("Logic frame, busy workshop, instructions", results["logic"]["instructions_per_frame"], 100_000,
          f"{results['logic']['instructions_per_frame'] / 1000:.1f}k",
          f"an OpenTTD tick on a generated 256 x 256 map, null video: "
@@ -35,7 +38,8 @@ def main(path):
          0.6, f"{window['to_bare_triangles']:.2f} ({window['frame']['mean_us'] / 1000:.1f} ms)",
          f"the bare triangles, same context, {window['bare_triangles']['mean_us'] / 1000:.1f} ms; "
          f"in a bare program {results['bare_triangles']['frame']['mean_us'] / 1000:.1f} ms "
-         f"({window['renderer']})", "at most 0.6"),
+         f"({window['renderer']}); {'kept' if window['kept_pixels'] else 'no kept'} pixels; a load of "
+         f"{loads['window_start']} to {loads['window_end']}", "at most 0.6"),
         ("Start to the home screen, from a busy save", start["start_to_home_ms"], 1000,
          f"{start['start_to_home_ms'] / 1000:.2f} s (first frame at {start['first_frame_ms'] / 1000:.2f} s)",
          f"OpenTTD's title screen drawn: {start['ottd_title_ms'] / 1000:.2f} s", "at most 1.0 s"),
