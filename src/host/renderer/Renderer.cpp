@@ -306,6 +306,7 @@ private:
         // wait until the frame is shown: handed the still solids now, they fill most of the band's pixels
         // while this thread goes on with what moves.
         glFlush();
+        BeginNextBatch(corner);
         engine::Guarded(nullptr, [&] { gathering.Wait(); });
         refilled = gatheredOpen != open;
         if (refilled) {
@@ -317,9 +318,11 @@ private:
             glDisable(GL_SCISSOR_TEST);
             Clear(scene.background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             glEnable(GL_SCISSOR_TEST);
+            // Not flushed: that would hand the rasteriser a third batch while it may still be drawing the
+            // other two, and a batch that it is not drawing keeps what it was last handed until it is taken
+            // again, which a third is only when two are being drawn.
             PrepareStill(size);
             DrawStill(corner, false);
-            glFlush();
         }
         engine::Guarded(nullptr, [&] { moving.Wait(); });
         engine::Guarded(nullptr, [&] { scene.EndCollect(); });
@@ -344,6 +347,19 @@ private:
         blended.Draw(scene.blended, open, corner, size);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// Starts the batch of the rest of the frame while the rasteriser is surely still drawing the one just
+    /// flushed. A software rasteriser keeps what each of its batches was handed until it takes that batch
+    /// again for what is drawn next, and takes the first that it has done with: had it done with the still
+    /// solids' batch by the time the rest of the frame is drawn, as it has when this thread waits here for
+    /// what is gathered beside, it would take that one, and the other would keep the last frame's rest
+    /// (5 MB, nearly all of it the state of each draw) beside it. Clearing the stencil of one pixel of the
+    /// open area, which is 0 there already, starts the batch now and changes no pixel.
+    void BeginNextBatch(glm::ivec2 corner) {
+        if (open.empty()) return;
+        ScissorTo(corner, {open.front().min, open.front().min + 1});
+        glClear(GL_STENCIL_BUFFER_BIT);
     }
 
     /// The triangles of `list` that may touch each open rectangle, in a picture of `size` pixels. Reads
