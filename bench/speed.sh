@@ -36,7 +36,7 @@ guides=$(printf '"%s":true,' isStart isNewStart isNewTask1 isNewTask2 isNewTask3
     isUnlockPerformance isUsedCarSell isUsedCarPutOn isUseCarBusiness isFirstGroupMatch isAssistant \
     isMainTask isShopGuild isSceneTwo isSceneThree isUnlockDiamond isMoneyFull isUsedcarChatAndBuy)
 cat >"$setup" <<EOF
-store WORKSHOP {"unlockCarStopIndex":7,"unlockCarStopCount":2,"testingWorkLv":[5,5],"repairWorkers":$(workers 0 2 6 9),"paintWorkers":$(workers 1 8 3 6),"performanceWorkers":$(workers 2 11 3 6),"washWorkers":$(workers 3 14 3 6)}
+store WORKSHOP {"unlockCarStopIndex":7,"unlockCarStopCount":2,"testingWorkLv":[5,5],"repairWorkers":$(workers 0 2 6 9),"paintWorkers":$(workers 1 8 3 6),"performanceWorkers":$(workers 2 11 3 6),"washWorkers":$(workers 3 13 3 6)}
 store PLAYER_DATA {"isAutoGetMoney":true,"evaluationData":{"isEvaluation":true},"guideData":{${guides%,}}}
 store POPULARITY 5000000
 store MONEY [0,0,0,0,1]
