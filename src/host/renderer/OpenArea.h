@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "engine/render/UiBatch.h"
+#include "host/renderer/PixelRect.h"
 
 namespace host {
-
-/// Whole pixels from `min` up to but not including `max`, from the bottom left of a picture.
-struct PixelRect {
-    glm::ivec2 min{0};
-    glm::ivec2 max{0};
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 /// The pixels that each of the interface's covers paints whole, in a picture of `size` pixels; some may
 /// overlap.

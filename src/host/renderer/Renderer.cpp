@@ -251,9 +251,21 @@ public:
         const bool same = mayKeep && !refilled && hadCovers && coversAsBefore;
         glViewport(box.corner.x, box.corner.y, box.size.x, box.size.y);
         blended.Draw(interface, box, same ? std::span<const PixelRect>(open) : std::span<const PixelRect>());
-        blended.Draw(scene.overlay);
+        if (same) {
+            // What goes over the covers is there from the last frame, as the memo holds.
+            glEnable(GL_SCISSOR_TEST);
+            blended.Draw(scene.overlay, open, box.corner, box.size);
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            blended.Draw(scene.overlay);
+        }
         DrawBars(window, box);
         FrameStats stats = stream.stats;
+        // The bars are drawn in the same colour whatever the frame.
+        if (same) {
+            for (const PixelRect& rect : open)
+                stats.drawn.push_back({box.corner + rect.min, box.corner + rect.max});
+        }
         for (const StillDraw& draw : still) {
             for (const VertexStream* kept : {&draw.solids, &draw.shadows}) {
                 stats.drawCalls += kept->stats.drawCalls;

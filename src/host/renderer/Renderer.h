@@ -1,12 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "host/renderer/PixelRect.h"
 
 namespace host {
 
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// The pixels of the framebuffer that the frame may have changed, from its bottom left; all of them
+    /// when this is empty. Only a frame drawn over the last one leaves any as they were.
+    std::vector<PixelRect> drawn;
 };
 
 enum class Multisampling { OnHardware, Always, Never };

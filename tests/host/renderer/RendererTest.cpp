@@ -252,30 +252,61 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereAnOpaqueSheetLeavesItOpen) {
     EXPECT_THAT(OnScreen(screens[2]), IsAbout(0x30, 0x60, 0xa0));
 }
 
+/// How many of the pixels of `after` (top row first) differ from `before` outside the rectangles that
+/// a frame told it drew, from the bottom left; none told means all.
+int ChangedOutside(const std::vector<glm::u8vec4>& before, const std::vector<glm::u8vec4>& after,
+                   glm::ivec2 size, const std::vector<PixelRect>& drawn) {
+    if (drawn.empty()) return 0;
+    int changed = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 pixel(x, size.y - 1 - y);
+            const bool inside = std::ranges::any_of(drawn, [&](const PixelRect& rect) {
+                return glm::all(glm::greaterThanEqual(pixel, rect.min)) &&
+                       glm::all(glm::lessThan(pixel, rect.max));
+            });
+            const std::size_t at = static_cast<std::size_t>(y) * size.x + x;
+            if (!inside && before[at] != after[at]) ++changed;
+        }
+    }
+    return changed;
+}
+
 TEST_F(RendererTest, AFrameDrawnOverTheLastKeepsOnlyWhatASheetWouldShowTheSame) {
     Screenshot kept{kWindow, Multisampling::Never};
     Screenshot whole{kWindow, Multisampling::Never};
     Node& canvas = Build(R"(<node><Canvas/><node name="Sheet" at="0 -222" size="750 890">
         <Image color="#3060a0"/><node name="Mark" at="0 100" size="200 200"><Image color="#ffffff"/></node>
+        </node><node at="100 -300"><ParticleSystem burst="1" size="80" lifetime="100" colors="#00ff0080"/>
         </node></node>)");
     MeshRenderer& tile = AddTile({0, 1, -4}, 2);
     tile.tint = {1, 0, 0};
+    std::vector<glm::u8vec4> shown;
     const auto drawBoth = [&](const char* what) {
         Step();
         const FrameStats over = kept.Draw(true);
         const FrameStats fresh = whole.Draw();
         EXPECT_EQ(kept.Pixels(), whole.Pixels()) << what;
-        return std::pair(over.triangles, fresh.triangles);
+        EXPECT_TRUE(fresh.drawn.empty()) << what;
+        if (!shown.empty()) {
+            EXPECT_EQ(ChangedOutside(shown, kept.Pixels(), kWindow, over.drawn), 0)
+                << what << ": pixels changed where the frame told it drew nothing";
+        }
+        shown = kept.Pixels();
+        return std::tuple(over.triangles, fresh.triangles, over.drawn.size());
     };
     // A window may be given new pixels when its first frame at a size is shown.
     drawBoth("the first frame");
     drawBoth("the second frame");
 
     tile.GetNode().SetLocalPosition({2, 1, -5});
-    const auto [over, fresh] = drawBoth("the scene moved above the sheet");
+    const auto [over, fresh, parts] = drawBoth("the scene moved above the sheet");
     EXPECT_LT(over, fresh) << "the sheet and its picture are not drawn again";
+    EXPECT_GT(parts, 0) << "and the frame tells the part it drew";
+    tile.GetNode().SetLocalPosition({1, 1, -4});
+    drawBoth("again, with the speck over the sheet as it was");
     canvas.At<Image>("Sheet/Mark").color = {0, 1, 0};
-    EXPECT_EQ(drawBoth("a picture on the sheet changed").second, fresh);
+    EXPECT_EQ(std::get<1>(drawBoth("a picture on the sheet changed")), fresh);
     canvas.At("Sheet/Mark").SetSize({300, 100});
     drawBoth("it grew");
     canvas.At("Sheet").SetAnchoredPosition({0, -300});
