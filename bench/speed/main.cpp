@@ -209,7 +209,7 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
         Clock::time_point before = Clock::now();
         setup.game.Step();
         stats = renderer.Draw(pixels.x, pixels.y, keeps);
-        window.Present();
+        window.Present(stats.drawn);
         glFinish();
         heap.Frame();
         played.push_back(MicrosecondsSince(before));
@@ -239,6 +239,7 @@ void Windowed(const std::string& script, double seconds, glm::ivec2 size) {
                      {"draw_calls", stats.drawCalls},
                      {"triangles", stats.triangles},
                      {"kept_pixels", keeps},
+                     {"sends_changes", window.SendsOnlyChanges()},
                      {"rss_mb", ResidentMegabytes()}});
 }
 

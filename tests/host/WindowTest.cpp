@@ -1,11 +1,25 @@
 #include "host/window/Window.h"
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "host/renderer/Renderer.h"
+#include "support/Meshes.h"
+#include "support/WorldTest.h"
+
+// Last, as they define words such as `Always` and `None` as numbers.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace host {
 namespace {
@@ -48,6 +62,88 @@ TEST(Window, ReachesADisplayThatClosesItsFirstConnections) {
         EXPECT_EQ(ReachDisplay([&] { return ++attempts > c.refusals; }), c.reached);
         EXPECT_EQ(attempts, c.attempts) << (c.display ? c.display : "no display") << ", " << c.refusals;
     }
+}
+
+/// A real window on the display that `DISPLAY` names, with ground under a camera and a sheet over most of
+/// it, as a bay's panel covers the town.
+class ShownWindow : public engine::WorldTest {
+protected:
+    void SetUp() override {
+        if (getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display is named";
+        window.emplace();
+        renderer.emplace(Multisampling::Never);
+        Build(R"(<node at="0 60 0" turn="90 0 0"><Camera/></node>)");
+        Build(R"(<node turn="45 90 0"><Light/></node>)");
+        Build(R"(<node><Canvas/><node at="0 -222" size="750 890"><Image color="#3060a0"/></node></node>)");
+        for (const engine::Vec3 place : {engine::Vec3(0, 0.1f, 0), engine::Vec3(0, 1, -4)}) {
+            engine::Node& node = engine::Node::Create("Tile");
+            node.SetLocalPosition(place);
+            node.SetLocalScale(place.y < 1 ? 30 : 2);
+            auto& renderer = node.Add<engine::MeshRenderer>();
+            renderer.mesh = engine::Tile();
+            renderer.castsShadow = false;
+            if (place.y >= 1) {
+                renderer.tint = {1, 0, 0};
+                tile = &node;
+            }
+        }
+    }
+
+    /// What the display shows of the window, and what the frame drew, top row first, as `0xRRGGBB`.
+    std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> ShownAndDrawn() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        EXPECT_EQ(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info), SDL_TRUE);
+        const glm::ivec2 size = window->SizeInPixels();
+        std::vector<std::uint32_t> shown;
+        // Through a connection of its own, which has to wait until the display has all that was sent.
+        Display* const display = XOpenDisplay(nullptr);
+        XImage* const image =
+            XGetImage(display, info.info.x11.window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+        for (int y = 0; image != nullptr && y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) shown.push_back(XGetPixel(image, x, y) & 0xffffff);
+        }
+        if (image != nullptr) XDestroyImage(image);
+        XCloseDisplay(display);
+
+        std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(size.x) * size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<std::uint32_t> drawn;
+        for (int y = size.y; y-- > 0;) {
+            for (int x = 0; x < size.x; ++x) {
+                const glm::u8vec4 pixel = pixels[static_cast<std::size_t>(y) * size.x + x];
+                drawn.push_back(pixel.r << 16 | pixel.g << 8 | pixel.b);
+            }
+        }
+        return {shown, drawn};
+    }
+
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+    engine::Node* tile = nullptr;
+};
+
+TEST_F(ShownWindow, ShowsEachFrameAsDrawnThoughOnlyWhatChangedIsSent) {
+    if (!window->KeepPixels()) GTEST_SKIP() << "this display does not keep a window's pixels";
+    // Until the display has mapped the window, it shows nothing of it.
+    for (int tries = 0;
+         tries < 100 && (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_SHOWN) == 0; ++tries) {
+        SDL_PumpEvents();
+        SDL_Delay(20);
+    }
+    int inPart = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        tile->SetLocalPosition({frame % 4 - 2.0f, 1, 16.0f + frame % 3});
+        Step();
+        const glm::ivec2 size = window->SizeInPixels();
+        const FrameStats stats = renderer->Draw(size.x, size.y, true);
+        window->Present(stats.drawn);
+        if (!stats.drawn.empty()) ++inPart;
+        const auto [shown, drawn] = ShownAndDrawn();
+        EXPECT_TRUE(shown == drawn) << "frame " << frame << " is not shown as it was drawn";
+    }
+    EXPECT_GT(inPart, 4) << "the frames over the last one drew only the part above the sheet";
+    if (!window->SendsOnlyChanges()) std::cout << "This display is sent each frame whole.\n";
 }
 
 }  // namespace

@@ -61,12 +61,16 @@ in vec3 paint;
 out vec4 pixel;
 void main() { pixel = vec4(paint, 1.0); })";
 
+}  // namespace
+
 bool IsSoftwareRasteriser() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view device = name != nullptr ? name : "";
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                                [&](const char* word) { return device.find(word) != device.npos; });
 }
+
+namespace {
 
 void Clear(engine::Color color, GLbitfield further = 0) {
     glClearColor(color.r, color.g, color.b, 1);

@@ -17,6 +17,9 @@ struct FrameStats {
 
 enum class Multisampling { OnHardware, Always, Never };
 
+/// Whether the current context draws on the processor, into memory of the process's own.
+bool IsSoftwareRasteriser();
+
 /// Draws the running world with OpenGL ES 3. One context must be current for all its life.
 class Renderer {
 public:

@@ -45,9 +45,9 @@ void FrameLoop::Run() {
         }
         lifecycle.Frame(ReadClocks());
         const glm::ivec2 pixels = window.SizeInPixels();
-        renderer.Draw(pixels.x, pixels.y, keepsPixels && wholeFrames == 0);
+        const FrameStats drawn = renderer.Draw(pixels.x, pixels.y, keepsPixels && wholeFrames == 0);
         wholeFrames = std::max(wholeFrames - 1, 0);
-        window.Present();
+        window.Present(drawn.drawn);
         heap.Frame();
         WaitForNextFrame();
     }

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/math/Math.h"
+#include "host/renderer/PixelRect.h"
 
 struct SDL_Window;
 
@@ -19,16 +21,24 @@ class Window {
 public:
     /// Throws when there is no display or no OpenGL ES 3.
     Window();
+    ~Window();
 
     /// In the units of pointer events, of which a dense display has fewer than pixels.
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPixels() const;
-    void Present();
+    /// Shows the frame drawn, of which only the pixels `drawn` (from the bottom left) changed since the
+    /// last one shown; all of them when it names none. The frame must have been drawn into what the
+    /// window keeps, and the last one shown whole or in part by this.
+    void Present(std::span<const PixelRect> drawn = {});
+    /// Whether `Present` sends the display only the parts of a frame that changed.
+    bool SendsOnlyChanges() const;
     /// Asks the display to keep the picture drawn from one frame to the next, so that a frame need draw
     /// only what changed; whether it will.
     bool KeepPixels();
 
 private:
+    class Changes;
+
     struct Video {
         Video();
         Video(const Video&) = delete;
@@ -39,6 +49,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::unique_ptr<Changes> changes;  ///< Before the window goes.
 };
 
 }  // namespace host
