@@ -96,7 +96,8 @@ protected:
         EXPECT_EQ(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info), SDL_TRUE);
         const glm::ivec2 size = window->SizeInPixels();
         std::vector<std::uint32_t> shown;
-        // Through a connection of its own, which has to wait until the display has all that was sent.
+        // Once the display has read all that the window sent it, through a connection of its own.
+        XSync(info.info.x11.display, False);
         Display* const display = XOpenDisplay(nullptr);
         XImage* const image =
             XGetImage(display, info.info.x11.window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);

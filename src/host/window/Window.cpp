@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/renderer/Renderer.h"
@@ -135,6 +136,9 @@ public:
                    EGL_TRUE;
         }
         if (graphics == nullptr || !Attach(size)) return false;
+        // The display copies the shared pixels as it reads each request: they are written again once it
+        // has read those of the last frame, which it has mostly done by the time the next is drawn.
+        if (std::exchange(sent, false)) XSync(display, False);
 
         GLint framebuffer = 0;
         GLint buffer = 0;
@@ -163,9 +167,8 @@ public:
             XShmPutImage(display, target, graphics, image, part.min.x, top, part.min.x, top, extent.x,
                          extent.y, False);
         }
-        // The display copies the shared pixels as it reads each request; once it has read them all, the
-        // next frame may write there again.
-        XSync(display, False);
+        XFlush(display);
+        sent = true;
         return true;
     }
 
@@ -225,6 +228,7 @@ private:
         if (image == nullptr) return;
         XShmDetach(display, &segment);
         XSync(display, False);
+        sent = false;
         XDestroyImage(image);
         shmdt(segment.shmaddr);
         image = nullptr;
@@ -242,6 +246,7 @@ private:
     XShmSegmentInfo segment{};
     XImage* image = nullptr;
     glm::ivec2 attached{0};
+    bool sent = false;  ///< Whether the display may not yet have read all that was last sent.
 };
 
 bool ReachDisplay(const std::function<bool()>& connect) {
