@@ -127,11 +127,19 @@ protected:
 TEST_F(ShownWindow, ShowsEachFrameAsDrawnThoughOnlyWhatChangedIsSent) {
     if (!window->KeepPixels()) GTEST_SKIP() << "this display does not keep a window's pixels";
     // Until the display has mapped the window, it shows nothing of it.
-    for (int tries = 0;
-         tries < 100 && (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_SHOWN) == 0; ++tries) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info), SDL_TRUE);
+    XWindowAttributes attributes{};
+    for (int tries = 0; tries < 500; ++tries) {
         SDL_PumpEvents();
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            break;
+        }
         SDL_Delay(20);
     }
+    ASSERT_EQ(attributes.map_state, IsViewable) << "the display did not map the window";
     int inPart = 0;
     for (int frame = 0; frame < 8; ++frame) {
         tile->SetLocalPosition({frame % 4 - 2.0f, 1, 16.0f + frame % 3});
