@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
-#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,7 +151,8 @@ TEST_F(ShownWindow, ShowsEachFrameAsDrawnThoughOnlyWhatChangedIsSent) {
         EXPECT_TRUE(shown == drawn) << "frame " << frame << " is not shown as it was drawn";
     }
     EXPECT_GT(inPart, 4) << "the frames over the last one drew only the part above the sheet";
-    if (!window->SendsOnlyChanges()) std::cout << "This display is sent each frame whole.\n";
+    // A virtual display on this machine takes the parts through shared memory; a refusal gives that up.
+    EXPECT_TRUE(window->SendsOnlyChanges()) << "the display was sent each frame whole";
 }
 
 }  // namespace

@@ -193,12 +193,14 @@ private:
             if (segment.shmid >= 0) shmctl(segment.shmid, IPC_RMID, nullptr);
             XDestroyImage(image);
             image = nullptr;
+            GiveUp();  // The system's limits on shared memory would refuse it again in every frame.
             return false;
         }
         image->data = segment.shmaddr;
         segment.readOnly = True;
         // A display on another machine cannot attach it, and says so by an error, which would end the game.
         attachRefused = false;
+        XSync(display, False);  // Errors of earlier requests go to the handler they had.
         const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
             attachRefused = true;
             return 0;
